@@ -1,0 +1,42 @@
+#include "Content.h"
+
+#include <unistd.h>
+
+#include <system_error>
+
+#include "core/AssetTypes.h"
+#include "data/AssetTypes.h"
+#include "platform/asset/AssetRegistry.h"
+#include "platform/loop/Engine.h"
+#include "platform/render/Material.h"
+#include "platform/scene/SceneManager.h"
+#include "scenes/MainScene.h"
+
+namespace Content {
+
+std::filesystem::path AssetRoot() {
+    // An installed game carries its content next to the executable.
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto beside = executable.parent_path() / "content" / "assets";
+        if (std::filesystem::is_directory(beside, error)) {
+            return beside;
+        }
+    }
+    return std::filesystem::path(SPIRAL_CONTENT_DIR) / "assets";
+}
+
+void Register(Platform::Engine& engine) {
+    Platform::AssetRegistry& assets = engine.GetAssets();
+    if (assets.GetRoot().empty()) {
+        assets.SetRoot(AssetRoot());
+    }
+    assets.RegisterType<Platform::Material>("Material");
+    Korvel::Core::RegisterAssetTypes(assets);
+    Korvel::Data::RegisterAssetTypes(assets);
+
+    engine.GetSceneManager().Register(std::string(kFirstScene), BuildMainScene);
+}
+
+}  // namespace Content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Platform {
+class Engine;
+}
+
+namespace Content {
+
+// The scene the game boots into.
+inline constexpr std::string_view kFirstScene = "MainScene";
+
+// Registers every authored scene, prefab and asset type with the engine.
+void Register(Platform::Engine& engine);
+
+// The folder that holds "Programming/Assets": next to the executable when installed, else the
+// source tree's content/assets.
+std::filesystem::path AssetRoot();
+
+}  // namespace Content

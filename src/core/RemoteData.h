@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Korvel::Core::Data {
+
+// Base of every remotely tuned record (Parameters, the upgrade table, the level order).
+class RemoteData {
+protected:
+    RemoteData() = default;
+};
+
+}  // namespace Korvel::Core::Data

@@ -1,0 +1,7 @@
+#include "platform/asset/ScriptableObject.h"
+
+namespace Platform {
+
+void ScriptableObject::Load(const nlohmann::json&, AssetRegistry&) {}
+
+}  // namespace Platform

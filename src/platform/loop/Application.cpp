@@ -1,0 +1,39 @@
+#include "platform/loop/Application.h"
+
+#include "platform/loop/Engine.h"
+
+namespace Platform {
+
+namespace {
+
+Application& App() { return Engine::Current().GetApplication(); }
+
+}  // namespace
+
+const std::filesystem::path& Application::PersistentDataPath() { return App().m_PersistentDataPath; }
+
+void Application::SetPersistentDataPath(std::filesystem::path path) { App().m_PersistentDataPath = std::move(path); }
+
+Application::ListenerId Application::SubscribeLowMemory(LowMemoryListener listener) {
+    Application& app = App();
+    const ListenerId id = app.m_NextId++;
+    app.m_LowMemoryListeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Application::UnsubscribeLowMemory(ListenerId id) {
+    std::erase_if(App().m_LowMemoryListeners, [id](const Entry& entry) { return entry.id == id; });
+}
+
+void Application::NotifyLowMemory() {
+    const auto listeners = App().m_LowMemoryListeners;  // a listener may unsubscribe itself
+    for (const Entry& entry : listeners) {
+        entry.listener();
+    }
+}
+
+int Application::TargetFrameRate() { return App().m_TargetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { App().m_TargetFrameRate = fps; }
+void Application::Quit() { Engine::Current().RequestQuit(); }
+
+}  // namespace Platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace Platform {
+
+// What the game knows of the application around it: where its data lives, the low-memory
+// notification, the frame rate it asks for, and quitting.
+class Application {
+public:
+    using LowMemoryListener = std::function<void()>;
+    using ListenerId = std::uint64_t;
+
+    // The persistent data folder; the host sets it at start-up (SDL's pref path or --data-dir).
+    static const std::filesystem::path& PersistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+
+    static ListenerId SubscribeLowMemory(LowMemoryListener listener);
+    static void UnsubscribeLowMemory(ListenerId id);
+    // The host calls this when the system reports low memory.
+    static void NotifyLowMemory();
+
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+
+    static void Quit();
+
+private:
+    friend class Engine;
+    struct Entry {
+        ListenerId id;
+        LowMemoryListener listener;
+    };
+    std::filesystem::path m_PersistentDataPath;
+    std::vector<Entry> m_LowMemoryListeners;
+    ListenerId m_NextId = 1;
+    int m_TargetFrameRate = -1;
+};
+
+}  // namespace Platform

@@ -1,0 +1,199 @@
+#include "platform/object/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Lifecycle.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Platform {
+
+namespace {
+
+float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) {
+        wrapped += 360.0f;
+    }
+    // Rounding leaves -0.00001 as 359.99999; the engine reports such an angle as 0.
+    if (wrapped > 359.9999f) {
+        wrapped = 0.0f;
+    }
+    return wrapped;
+}
+
+}  // namespace
+
+Transform::~Transform() = default;
+
+glm::quat Transform::EulerToQuaternion(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return glm::normalize(qy * qx * qz);
+}
+
+glm::vec3 Transform::QuaternionToEuler(const glm::quat& rotation) {
+    float y = 0.0f;
+    float x = 0.0f;
+    float z = 0.0f;
+    glm::extractEulerAngleYXZ(glm::mat4_cast(glm::normalize(rotation)), y, x, z);
+    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
+}
+
+glm::vec3 Transform::GetLocalEulerAngles() const {
+    return QuaternionToEuler(m_LocalRotation);
+}
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    m_LocalRotation = EulerToQuaternion(degrees);
+}
+
+glm::mat4 Transform::GetLocalToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                      glm::scale(glm::mat4(1.0f), m_LocalScale);
+    return m_Parent ? m_Parent->GetLocalToWorldMatrix() * local : local;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(glm::inverse(GetLocalToWorldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::GetPosition() const {
+    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
+}
+
+glm::quat Transform::GetRotation() const {
+    return m_Parent ? glm::normalize(m_Parent->GetRotation() * m_LocalRotation) : m_LocalRotation;
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+    m_LocalRotation = m_Parent ? glm::normalize(glm::inverse(m_Parent->GetRotation()) * rotation) : glm::normalize(rotation);
+}
+
+glm::vec3 Transform::GetEulerAngles() const {
+    return QuaternionToEuler(GetRotation());
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuaternion(degrees));
+}
+
+glm::vec3 Transform::GetLossyScale() const {
+    return m_Parent ? m_Parent->GetLossyScale() * m_LocalScale : m_LocalScale;
+}
+
+Transform& Transform::GetChild(int index) const {
+    if (index < 0 || index >= GetChildCount()) {
+        throw std::out_of_range("child index " + std::to_string(index) + " is outside [0, " +
+                                std::to_string(GetChildCount()) + ") of '" + m_GameObject->GetName() + "'");
+    }
+    return m_Children[static_cast<std::size_t>(index)]->GetTransform();
+}
+
+Transform* Transform::Find(std::string_view name) const {
+    for (const auto& child : m_Children) {
+        if (child->GetName() == name) {
+            return &child->GetTransform();
+        }
+    }
+    return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (m_Parent == nullptr) {
+        Scene* scene = m_GameObject->GetScene();
+        return scene ? scene->IndexOfRoot(*m_GameObject) : 0;
+    }
+    const auto& siblings = m_Parent->m_Children;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == m_GameObject) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->m_Parent) {
+        if (t == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_Parent) {
+        return;
+    }
+    if (parent != nullptr && parent->IsChildOf(*this)) {
+        Log::Error("'" + m_GameObject->GetName() + "' cannot become a child of its own descendant '" +
+                   parent->GetGameObject().GetName() + "'");
+        return;
+    }
+    const glm::vec3 worldPosition = GetPosition();
+    const glm::quat worldRotation = GetRotation();
+    const glm::vec3 worldScale = GetLossyScale();
+
+    // Take ownership of this object away from its current owner.
+    std::unique_ptr<GameObject> self;
+    Scene* formerScene = m_GameObject->GetScene();
+    if (m_Parent != nullptr) {
+        auto& siblings = m_Parent->m_Children;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == m_GameObject; });
+        self = std::move(*it);
+        siblings.erase(it);
+    } else {
+        self = formerScene->TakeRoot(*m_GameObject);
+    }
+
+    m_Parent = parent;
+    if (parent != nullptr) {
+        m_GameObject->SetScene(parent->GetGameObject().GetScene());
+        parent->m_Children.push_back(std::move(self));
+    } else {
+        formerScene->AddRoot(std::move(self));
+    }
+
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const glm::vec3 parentScale = parent ? parent->GetLossyScale() : glm::vec3(1.0f);
+        m_LocalScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                                 parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
+                                 parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+    }
+
+    GameObject& object = *m_GameObject;
+    const bool parentActive = parent == nullptr || parent->GetGameObject().IsActiveInHierarchy();
+    const bool nowActive = object.IsActiveSelf() && parentActive;
+    if (nowActive != object.IsActiveInHierarchy()) {
+        Lifecycle& lifecycle = Engine::Current().GetLifecycle();
+        if (nowActive) {
+            lifecycle.ActivateHierarchy(object);
+        } else {
+            lifecycle.DeactivateHierarchy(object);
+        }
+    }
+}
+
+}  // namespace Platform

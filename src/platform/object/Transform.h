@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Platform {
+
+class GameObject;
+
+// Position, rotation and scale of a scene object, local to its parent, and the parent/child tree.
+// A transform owns its children's objects; a scene owns its root objects.
+// Euler angles are in degrees, applied Z, then X, then Y, and read back in [0, 360).
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : m_GameObject(&owner) {}
+    ~Transform();
+
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& GetGameObject() const { return *m_GameObject; }
+
+    glm::vec3 GetLocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(const glm::vec3& position) { m_LocalPosition = position; }
+    glm::quat GetLocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(const glm::quat& rotation) { m_LocalRotation = glm::normalize(rotation); }
+    glm::vec3 GetLocalEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+    glm::vec3 GetLocalScale() const { return m_LocalScale; }
+    void SetLocalScale(const glm::vec3& scale) { m_LocalScale = scale; }
+
+    glm::vec3 GetPosition() const;
+    void SetPosition(const glm::vec3& position);
+    glm::quat GetRotation() const;
+    void SetRotation(const glm::quat& rotation);
+    glm::vec3 GetEulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    glm::vec3 GetLossyScale() const;
+
+    glm::mat4 GetLocalToWorldMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+
+    Transform* GetParent() const { return m_Parent; }
+    // Moves this object under `parent` (none: to the root of the parent's scene, or of its own).
+    // With `worldPositionStays` the world position, rotation and scale are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int GetChildCount() const { return static_cast<int>(m_Children.size()); }
+    // Throws std::out_of_range for an index outside [0, GetChildCount()).
+    Transform& GetChild(int index) const;
+    // The first direct child with this name, or none.
+    Transform* Find(std::string_view name) const;
+    int GetSiblingIndex() const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+    static glm::quat EulerToQuaternion(const glm::vec3& degrees);
+    static glm::vec3 QuaternionToEuler(const glm::quat& rotation);
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* m_GameObject;
+    Transform* m_Parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> m_Children;
+    glm::vec3 m_LocalPosition{0.0f};
+    glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 m_LocalScale{1.0f};
+};
+
+}  // namespace Platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/object/Component.h"
+
+namespace Platform {
+
+// A camera: how the renderer projects the scene. The main camera is the first active one tagged
+// "MainCamera". Components on the camera's object hear OnPreRender/OnPostRender around its render.
+class Camera : public Component {
+public:
+    static Camera* Main();
+
+    // Width / height: the set aspect, else the screen's.
+    float GetAspect() const;
+    void SetAspect(float aspect) { m_Aspect = aspect; }
+
+    // The renderer calls this around drawing with this camera.
+    template <class Draw>
+    void Render(Draw&& draw) {
+        NotifyPreRender();
+        draw(*this);
+        NotifyPostRender();
+    }
+
+    bool m_Orthographic = false;
+    float m_OrthographicSize = 5.0f;
+    float m_FieldOfView = 60.0f;
+    float m_NearClip = 0.3f;
+    float m_FarClip = 1000.0f;
+    glm::vec4 m_BackgroundColor{0.75f, 0.93f, 0.86f, 1.0f};
+
+private:
+    void NotifyPreRender();
+    void NotifyPostRender();
+
+    float m_Aspect = 0.0f;  // 0: follow the screen
+};
+
+}  // namespace Platform

@@ -1,0 +1,20 @@
+#include "platform/render/RenderSettings.h"
+
+#include "platform/loop/Engine.h"
+
+namespace Platform {
+
+namespace {
+
+RenderSettings& Settings() { return Engine::Current().GetRenderSettings(); }
+
+}  // namespace
+
+bool RenderSettings::Fog() { return Settings().m_Fog; }
+void RenderSettings::SetFog(bool fog) { Settings().m_Fog = fog; }
+glm::vec4 RenderSettings::FogColor() { return Settings().m_FogColor; }
+void RenderSettings::SetFogColor(const glm::vec4& color) { Settings().m_FogColor = color; }
+Material* RenderSettings::Skybox() { return Settings().m_Skybox.Get(); }
+void RenderSettings::SetSkybox(Material* material) { Settings().m_Skybox = material; }
+
+}  // namespace Platform
