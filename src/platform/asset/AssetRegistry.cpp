@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
-#include <sstream>
 
 #include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
+#include "platform/storage/DurableFile.h"
 
 namespace Platform {
 
@@ -22,13 +21,6 @@ std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& f
     }
     std::sort(files.begin(), files.end());  // the same order on every machine
     return files;
-}
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -58,7 +50,12 @@ std::vector<AssetRegistry::Parsed> AssetRegistry::ReadFolder(std::string_view fo
                                                              std::vector<ScriptableObject*>& loaded) {
     std::vector<Parsed> parsed;
     for (const auto& path : JsonFilesUnder(m_Root / folder)) {
-        JsonParseResult file = JsonText::Parse(ReadText(path));
+        const DurableReadResult read = DurableFile::ReadAll(path, JsonLimits{}.maxBytes);
+        if (read.status != DurableReadStatus::Ok) {
+            Log::Error("asset file " + path.string() + " could not be read: " + read.error);
+            continue;
+        }
+        JsonParseResult file = JsonText::Parse(read.bytes);
         if (!file.ok) {
             Log::Error("asset file " + path.string() + " is not valid JSON: " + file.error);
             continue;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+struct DurableReplaceOptions {
+    // Keep the file being replaced as target + ".bak", so one bad save never costs the last good one.
+    bool keepBackup = false;
+};
+
+struct DurableFileResult {
+    bool ok = false;
+    std::string error;  // what failed and why, naming the file
+};
+
+enum class DurableReadStatus { Ok, NotFound, TooLarge, ReadError };
+
+struct DurableReadResult {
+    DurableReadStatus status = DurableReadStatus::ReadError;
+    std::string bytes;  // the whole file when Ok
+    std::string error;  // empty when Ok
+};
+
+// Files that must survive a crash or a power cut at any moment (the save file above all):
+// a replacement is written beside the target, flushed to disk and renamed over it, so the
+// target is at every instant either the old file or the new one, never a torn mix.
+// No operation throws; every failure comes back as an error text.
+class DurableFile {
+public:
+    static std::filesystem::path TempPath(const std::filesystem::path& target);    // target + ".tmp"
+    static std::filesystem::path BackupPath(const std::filesystem::path& target);  // target + ".bak"
+
+    // Replaces the target with `bytes`, creating it if absent. On failure the target (and its
+    // backup) are as they were and no temp file is left behind, except when only the final
+    // flush of the folder fails: the new content is then in place, but the error says it may
+    // not survive a power cut.
+    static DurableFileResult Replace(const std::filesystem::path& target, std::string_view bytes,
+                                     const DurableReplaceOptions& options);
+
+    // The whole file, refused without reading it all when it holds more than `maxBytes`.
+    static DurableReadResult ReadAll(const std::filesystem::path& path, std::size_t maxBytes);
+
+    // Renames `from` to `to`, replacing `to`: keeps a file that cannot be read out of the way
+    // without losing it.
+    static DurableFileResult MoveAside(const std::filesystem::path& from, const std::filesystem::path& to);
+};
+
+}  // namespace Platform
