@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "core/EventManager.h"
 #include "core/Logger.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -22,6 +23,7 @@ void BuildMainScene(Platform::Scene&) {
     camera.AddComponent<Platform::Camera>();
 
     Platform::GameObject& managers = Platform::GameObject::Create("Managers");
+    managers.AddComponent<Korvel::Managers::EventManager>();
     managers.AddComponent<Korvel::Core::Logger>();
 }
 

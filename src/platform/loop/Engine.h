@@ -69,9 +69,9 @@ public:
     bool IsQuitRequested() const { return m_QuitRequested; }
 
     using PhysicsStep = std::function<void(float fixedDt)>;
-    using Renderer = std::function<void()>;
+    using RenderCallback = std::function<void()>;
     void SetPhysicsStep(PhysicsStep step) { m_PhysicsStep = std::move(step); }
-    void SetRenderer(Renderer renderer) { m_Renderer = std::move(renderer); }
+    void SetRenderer(RenderCallback renderer) { m_Renderer = std::move(renderer); }
 
     Clock& GetClock() { return m_Clock; }
     LogStream& GetLog() { return m_Log; }
@@ -97,7 +97,7 @@ private:
     bool m_ShutDown = false;
     bool m_QuitRequested = false;
     PhysicsStep m_PhysicsStep;
-    Renderer m_Renderer;
+    RenderCallback m_Renderer;
 
     // Declared in dependency order: later members may use earlier ones while being destroyed.
     std::unique_ptr<Random> m_Random;

@@ -1,23 +1,16 @@
 #include "platform/object/Lifecycle.h"
 
-#include <exception>
 #include <string>
 
-#include "platform/log/Log.h"
+#include "platform/log/ExceptionLog.h"
 #include "platform/object/GameObject.h"
 #include "platform/routine/RoutineScheduler.h"
 
 namespace Platform {
 
 void Lifecycle::Invoke(Component& component, void (Component::*hook)(), const char* hookName) {
-    // A faulty hook is reported like any uncaught error and the frame goes on.
-    try {
-        (component.*hook)();
-    } catch (const std::exception& error) {
-        Log::Exception(error.what(), std::string("  in ") + hookName + " of '" + component.GetGameObject().GetName() + "'\n");
-    } catch (...) {
-        Log::Exception("unknown exception", std::string("  in ") + hookName + " of '" + component.GetGameObject().GetName() + "'\n");
-    }
+    ExceptionLog::Guard([&] { (component.*hook)(); },
+                        [&] { return std::string("in ") + hookName + " of '" + component.GetGameObject().GetName() + "'"; });
 }
 
 void Lifecycle::OnAttached(Component& component) {

@@ -1,9 +1,8 @@
 #include "platform/physics/Contacts.h"
 
-#include <exception>
 #include <string>
 
-#include "platform/log/Log.h"
+#include "platform/log/ExceptionLog.h"
 #include "platform/object/GameObject.h"
 
 namespace Platform {
@@ -23,11 +22,8 @@ void ToEachComponent(GameObject& object, const char* hookName, Deliver&& deliver
         if (!component.IsEnabled()) {
             continue;
         }
-        try {
-            deliver(component);
-        } catch (const std::exception& error) {
-            Log::Exception(error.what(), std::string("  in ") + hookName + " of '" + object.GetName() + "'\n");
-        }
+        ExceptionLog::Guard([&] { deliver(component); },
+                            [&] { return std::string("in ") + hookName + " of '" + object.GetName() + "'"; });
     }
 }
 

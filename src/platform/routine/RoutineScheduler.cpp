@@ -1,8 +1,8 @@
 #include "platform/routine/RoutineScheduler.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "platform/log/ExceptionLog.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/GameObject.h"
@@ -14,16 +14,6 @@ namespace {
 // Fixed-dt stepping adds up 1/60 s steps in binary floating point; a wait that is due within a
 // microsecond counts as due, so "two seconds" ends exactly on frame 120 at 60 fps.
 constexpr double kTimeTolerance = 1e-6;
-
-std::string DescribeException(const std::exception_ptr& exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
 
 }  // namespace
 
@@ -151,8 +141,7 @@ void RoutineScheduler::Step(RoutineTask& task) {
     task.running = false;
     if (task.root.done()) {
         if (auto exception = task.root.promise().exception) {
-            Log::Exception(DescribeException(exception),
-                           "  in routine " + task.name + " on '" + task.host->GetGameObject().GetName() + "'\n");
+            ExceptionLog::Report(exception, "in routine " + task.name + " on '" + task.host->GetGameObject().GetName() + "'");
         }
         End(task);
     } else if (task.stopped) {

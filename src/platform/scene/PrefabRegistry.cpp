@@ -1,7 +1,7 @@
 #include "platform/scene/PrefabRegistry.h"
 
-#include <exception>
 
+#include "platform/log/ExceptionLog.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Lifecycle.h"
@@ -24,11 +24,8 @@ GameObject* PrefabRegistry::Instantiate(std::string_view name, Transform* parent
     }
     Lifecycle::ConstructionScope construction(m_Lifecycle);
     GameObject& root = GameObject::Create(std::string(name), parent);
-    try {
-        it->second(root);
-    } catch (const std::exception& error) {
-        Log::Exception(error.what(), "  while building prefab '" + std::string(name) + "'\n");
-    }
+    ExceptionLog::Guard([&] { it->second(root); },
+                        [&] { return "while building prefab '" + std::string(name) + "'"; });
     return &root;
 }
 

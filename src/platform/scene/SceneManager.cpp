@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/log/ExceptionLog.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Lifecycle.h"
@@ -54,11 +55,8 @@ Scene& SceneManager::Build(std::string_view name, const Builder& builder) {
     {
         Lifecycle::ConstructionScope construction(m_Lifecycle);
         m_Building = &built;
-        try {
-            builder(built);
-        } catch (const std::exception& error) {
-            Log::Exception(error.what(), "  while building scene '" + std::string(name) + "'\n");
-        }
+        ExceptionLog::Guard([&] { builder(built); },
+                            [&] { return "while building scene '" + std::string(name) + "'"; });
         m_Building = nullptr;
         built.m_Loaded = true;
     }  // Awake and OnEnable run here, with the whole scene in place

@@ -1,0 +1,16 @@
+#include "core/AssetTypes.h"
+
+#include "core/HapticSettings.h"
+#include "core/LocalVariables.h"
+#include "core/UISettings.h"
+#include "platform/asset/AssetRegistry.h"
+
+namespace Korvel::Core {
+
+void RegisterAssetTypes(Platform::AssetRegistry& assets) {
+    assets.RegisterType<Settings::HapticSettings>("HapticSettings");
+    assets.RegisterType<Settings::UISettings>("UISettings");
+    assets.RegisterType<Data::LocalVariables>("LocalVariables");
+}
+
+}  // namespace Korvel::Core

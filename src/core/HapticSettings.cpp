@@ -1,0 +1,11 @@
+#include "core/HapticSettings.h"
+
+#include "core/AssetFields.h"
+
+namespace Korvel::Core::Settings {
+
+void HapticSettings::Load(const nlohmann::json& data, Platform::AssetRegistry&) {
+    ReadAssetFields(data, *this);
+}
+
+}  // namespace Korvel::Core::Settings

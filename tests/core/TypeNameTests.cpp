@@ -1,0 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "core/EventManager.h"
+#include "core/NoFogForCamera.h"
+#include "core/TypeName.h"
+
+TEST(TypeNameTest, NamesTheTypeWithItsFullNamespace) {
+    EXPECT_EQ(Korvel::Core::TypeName<Korvel::Managers::EventManager>(), "Korvel::Managers::EventManager");
+    EXPECT_EQ(Korvel::Core::TypeName<NoFogForCamera>(), "NoFogForCamera");
+}
