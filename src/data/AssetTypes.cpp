@@ -1,9 +1,18 @@
 #include "data/AssetTypes.h"
 
+#include "data/PlayerData.h"
+#include "data/RemoteVariables.h"
+#include "data/shop/ShopData.h"
+#include "data/shop/ShopItem.h"
 #include "platform/asset/AssetRegistry.h"
 
 namespace Korvel::Data {
 
-void RegisterAssetTypes(Platform::AssetRegistry&) {}
+void RegisterAssetTypes(Platform::AssetRegistry& assets) {
+    assets.RegisterType<PlayerData>("PlayerData");
+    assets.RegisterType<RemoteVariables>("RemoteVariables");
+    assets.RegisterType<ShopData>("ShopData");
+    assets.RegisterType<ShopItem>("ShopItem");
+}
 
 }  // namespace Korvel::Data

@@ -1,0 +1,119 @@
+// The save every 2 seconds of play: PlayerData::SaveData (serialise, then replace data.json
+// durably, keeping data.json.bak) against the least a durable save can cost (write the same bytes
+// to a temp file, fsync, rename, fsync the folder), and the serialisation alone.
+// The aim is a save within 1.2x of that plain durable write.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "core/SingletonScriptableObject.h"
+#include "data/PlayerData.h"
+#include "platform/asset/AssetRegistry.h"
+#include "platform/json/Json.h"
+#include "platform/loop/Application.h"
+#include "platform/loop/Engine.h"
+
+namespace {
+
+using Korvel::Data::PlayerData;
+
+// A player some hours in: three maps with coins of many levels and upgrades bought on each.
+void FillMidGame(Korvel::Data::Local::GameData& data) {
+    data.m_CurrentLevelIndex = 41;
+    data.m_LastMapIndex = 2;
+    data.m_Currencies.m_Coin.m_Value = 48'213'977'104;
+    for (std::size_t map = 0; map < data.m_MapsData.size(); ++map) {
+        auto& saved = data.m_MapsData[map];
+        saved.m_CoinListWithCount = {14, 9, 7, 5, 4, 3, 2, 1, 1, 0};
+        saved.m_SecCoinValue = 18345.6f / static_cast<float>(map + 1);
+        saved.m_MergeLevelIndex = 7;
+        data.m_IncrementalData.m_Maps[map].m_Data = {{{}, "AddCoin", 63}, {{}, "Merge", 41}, {{}, "Income", 11}};
+    }
+}
+
+// A running engine whose data folder is a fresh folder under TMPDIR, with a mid-game record.
+class SaveSetup {
+public:
+    SaveSetup() : m_Engine(QuietConfig()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "spiral-savebench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary data folder");
+        }
+        m_Folder = pattern;
+        Platform::Application::SetPersistentDataPath(m_Folder);
+        m_Player = &static_cast<PlayerData&>(
+            m_Engine.GetAssets().Add(std::make_unique<PlayerData>(), Korvel::Core::Utilities::kAssetFolder));
+        FillMidGame(m_Player->m_Data);
+    }
+    ~SaveSetup() { std::filesystem::remove_all(m_Folder); }
+
+    PlayerData& Player() { return *m_Player; }
+    const std::filesystem::path& Folder() const { return m_Folder; }
+
+private:
+    static Platform::EngineConfig QuietConfig() {
+        Platform::EngineConfig config;
+        config.logEcho = false;
+        return config;
+    }
+
+    Platform::Engine m_Engine;
+    std::filesystem::path m_Folder;
+    PlayerData* m_Player = nullptr;
+};
+
+void BM_SaveData(benchmark::State& state) {
+    SaveSetup setup;
+    for (auto _ : state) {
+        setup.Player().IncreaseCoin(1);  // every save writes a changed record, as in play
+        setup.Player().SaveData();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(Platform::Json::Write(setup.Player().m_Data).size()));
+}
+BENCHMARK(BM_SaveData)->UseRealTime();
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        throw std::runtime_error(what);
+    }
+}
+
+void BM_PlainDurableWrite(benchmark::State& state) {
+    SaveSetup setup;
+    const std::string bytes = Platform::Json::Write(setup.Player().m_Data);
+    const std::string target = (setup.Folder() / "data.json").string();
+    const std::string temp = target + ".tmp";
+    const std::string folder = setup.Folder().string();
+    for (auto _ : state) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        Check(fd >= 0, "open");
+        Check(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "write");
+        Check(::fsync(fd) == 0, "fsync");
+        ::close(fd);
+        Check(::rename(temp.c_str(), target.c_str()) == 0, "rename");
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        Check(dir >= 0 && ::fsync(dir) == 0, "folder fsync");
+        ::close(dir);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_PlainDurableWrite)->UseRealTime();
+
+void BM_Serialise(benchmark::State& state) {
+    SaveSetup setup;
+    for (auto _ : state) {
+        std::string text = Platform::Json::Write(setup.Player().m_Data);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_Serialise);
+
+}  // namespace

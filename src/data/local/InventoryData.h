@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/LocalData.h"
+
+namespace Korvel::Data::Local {
+
+// A persisted record kept for the inventory the game does not have yet; nothing holds one.
+struct InventoryData : Core::Data::Local::LocalData<InventoryData> {
+    template <class V>
+    void Fields(V&) {}
+};
+
+}  // namespace Korvel::Data::Local

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "data/NewGameSave.h"
+#include "data/PlayerDataFixture.h"
+#include "platform/json/Json.h"
+
+using DataTests::kNewGameSave;
+using Korvel::Data::PlayerData;
+using Korvel::Data::Local::GameData;
+using Platform::LogType;
+
+namespace {
+
+class PlayerDataSaveTest : public DataTests::PlayerDataTest {
+protected:
+    std::string SavedLine() const { return "[PlayerData]  Player Data Saved " + SavePath().string(); }
+    std::string LoadedLine(const std::filesystem::path& path) const { return "[PlayerData]  Player Data Loaded " + path.string(); }
+};
+
+}  // namespace
+
+TEST_F(PlayerDataSaveTest, TheAssetIsTheSingleton) { EXPECT_EQ(PlayerData::Instance(), player); }
+
+TEST_F(PlayerDataSaveTest, NoFileStartsANewGameAndTheNextSaveWritesTheNewGameText) {
+    player->m_Data.m_CurrentLevelIndex = 9;  // whatever was there before the load goes
+
+    player->LoadData();
+
+    EXPECT_TRUE(log.Contains("[PlayerData]  Player Data Can't Load. New Data Created"));
+    EXPECT_EQ(Platform::Json::Write(player->m_Data), kNewGameSave);
+    player->SaveData();
+    EXPECT_EQ(Read(SavePath()), kNewGameSave);
+    EXPECT_TRUE(log.Contains(SavedLine()));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+TEST_F(PlayerDataSaveTest, ASaveAndALoadGiveBackEveryWrittenMember) {
+    GameData& data = player->m_Data;
+    data.m_CurrentLevelIndex = 17;
+    data.m_ActiveMapIndex = 1;
+    data.m_LastMapIndex = 2;
+    data.m_Settings.m_IsHapticOn = false;
+    data.m_Currencies.m_Coin.m_Value = 5'000'000'000'123;  // far above 2^31
+    data.m_InGameCurrencies.m_Coin.m_Value = -40;
+    data.m_IncrementalData.m_Maps[1].m_Data = {{{}, "AddCoin", 4}, {{}, "Merge", 2}, {{}, "Income", 6}};
+    data.m_MapsData[2].m_SecCoinValue = 123.456f;
+    data.m_MapsData[2].m_CoinListWithCount = {0, 3, 1, 0, 0, 0, 0, 0, 0, 1};
+    data.m_MapsData[0].m_MergeLevelIndex = 5;
+    data.m_CurrentInterPopUpRankIndex = 3;
+    const std::string written = Platform::Json::Write(data);
+
+    player->SaveData();
+    player->m_Data = GameData{};
+    player->LoadData();
+
+    EXPECT_EQ(Platform::Json::Write(player->m_Data), written);
+    EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, 5'000'000'000'123);
+    EXPECT_EQ(player->m_Data.m_MapsData[2].m_SecCoinValue, 123.456f);
+    EXPECT_TRUE(log.Contains(LoadedLine(SavePath())));
+}
+
+TEST_F(PlayerDataSaveTest, AListInTheFileReplacesTheDefaultListWhole) {
+    Write(SavePath(), R"({"m_MapsData":[{"m_MaxCoins":40},{"m_SecCoinValue":2}]})");
+
+    player->LoadData();
+
+    ASSERT_EQ(player->m_Data.m_MapsData.size(), 2u);
+    EXPECT_EQ(player->m_Data.m_MapsData[0].m_MaxCoins, 40);
+    EXPECT_EQ(player->m_Data.m_MapsData[0].m_CoinListWithCount[0], 1) << "members missing from an entry keep their defaults";
+    EXPECT_EQ(player->m_Data.m_MapsData[1].m_SecCoinValue, 2.0f);
+    EXPECT_EQ(player->m_Data.m_IncrementalData.m_Maps.size(), 3u);
+}
+
+TEST_F(PlayerDataSaveTest, AnEmptyFileStartsANewGameAsALoad) {
+    Write(SavePath(), "");
+    player->m_Data.m_LastMapIndex = 2;
+
+    player->LoadData();
+
+    EXPECT_EQ(Platform::Json::Write(player->m_Data), kNewGameSave);
+    EXPECT_TRUE(log.Contains(LoadedLine(SavePath())));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_FALSE(std::filesystem::exists(File("data.json.corrupt")));
+}
+
+TEST_F(PlayerDataSaveTest, AMemberOfTheWrongTypeKeepsItsDefaultWithAWarning) {
+    Write(SavePath(), R"({"m_CurrentLevelIndex":"five","m_LastMapIndex":2,"m_Currencies":{"m_Coin":{"m_Value":1.5}},"m_Unknown":1})");
+
+    player->LoadData();
+
+    EXPECT_EQ(player->m_Data.m_CurrentLevelIndex, 0);
+    EXPECT_EQ(player->m_Data.m_LastMapIndex, 2);
+    EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, 0);
+    EXPECT_EQ(log.Count(LogType::Warning), 2);
+    EXPECT_TRUE(log.Contains("m_CurrentLevelIndex"));
+    EXPECT_TRUE(log.Contains("m_Currencies.m_Coin.m_Value"));
+    EXPECT_TRUE(log.Contains(LoadedLine(SavePath())));
+    EXPECT_FALSE(std::filesystem::exists(File("data.json.corrupt"))) << "a readable file is not set aside";
+}
+
+TEST_F(PlayerDataSaveTest, MoneyOperationsNeitherRefuseNorClamp) {
+    player->IncreaseCoin(100);
+    player->DecreaseCoin(250);
+    EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, -150);
+
+    player->IncreaseInGameCoin(30);
+    player->DecreaseInGameCoin(10);
+    EXPECT_EQ(player->m_Data.m_InGameCurrencies.m_Coin.m_Value, 20);
+    EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, -150) << "the run money is a purse of its own";
+}
+
+TEST_F(PlayerDataSaveTest, BankingTheRunMoneyTwiceAddsItTwiceAndLeavesTheRunMoney) {
+    player->IncreaseCoin(5);
+    player->IncreaseInGameCoin(40);
+
+    player->SaveInGameCurrencies();
+    player->SaveInGameCurrencies();
+
+    EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, 85);
+    EXPECT_EQ(player->m_Data.m_InGameCurrencies.m_Coin.m_Value, 40);
+
+    player->CreateInGameCurrencies();
+    EXPECT_EQ(player->m_Data.m_InGameCurrencies.m_Coin.m_Value, 0);
+    EXPECT_EQ(player->m_Data.m_InGameCurrencies.m_Coin.m_Title, "Coin");
+    EXPECT_EQ(player->m_Data.m_InGameCurrencies.m_Title, "In Game Currency");
+}
+
+TEST_F(PlayerDataSaveTest, ResetDataWritesTheNewGameFileAtOnce) {
+    player->IncreaseCoin(999);
+    player->m_Data.m_MapsData.pop_back();
+    player->SaveData();
+
+    player->ResetData();
+
+    EXPECT_EQ(Read(SavePath()), kNewGameSave);
+    EXPECT_EQ(Platform::Json::Write(player->m_Data), kNewGameSave);
+}
+
+TEST_F(PlayerDataSaveTest, AChangeAfterASaveIsWhatTheNextSaveWrites) {
+    player->SaveData();
+    player->m_Data.m_Currencies.m_Coin.m_Value = 77;
+    player->SaveData();
+
+    player->m_Data = GameData{};
+    player->LoadData();
+    EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, 77);
+}
+
+TEST_F(PlayerDataSaveTest, ASaveKeepsThePreviousFileAsTheBackup) {
+    player->IncreaseCoin(1);
+    player->SaveData();
+    const std::string first = Read(SavePath());
+    player->IncreaseCoin(1);
+    player->SaveData();
+
+    EXPECT_EQ(Read(File("data.json.bak")), first);
+    EXPECT_NE(Read(SavePath()), first);
+    EXPECT_FALSE(std::filesystem::exists(File("data.json.tmp")));
+}
