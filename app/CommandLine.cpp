@@ -1,0 +1,218 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <type_traits>
+
+namespace {
+
+constexpr std::string_view kProgram = "spiralmint";
+constexpr std::string_view kHelp = "--help";
+
+// The whole text must be the number: from_chars stops at the first stray character, so "12abc"
+// is caught by the end check, and it never accepts spaces, a sign for unsigned types or "0x".
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+template <typename T>
+std::optional<T> ParsePositive(std::string_view text) {
+    std::optional<T> value = ParseNumber<T>(text);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (value && !std::isfinite(*value)) {
+            return std::nullopt;
+        }
+    }
+    if (!value || *value <= T{0}) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A value that starts with "--" is almost always a forgotten value followed by the next option.
+std::optional<std::filesystem::path> ParsePath(std::string_view text) {
+    if (text.empty() || text.starts_with("--")) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(text);
+}
+
+using Apply = bool (*)(LaunchOptions& options, std::string_view value);
+
+struct OptionSpec {
+    std::string_view name;
+    std::string_view valueName;  // empty for a flag
+    std::string_view expects;    // what the value must be, for error messages
+    std::string_view help;
+    Apply apply;
+};
+
+constexpr std::array kOptions{
+    OptionSpec{"--headless", "", "", "run without window or audio device",
+               [](LaunchOptions& o, std::string_view) {
+                   o.mode = RunMode::Headless;
+                   return true;
+               }},
+    OptionSpec{"--offscreen", "", "", "render without a display (SDL's offscreen driver)",
+               [](LaunchOptions& o, std::string_view) {
+                   o.mode = RunMode::Offscreen;
+                   return true;
+               }},
+    OptionSpec{"--data-dir", "DIR", "a folder",
+               "use DIR as the data folder (save file, analytics)",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.dataDir = ParsePath(v);
+                   return o.dataDir.has_value();
+               }},
+    OptionSpec{"--remote-config", "FILE", "a file", "read the remote configuration from FILE",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.remoteConfig = ParsePath(v);
+                   return o.remoteConfig.has_value();
+               }},
+    OptionSpec{"--seconds", "S", "a positive number of seconds",
+               "quit cleanly after S seconds of game time",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.seconds = ParsePositive<double>(v);
+                   return o.seconds.has_value();
+               }},
+    OptionSpec{"--frames", "N", "a positive whole number", "quit cleanly after N frames",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.frames = ParsePositive<std::int64_t>(v);
+                   return o.frames.has_value();
+               }},
+    OptionSpec{"--fps", "F", "a positive number of frames per second",
+               "frame rate of headless and offscreen runs, each frame 1/F s (default 60)",
+               [](LaunchOptions& o, std::string_view v) {
+                   std::optional<float> fps = ParsePositive<float>(v);
+                   // A rate so small that 1/F overflows would step the game by infinity.
+                   if (!fps || !std::isfinite(1.0f / *fps)) {
+                       return false;
+                   }
+                   o.fps = *fps;
+                   return true;
+               }},
+    OptionSpec{"--seed", "N", "a whole number from 0 to 4294967295",
+               "seed of the game's random numbers",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.seed = ParseNumber<std::uint32_t>(v);
+                   return o.seed.has_value();
+               }},
+    OptionSpec{kHelp, "", "", "print this help and exit", nullptr},
+};
+
+const OptionSpec* FindOption(std::string_view name) {
+    auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                              [name](const OptionSpec& spec) { return spec.name == name; });
+    return found == kOptions.end() ? nullptr : &*found;
+}
+
+std::size_t IndexOf(const OptionSpec& spec) {
+    return static_cast<std::size_t>(&spec - kOptions.data());
+}
+
+// Arguments are echoed back in messages; a control character must not garble the terminal.
+std::string Printable(std::string_view text) {
+    std::string out(text);
+    std::replace_if(out.begin(), out.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    }, '?');
+    return out;
+}
+
+CommandLine::Result Failure(std::string text) {
+    CommandLine::Result result;
+    result.outcome = CommandLine::Outcome::Error;
+    result.message = std::string(kProgram) + ": " + std::move(text);
+    return result;
+}
+
+CommandLine::Result UnknownOption(std::string_view arg) {
+    std::string_view::size_type equals = arg.find('=');
+    if (equals != std::string_view::npos && FindOption(arg.substr(0, equals))) {
+        return Failure("unknown option '" + Printable(arg) + "'; write the value after a space: " +
+                       std::string(arg.substr(0, equals)) + " " +
+                       Printable(arg.substr(equals + 1)));
+    }
+    return Failure("unknown option '" + Printable(arg) + "'; see --help");
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args) {
+    Result result;
+    std::array<bool, kOptions.size()> seen{};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const OptionSpec* spec = FindOption(args[i]);
+        if (!spec) {
+            return UnknownOption(args[i]);
+        }
+        if (spec->name == kHelp) {
+            result.outcome = Outcome::Help;
+            return result;
+        }
+        const std::string name(spec->name);
+        bool& wasSeen = seen[IndexOf(*spec)];
+        if (wasSeen) {
+            return Failure(name + " is given twice; give it once");
+        }
+        wasSeen = true;
+        std::string_view value;
+        if (!spec->valueName.empty()) {
+            if (i + 1 == args.size()) {
+                return Failure(name + " expects " + std::string(spec->expects) +
+                               " after it; see --help");
+            }
+            value = args[++i];
+        }
+        if (!spec->apply(result.options, value)) {
+            return Failure(name + " expects " + std::string(spec->expects) + ", got '" +
+                           Printable(value) + "'; see --help");
+        }
+    }
+    auto given = [&seen](std::string_view name) { return seen[IndexOf(*FindOption(name))]; };
+    if (given("--headless") && given("--offscreen")) {
+        return Failure("--headless and --offscreen cannot be used together; choose one");
+    }
+    return result;
+}
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return Parse(args);
+}
+
+std::string CommandLine::Usage() {
+    auto label = [](const OptionSpec& spec) {
+        return spec.valueName.empty() ? std::string(spec.name)
+                                      : std::string(spec.name) + " " + std::string(spec.valueName);
+    };
+    std::size_t width = 0;
+    for (const OptionSpec& spec : kOptions) {
+        width = std::max(width, label(spec).size());
+    }
+    std::string usage = "Usage: " + std::string(kProgram) +
+                        " [options]\n"
+                        "Opens the game window; with no display it plays a few seconds offscreen "
+                        "and saves a screenshot.\n";
+    for (const OptionSpec& spec : kOptions) {
+        std::string text = label(spec);
+        usage += "  " + text + std::string(width - text.size() + 2, ' ') + std::string(spec.help) +
+                 "\n";
+    }
+    usage += "Without --frames or --seconds, headless and offscreen runs go on until the game "
+             "quits.\n";
+    return usage;
+}

@@ -1,0 +1,29 @@
+#include "app/GameSession.h"
+
+#include <string>
+
+#include "content/Content.h"
+#include "platform/loop/Application.h"
+#include "platform/scene/SceneManager.h"
+
+GameSession::GameSession(const std::filesystem::path& dataFolder, std::uint32_t seed,
+                         std::optional<ScreenMetrics> screen)
+    : m_Engine(MakeConfig(seed, screen)) {
+    // The save is read while the first scene starts, so its folder must be known before.
+    Platform::Application::SetPersistentDataPath(dataFolder);
+    Content::Register(m_Engine);
+    m_Engine.GetSceneManager().LoadScene(std::string(Content::kFirstScene));
+}
+
+Platform::EngineConfig GameSession::MakeConfig(std::uint32_t seed,
+                                               const std::optional<ScreenMetrics>& screen) {
+    Platform::EngineConfig config;
+    config.seed = seed;
+    config.assetRoot = Content::AssetRoot();
+    if (screen) {
+        config.screenWidth = screen->size.x;
+        config.screenHeight = screen->size.y;
+        config.screenDpi = screen->dpi.value_or(config.screenDpi);
+    }
+    return config;
+}

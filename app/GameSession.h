@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+#include "platform/loop/Engine.h"
+
+// The running game: an engine with the authored content registered and the first scene loaded.
+// Whatever hosts it (headless loop, window) only steps it and shuts it down.
+class GameSession {
+public:
+    struct ScreenMetrics {
+        glm::ivec2 size;           // pixels
+        std::optional<float> dpi;  // none: the engine's phone-like default
+    };
+
+    // Without metrics the engine keeps its reference phone screen, as headless runs want.
+    GameSession(const std::filesystem::path& dataFolder, std::uint32_t seed,
+                std::optional<ScreenMetrics> screen = std::nullopt);
+
+    Platform::Engine& GetEngine() { return m_Engine; }
+
+private:
+    static Platform::EngineConfig MakeConfig(std::uint32_t seed,
+                                             const std::optional<ScreenMetrics>& screen);
+
+    Platform::Engine m_Engine;
+};

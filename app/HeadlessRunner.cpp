@@ -1,0 +1,12 @@
+#include "app/HeadlessRunner.h"
+
+#include "platform/loop/Engine.h"
+
+void HeadlessRunner::Run() {
+    std::int64_t frames = 0;
+    while (!m_Limit.Reached(frames, m_Engine.GetClock().time) && !m_Engine.IsQuitRequested()) {
+        m_Engine.Frame(m_FrameTime);
+        ++frames;
+    }
+    m_Engine.Shutdown();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+// How the game is hosted: a real window, GL rendering with no display, or no rendering at all.
+enum class RunMode { Window, Offscreen, Headless };
+
+// What the command line asked for. Absent values mean "the default for the mode".
+struct LaunchOptions {
+    RunMode mode = RunMode::Window;
+    std::optional<std::filesystem::path> dataDir;
+    // Handed on to the remote-configuration store, which reads and checks the file itself.
+    std::optional<std::filesystem::path> remoteConfig;
+    std::optional<double> seconds;       // game time after which the run quits cleanly
+    std::optional<std::int64_t> frames;  // frames after which the run quits cleanly
+    float fps = 60.0f;                   // fixed frame rate of headless and offscreen runs
+    std::optional<std::uint32_t> seed;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/LaunchOptions.h"
+#include "app/WindowRunner.h"
+
+namespace Platform {
+class GlWindow;
+}
+
+// Chooses how the game is hosted and runs it to the end:
+// - headless: fixed frame time, no window, no audio device, no SDL video;
+// - offscreen: GL on SDL's offscreen driver with the fixed frame time;
+// - window: a real window on the real clock. With no display it says so in one line and plays
+//   a few seconds offscreen instead, leaving a screenshot in the data folder, so a first run
+//   shows something on any machine.
+class Launcher {
+public:
+    explicit Launcher(LaunchOptions options);
+
+    // The process exit code: 0 for a clean run, 1 when the game could not be hosted, 2 when a
+    // file named on the command line is missing.
+    int Run();
+
+private:
+    // The remote tuning texts: --remote-config FILE, else remote_config.json in the data folder.
+    bool InstallRemoteConfig();
+    int RunHeadless();
+    int RunOffscreen();
+    int RunWindow();
+    int RunFallback(const std::string& reason);
+    // Null, with the reason printed, when there is no offscreen GL.
+    std::unique_ptr<Platform::GlWindow> OpenOffscreen();
+    int Host(Platform::GlWindow& window, WindowRunner::Plan plan, std::uint32_t seed);
+
+    RunLimit Limit() const;
+    float FixedFrameTime() const { return 1.0f / m_Options.fps; }
+    std::uint32_t FixedSeed() const { return m_Options.seed.value_or(0); }
+
+    LaunchOptions m_Options;
+    std::filesystem::path m_DataFolder;
+};

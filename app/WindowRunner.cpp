@@ -1,0 +1,102 @@
+#include "app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <utility>
+
+#include <glm/vec4.hpp>
+
+#include "app/WallClock.h"
+#include "platform/loop/Application.h"
+#include "platform/loop/Engine.h"
+#include "platform/loop/Screen.h"
+#include "platform/render/GlWindow.h"
+#include "platform/render/Screenshot.h"
+
+namespace {
+
+// A calm mint green behind everything the game draws.
+constexpr glm::vec4 kBackground{0.659f, 0.902f, 0.812f, 1.0f};
+
+// Without vsync or a rate asked by the game, a frame loop would spin a core at full speed.
+constexpr int kDefaultFrameRate = 60;
+
+}  // namespace
+
+WindowRunner::WindowRunner(Platform::GlWindow& window, Platform::Engine& engine, Plan plan)
+    : m_Window(window), m_Engine(engine), m_Plan(std::move(plan)) {
+    m_Engine.SetRenderer([this] { m_Window.Clear(kBackground); });
+}
+
+WindowRunner::~WindowRunner() {
+    m_Engine.SetRenderer(nullptr);
+}
+
+bool WindowRunner::Run(std::string& error) {
+    UpdateScreen();
+    WallClock clock;
+    std::int64_t frames = 0;
+    bool written = true;
+    while (!PumpEvents()) {
+        m_Engine.Frame(m_Plan.fixedFrameTime ? *m_Plan.fixedFrameTime : clock.Tick());
+        ++frames;
+        const bool last =
+            m_Plan.limit.Reached(frames, m_Engine.GetClock().time) || m_Engine.IsQuitRequested();
+        if (last && m_Plan.screenshot) {
+            written = Platform::Screenshot::WriteBackBufferPng(*m_Plan.screenshot,
+                                                               m_Window.DrawableSize(), error);
+        }
+        m_Window.Present();
+        if (last) {
+            break;
+        }
+        if (!m_Plan.fixedFrameTime) {
+            Pace(clock);
+        }
+    }
+    m_Engine.Shutdown();
+    return written;
+}
+
+bool WindowRunner::PumpEvents() {
+    bool closed = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            closed = true;
+        } else if (event.type == SDL_APP_LOWMEMORY) {
+            Platform::Application::NotifyLowMemory();
+        } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == m_Window.Id()) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    closed = true;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    UpdateScreen();
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    return closed;
+}
+
+void WindowRunner::UpdateScreen() {
+    const glm::ivec2 size = m_Window.DrawableSize();
+    Platform::Screen::SetSize(size.x, size.y);
+    if (const std::optional<float> dpi = m_Window.Dpi()) {
+        Platform::Screen::SetDpi(*dpi);
+    }
+}
+
+void WindowRunner::Pace(const WallClock& clock) const {
+    const int asked = Platform::Application::TargetFrameRate();
+    if (asked > 0) {
+        clock.WaitForFrameRate(asked);
+    } else if (!m_Window.HasVsync()) {
+        clock.WaitForFrameRate(kDefaultFrameRate);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/RunLimit.h"
+
+class WallClock;
+
+namespace Platform {
+class Engine;
+class GlWindow;
+}  // namespace Platform
+
+// Hosts the game in a GL window: reads SDL's events, steps the engine, draws and presents. The
+// same loop serves a real window (real frame times, paced by vsync or the target frame rate) and
+// the offscreen driver (a fixed frame time, as fast as it renders).
+class WindowRunner {
+public:
+    struct Plan {
+        RunLimit limit;
+        std::optional<float> fixedFrameTime;              // none: real frame times
+        std::optional<std::filesystem::path> screenshot;  // a PNG of the last frame
+    };
+
+    WindowRunner(Platform::GlWindow& window, Platform::Engine& engine, Plan plan);
+    ~WindowRunner();
+
+    WindowRunner(const WindowRunner&) = delete;
+    WindowRunner& operator=(const WindowRunner&) = delete;
+
+    // Runs until the window is closed, the game quits or the limit is reached, then shuts the
+    // engine down while the GL context still exists. False, with `error` set, when the
+    // screenshot could not be written.
+    bool Run(std::string& error);
+
+private:
+    bool PumpEvents();  // true once the player has closed the window
+    void UpdateScreen();
+    void Pace(const WallClock& clock) const;
+
+    Platform::GlWindow& m_Window;
+    Platform::Engine& m_Engine;
+    Plan m_Plan;
+};

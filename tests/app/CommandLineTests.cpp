@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+using Args = std::vector<std::string_view>;
+
+TEST(CommandLineTests, NoArgumentsOpenTheWindowWithDefaults) {
+    const CommandLine::Result result = CommandLine::Parse(Args{});
+    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run);
+    const LaunchOptions& options = result.options;
+    EXPECT_EQ(options.mode, RunMode::Window);
+    EXPECT_FALSE(options.dataDir);
+    EXPECT_FALSE(options.remoteConfig);
+    EXPECT_FALSE(options.seconds);
+    EXPECT_FALSE(options.frames);
+    EXPECT_FLOAT_EQ(options.fps, 60.0f);
+    EXPECT_FALSE(options.seed);
+}
+
+TEST(CommandLineTests, ReadsEveryOptionAndItsValue) {
+    const CommandLine::Result result =
+        CommandLine::Parse(Args{"--headless", "--data-dir", "/tmp/save here", "--remote-config",
+                                "remote.json", "--seconds", "2.5", "--frames", "120", "--fps",
+                                "30", "--seed", "4294967295"});
+    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
+    const LaunchOptions& options = result.options;
+    EXPECT_EQ(options.mode, RunMode::Headless);
+    EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/save here"));
+    EXPECT_EQ(options.remoteConfig, std::filesystem::path("remote.json"));
+    EXPECT_EQ(options.seconds, 2.5);
+    EXPECT_EQ(options.frames, 120);
+    EXPECT_FLOAT_EQ(options.fps, 30.0f);
+    EXPECT_EQ(options.seed, 4294967295u);
+}
+
+TEST(CommandLineTests, OffscreenAndSeedZero) {
+    const CommandLine::Result result = CommandLine::Parse(Args{"--seed", "0", "--offscreen"});
+    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
+    EXPECT_EQ(result.options.mode, RunMode::Offscreen);
+    EXPECT_EQ(result.options.seed, 0u);
+}
+
+TEST(CommandLineTests, AcceptsNumbersInTheirUsualSpellings) {
+    struct Case {
+        Args args;
+        double seconds;
+        float fps;
+    };
+    const std::vector<Case> cases{
+        {{"--seconds", "3", "--fps", "60"}, 3.0, 60.0f},
+        {{"--seconds", "0.5", "--fps", "59.94"}, 0.5, 59.94f},
+        {{"--seconds", "1e3", "--fps", "1e2"}, 1000.0, 100.0f},
+        {{"--seconds", ".25", "--fps", "0.5"}, 0.25, 0.5f},
+    };
+    for (const Case& c : cases) {
+        const CommandLine::Result result = CommandLine::Parse(c.args);
+        ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
+        EXPECT_EQ(result.options.seconds, c.seconds);
+        EXPECT_FLOAT_EQ(result.options.fps, c.fps);
+    }
+}
+
+TEST(CommandLineTests, HelpWinsOverTheOptionsAfterIt) {
+    EXPECT_EQ(CommandLine::Parse(Args{"--help"}).outcome, CommandLine::Outcome::Help);
+    EXPECT_EQ(CommandLine::Parse(Args{"--frames", "3", "--help", "--bogus"}).outcome,
+              CommandLine::Outcome::Help);
+}
+
+TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
+    struct Case {
+        Args args;
+        std::string_view fragment;
+    };
+    const std::vector<Case> cases{
+        {{"--bogus"}, "unknown option '--bogus'; see --help"},
+        {{"seconds"}, "unknown option 'seconds'"},
+        {{"-h"}, "unknown option '-h'"},
+        {{"--frames=10"}, "write the value after a space: --frames 10"},
+        {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be used together"},
+        {{"--frames", "10", "--frames", "20"}, "--frames is given twice"},
+        {{"--frames", "abc"}, "--frames expects a positive whole number, got 'abc'; see --help"},
+        {{"--frames", "0"}, "--frames expects a positive whole number, got '0'"},
+        {{"--frames", "-3"}, "--frames expects a positive whole number, got '-3'"},
+        {{"--frames", "12abc"}, "--frames expects a positive whole number, got '12abc'"},
+        {{"--frames", "1.5"}, "--frames expects a positive whole number, got '1.5'"},
+        {{"--frames", ""}, "--frames expects a positive whole number, got ''"},
+        {{"--frames", " 12"}, "--frames expects a positive whole number, got ' 12'"},
+        {{"--frames", "99999999999999999999"}, "--frames expects a positive whole number"},
+        {{"--frames"}, "--frames expects a positive whole number after it"},
+        {{"--seconds", "1e400"}, "--seconds expects a positive number of seconds, got '1e400'"},
+        {{"--seconds", "nan"}, "--seconds expects a positive number of seconds, got 'nan'"},
+        {{"--seconds", "inf"}, "--seconds expects a positive number of seconds, got 'inf'"},
+        {{"--seconds", "-3"}, "--seconds expects a positive number of seconds, got '-3'"},
+        {{"--seconds", "0"}, "--seconds expects a positive number of seconds, got '0'"},
+        {{"--seconds", "0x10"}, "--seconds expects a positive number of seconds, got '0x10'"},
+        {{"--seconds", "2s"}, "--seconds expects a positive number of seconds, got '2s'"},
+        {{"--seconds"}, "--seconds expects a positive number of seconds after it"},
+        {{"--fps", "1e39"}, "--fps expects a positive number of frames per second, got '1e39'"},
+        {{"--fps", "1e-39"}, "--fps expects a positive number of frames per second"},
+        {{"--fps", "-60"}, "--fps expects a positive number of frames per second, got '-60'"},
+        {{"--fps", "nan"}, "--fps expects a positive number of frames per second, got 'nan'"},
+        {{"--seed", "-1"}, "--seed expects a whole number from 0 to 4294967295, got '-1'"},
+        {{"--seed", "4294967296"}, "--seed expects a whole number from 0 to 4294967295"},
+        {{"--seed", "+5"}, "--seed expects a whole number from 0 to 4294967295, got '+5'"},
+        {{"--seed", "x"}, "--seed expects a whole number from 0 to 4294967295, got 'x'"},
+        {{"--data-dir", ""}, "--data-dir expects a folder, got ''"},
+        {{"--data-dir", "--headless"}, "--data-dir expects a folder, got '--headless'"},
+        {{"--data-dir"}, "--data-dir expects a folder after it"},
+        {{"--remote-config", ""}, "--remote-config expects a file, got ''"},
+        {{"--remote-config"}, "--remote-config expects a file after it"},
+        {{"--frames", "1\n\x1b[2J"}, "got '1??[2J'"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine::Result result = CommandLine::Parse(c.args);
+        ASSERT_EQ(result.outcome, CommandLine::Outcome::Error) << c.fragment;
+        EXPECT_TRUE(result.message.starts_with("spiralmint: ")) << result.message;
+        EXPECT_NE(result.message.find(c.fragment), std::string::npos)
+            << "message: " << result.message << "\nexpected to contain: " << c.fragment;
+        EXPECT_EQ(result.message.find('\n'), std::string::npos) << result.message;
+    }
+}
+
+TEST(CommandLineTests, UsageListsEveryOptionOnItsOwnLine) {
+    const std::string usage = CommandLine::Usage();
+    for (std::string_view option :
+         {"--headless", "--offscreen", "--data-dir DIR", "--remote-config FILE", "--seconds S",
+          "--frames N", "--fps F", "--seed N", "--help"}) {
+        EXPECT_NE(usage.find("\n  " + std::string(option) + " "), std::string::npos) << option;
+    }
+}
+
+TEST(CommandLineTests, ParsesArgvWithoutTheProgramName) {
+    const char* argv[] = {"spiralmint", "--headless", "--frames", "7"};
+    const CommandLine::Result result = CommandLine::Parse(4, argv);
+    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
+    EXPECT_EQ(result.options.mode, RunMode::Headless);
+    EXPECT_EQ(result.options.frames, 7);
+}
+
+}  // namespace

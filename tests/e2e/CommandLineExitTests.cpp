@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/GameProcess.h"
+#include "e2e/ScratchFolder.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(CommandLineExitTests, HelpListsEveryOptionOnStdoutAndExitsZero) {
+    ScratchFolder scratch;
+    const GameRun run = GameProcess(scratch.Path()).Run({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* option : {"--headless", "--offscreen", "--data-dir", "--remote-config",
+                               "--seconds", "--frames", "--fps", "--seed", "--help"}) {
+        EXPECT_THAT(run.out, HasSubstr(option));
+    }
+}
+
+TEST(CommandLineExitTests, BadArgumentsExitTwoWithOneLineOnStderr) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string fragment;
+    };
+    const std::vector<Case> cases{
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be used together"},
+        {{"--headless", "--frames", "abc"}, "--frames expects a positive whole number, got 'abc'"},
+        {{"--headless", "--seconds", "nan"}, "--seconds expects a positive number"},
+        {{"--headless", "--frames", "1", "--remote-config", "/nonexistent/tuning.json"},
+         "--remote-config: no file at '/nonexistent/tuning.json'"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder scratch;
+        const GameRun run = GameProcess(scratch.Path()).Run(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.fragment;
+        EXPECT_EQ(run.out, "") << c.fragment;
+        EXPECT_THAT(run.err, HasSubstr(c.fragment));
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "e2e/GameProcess.h"
+#include "e2e/ScratchFolder.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+struct PngSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+// The size from the IHDR chunk, which every PNG starts with right after its signature.
+std::optional<PngSize> ReadPngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
+        return std::nullopt;
+    }
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(std::begin(signature), std::end(signature), header) ||
+        std::string(reinterpret_cast<char*>(header + 12), 4) != "IHDR") {
+        return std::nullopt;
+    }
+    auto bigEndian = [&header](int at) {
+        return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+               std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]};
+    };
+    return PngSize{bigEndian(16), bigEndian(20)};
+}
+
+class RunModeTests : public ::testing::Test {
+protected:
+    RunModeTests() : m_Game(m_Scratch.Path()) { m_Game.HideDisplay(); }
+
+    // Inside the scratch folder but not yet there: the game must make it.
+    std::filesystem::path DataDir() const { return m_Scratch.Path() / "data"; }
+
+    ScratchFolder m_Scratch;
+    GameProcess m_Game;
+};
+
+TEST_F(RunModeTests, HeadlessRunsItsFramesAndQuitsCleanly) {
+    const GameRun run = m_Game.Run({"--headless", "--frames", "120", "--data-dir", DataDir()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_directory(DataDir()));
+}
+
+TEST_F(RunModeTests, AnUnusableDataFolderIsAClearErrorNotACrash) {
+    std::ofstream(m_Scratch.Path() / "taken") << "a file, not a folder";
+    const GameRun run = m_Game.Run(
+        {"--headless", "--frames", "1", "--data-dir", m_Scratch.Path() / "taken" / "data"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("--data-dir"));
+}
+
+TEST_F(RunModeTests, HeadlessStopsAfterItsGameSeconds) {
+    const GameRun run =
+        m_Game.Run({"--headless", "--seconds", "2", "--fps", "30", "--data-dir", DataDir()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(RunModeTests, OffscreenRendersWithoutADisplay) {
+    const GameRun run = m_Game.Run({"--offscreen", "--frames", "60", "--data-dir", DataDir()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+// With no display the window mode says so in one line, plays briefly offscreen and leaves a
+// screenshot, so a first run shows something on any machine. SDL is held to X11 here: with the
+// display variables gone, X11 is certain to fail even where a Wayland socket would answer.
+TEST_F(RunModeTests, WindowWithoutDisplayFallsBackToAnOffscreenScreenshot) {
+    m_Game.SetEnvironment("SDL_VIDEODRIVER", "x11");
+    const GameRun run = m_Game.Run({"--frames", "10", "--data-dir", DataDir()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("running briefly offscreen instead"));
+    const std::filesystem::path screenshot = DataDir() / "screenshot.png";
+    EXPECT_THAT(run.out, HasSubstr("screenshot saved to " + screenshot.string()));
+    const std::optional<PngSize> size = ReadPngSize(screenshot);
+    ASSERT_TRUE(size) << screenshot << " is not a PNG";
+    EXPECT_EQ(size->width, 540u);
+    EXPECT_EQ(size->height, 960u);
+}
+
+}  // namespace
