@@ -81,21 +81,36 @@ void Lifecycle::OnEnabledChanged(Component& component) {
 }
 
 void Lifecycle::ActivateHierarchy(GameObject& object) {
-    object.m_ActiveInHierarchy = true;
+    // The whole tree counts as active before any hook runs, so an OnEnable can rely on its
+    // children being active, as they will be by the end of this call.
+    MarkActive(object);
     if (m_ConstructionDepth == 0) {
-        // By index: a component added by Awake is activated by its own attach and skipped here.
-        for (std::size_t i = 0; i < object.m_Components.size(); ++i) {
-            ActivateComponent(*object.m_Components[i]);
-            if (!object.m_ActiveInHierarchy) {
-                return;
-            }
-        }
+        WakeSubtree(object);
     }
+}
+
+void Lifecycle::MarkActive(GameObject& object) {
+    object.m_ActiveInHierarchy = true;
     Transform& transform = object.GetTransform();
     for (int i = 0; i < transform.GetChildCount(); ++i) {
         GameObject& child = transform.GetChild(i).GetGameObject();
         if (child.m_ActiveSelf && !child.m_ActiveInHierarchy) {
-            ActivateHierarchy(child);
+            MarkActive(child);
+        }
+    }
+}
+
+void Lifecycle::WakeSubtree(GameObject& object) {
+    // By index: a component added by Awake is activated by its own attach and skipped here.
+    // A hook may switch part of the tree off again; what is off is not woken.
+    for (std::size_t i = 0; i < object.m_Components.size() && object.m_ActiveInHierarchy; ++i) {
+        ActivateComponent(*object.m_Components[i]);
+    }
+    Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.GetChildCount(); ++i) {
+        GameObject& child = transform.GetChild(i).GetGameObject();
+        if (child.m_ActiveInHierarchy) {
+            WakeSubtree(child);
         }
     }
 }

@@ -50,6 +50,8 @@ public:
 
 private:
     void EndConstruction();
+    void MarkActive(GameObject& object);
+    void WakeSubtree(GameObject& object);
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
     void DestroyComponents(GameObject& object);

@@ -177,3 +177,20 @@ TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(log.Contains("broken update"));
     EXPECT_NE(std::find(journal.begin(), journal.end(), "g.LateUpdate"), journal.end());
 }
+
+TEST_F(LifecycleTest, ATreeIsWholeActiveBeforeAnyOfItsOnEnableRuns) {
+    struct ChildWatcher : Platform::Component {
+        void OnEnable() override {
+            childActive = GetTransform().GetChild(0).GetGameObject().IsActiveInHierarchy();
+        }
+        bool childActive = false;
+    };
+    GameObject& parent = GameObject::Create("Screen");
+    parent.SetActive(false);
+    auto& watcher = parent.AddComponent<ChildWatcher>();
+    GameObject::Create("Content", &parent.GetTransform()).AddComponent<HookRecorder>(journal, "content");
+
+    parent.SetActive(true);
+    EXPECT_TRUE(watcher.childActive);
+    EXPECT_EQ(journal, (Journal{"content.Awake", "content.OnEnable"}));
+}

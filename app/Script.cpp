@@ -1,0 +1,118 @@
+#include "app/Script.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "platform/storage/DurableFile.h"
+
+namespace {
+
+// A script is written by hand or by a test; anything larger is not one.
+constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+
+enum class Argument { None, Seconds, Count, Name, Path };
+
+struct CommandSpec {
+    std::string_view name;
+    ScriptCommand::Kind kind;
+    Argument argument;
+    std::string_view usage;
+};
+
+constexpr std::array kCommands{
+    CommandSpec{"wait", ScriptCommand::Kind::Wait, Argument::Seconds, "wait SECONDS (a number of seconds, 0 or more)"},
+    CommandSpec{"frames", ScriptCommand::Kind::Frames, Argument::Count, "frames N (a whole number, 0 or more)"},
+    CommandSpec{"click", ScriptCommand::Kind::Click, Argument::Name, "click NAME (a button's object name)"},
+    CommandSpec{"save", ScriptCommand::Kind::Save, Argument::None, "save"},
+    CommandSpec{"dump", ScriptCommand::Kind::Dump, Argument::Path, "dump FILE"},
+    CommandSpec{"quit", ScriptCommand::Kind::Quit, Argument::None, "quit"},
+};
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::string CommandList() {
+    std::string list;
+    for (const CommandSpec& spec : kCommands) {
+        list += (list.empty() ? "" : ", ") + std::string(spec.name);
+    }
+    return list;
+}
+
+// Control characters from a bad line are not echoed to the terminal as they are.
+std::string Printable(std::string_view text) {
+    std::string shown(text.substr(0, 80));
+    std::replace_if(shown.begin(), shown.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+    return shown;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && ptr == end;
+}
+
+// Fills the command's argument; false when the text does not fit the command.
+bool ReadArgument(const CommandSpec& spec, std::string_view text, ScriptCommand& command) {
+    switch (spec.argument) {
+        case Argument::None: return text.empty();
+        case Argument::Seconds:
+            return ParseNumber(text, command.seconds) && std::isfinite(command.seconds) && command.seconds >= 0.0;
+        case Argument::Count: return ParseNumber(text, command.frames) && command.frames >= 0;
+        case Argument::Name:
+        case Argument::Path:
+            command.argument = std::string(text);
+            return !text.empty();
+    }
+    return false;
+}
+
+}  // namespace
+
+Script::Result Script::Parse(std::string_view text, std::string_view sourceName) {
+    Script script;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = Trim(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        const auto space = line.find_first_of(" \t");
+        const std::string_view word = line.substr(0, space);
+        const std::string_view argument = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
+        const auto spec = std::find_if(kCommands.begin(), kCommands.end(),
+                                       [&](const CommandSpec& s) { return s.name == word; });
+        const std::string where = std::string(sourceName) + " line " + std::to_string(lineNumber) + ": ";
+        if (spec == kCommands.end()) {
+            return {std::nullopt, where + "unknown command '" + Printable(word) + "'; the commands are " + CommandList()};
+        }
+        ScriptCommand command;
+        command.kind = spec->kind;
+        command.line = lineNumber;
+        if (!ReadArgument(*spec, argument, command)) {
+            return {std::nullopt, where + "'" + Printable(line) + "' does not fit; write " + std::string(spec->usage)};
+        }
+        script.m_Commands.push_back(std::move(command));
+    }
+    return {std::move(script), {}};
+}
+
+Script::Result Script::Load(const std::filesystem::path& file) {
+    const Platform::DurableReadResult read = Platform::DurableFile::ReadAll(file, kMaxScriptBytes);
+    if (read.status != Platform::DurableReadStatus::Ok) {
+        return {std::nullopt, "script " + file.string() + ": " + read.error};
+    }
+    return Parse(read.bytes, file.string());
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ScriptCommand.h"
+
+// A play script: one command a line, as a player would act, read whole before the game starts.
+//   wait SECONDS     run the game for that much game time
+//   frames N         run N frames
+//   click NAME       click the button with that object name, through the player's pointer path
+//   save             save the player data now
+//   dump FILE        write the live game state as JSON to FILE
+//   quit             end the run (the end of the script does too)
+// Blank lines and lines starting with '#' are skipped.
+class Script {
+public:
+    struct Result;
+
+    static Result Parse(std::string_view text, std::string_view sourceName);
+    static Result Load(const std::filesystem::path& file);
+
+    const std::vector<ScriptCommand>& Commands() const { return m_Commands; }
+
+private:
+    std::vector<ScriptCommand> m_Commands;
+};
+
+struct Script::Result {
+    std::optional<Script> script;
+    std::string error;  // names the line and what is wrong with it
+};

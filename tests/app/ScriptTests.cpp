@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/Script.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using Kind = ScriptCommand::Kind;
+
+TEST(ScriptTests, ReadsEveryCommandWithItsLine) {
+    const Script::Result parsed = Script::Parse(
+        "# a new game\n"
+        "wait 2.5\n"
+        "\n"
+        "frames 30\r\n"
+        "  click AddCoin  \n"
+        "save\n"
+        "dump out/state.json\n"
+        "quit\n",
+        "play.txt");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& commands = parsed.script->Commands();
+    ASSERT_EQ(commands.size(), 6u);
+    EXPECT_EQ(commands[0].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(commands[0].seconds, 2.5);
+    EXPECT_EQ(commands[0].line, 2);
+    EXPECT_EQ(commands[1].frames, 30);
+    EXPECT_EQ(commands[2].kind, Kind::Click);
+    EXPECT_EQ(commands[2].argument, "AddCoin");
+    EXPECT_EQ(commands[2].line, 5);
+    EXPECT_EQ(commands[3].kind, Kind::Save);
+    EXPECT_EQ(commands[4].argument, "out/state.json");
+    EXPECT_EQ(commands[5].kind, Kind::Quit);
+}
+
+TEST(ScriptTests, AMalformedLineIsRefusedWithItsNumber) {
+    struct Case {
+        const char* text;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"jump 3", "play.txt line 1: unknown command 'jump'"},
+        {"wait\n", "line 1: 'wait' does not fit; write wait SECONDS"},
+        {"frames 10\nwait -1", "line 2: 'wait -1' does not fit"},
+        {"wait nan", "does not fit"},
+        {"wait 1e999", "does not fit"},
+        {"frames 2.5", "write frames N"},
+        {"frames 12abc", "does not fit"},
+        {"save now", "write save"},
+        {"click", "write click NAME"},
+        {"dump", "write dump FILE"},
+        {"\x01\x02", "unknown command '?" "?'"},
+    };
+    for (const Case& c : cases) {
+        const Script::Result parsed = Script::Parse(c.text, "play.txt");
+        EXPECT_FALSE(parsed.script) << c.text;
+        EXPECT_THAT(parsed.error, HasSubstr(c.fragment)) << c.text;
+    }
+}
+
+TEST(ScriptTests, AMissingFileIsAnError) {
+    const Script::Result loaded = Script::Load("/nonexistent/play.txt");
+    EXPECT_FALSE(loaded.script);
+    EXPECT_THAT(loaded.error, HasSubstr("/nonexistent/play.txt"));
+}
+
+}  // namespace
