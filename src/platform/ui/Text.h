@@ -1,18 +1,35 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
-#include "platform/object/Component.h"
+#include "platform/ui/ColorTagParser.h"
+#include "platform/ui/Graphic.h"
 
 namespace Platform {
 
-// A text label of the UI. The text may hold colour tags: <color=#RRGGBBAA>...</color>.
-class Text : public Component {
+// A text label of the UI. The text may hold colour tags, <color=#RRGGBBAA>...</color>, which stay
+// in m_Text as written; GetRuns splits them out for drawing.
+class Text : public Graphic {
 public:
+    // Where the lines sit in the label's rectangle.
+    enum class Alignment {
+        UpperLeft, UpperCenter, UpperRight,
+        MiddleLeft, MiddleCenter, MiddleRight,
+        LowerLeft, LowerCenter, LowerRight,
+    };
+
     std::string m_Text;
-    glm::vec4 m_Color{1.0f};
+    float m_FontSize = 40.0f;  // canvas units, the height of a line
+    Alignment m_Alignment = Alignment::MiddleCenter;
+
+    // The text's coloured runs with their drawn colours: a tag's colour (or the label's own)
+    // times the tint.
+    std::vector<ColorRun> GetRuns() const;
+    // The alignment as fractions of the rectangle: x 0 left to 1 right, y 0 bottom to 1 top.
+    glm::vec2 GetAlignmentFactor() const;
 };
 
 }  // namespace Platform

@@ -1,0 +1,138 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/loop/Engine.h"
+#include "platform/loop/Screen.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Platform {
+
+namespace {
+
+const CanvasScaler* FindScaler(const GameObject& object) {
+    for (const Transform* transform = &object.GetTransform(); transform != nullptr; transform = transform->GetParent()) {
+        if (const auto* scaler = transform->GetGameObject().GetComponent<CanvasScaler>()) {
+            return scaler;
+        }
+    }
+    return nullptr;
+}
+
+// Depth first below `object`: each child with its parent's frame and its own; the visit decides
+// whether to go deeper.
+using FrameVisit = std::function<bool(GameObject& child, const UiFrame& parent, const UiFrame& own)>;
+
+void VisitChildren(const GameObject& object, const UiFrame& frame, const FrameVisit& visit) {
+    const Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.GetChildCount(); ++i) {
+        GameObject& child = transform.GetChild(i).GetGameObject();
+        const UiFrame childFrame = frame.Child(child);
+        if (visit(child, frame, childFrame)) {
+            VisitChildren(child, childFrame, visit);
+        }
+    }
+}
+
+void CollectOn(const GameObject& object, const UiFrame& frame, std::vector<Canvas::DrawItem>& items) {
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (graphic->IsEnabled()) {
+            items.push_back({graphic, frame});
+        }
+    }
+}
+
+}  // namespace
+
+float Canvas::GetScaleFactor() const {
+    const CanvasScaler* scaler = FindScaler(GetGameObject());
+    return scaler != nullptr ? scaler->GetScaleFactor(GetScreenSize()) : 1.0f;
+}
+
+glm::vec2 Canvas::GetScreenSize() const {
+    return glm::vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+}
+
+glm::vec2 Canvas::GetSize() const {
+    return GetScreenSize() / GetScaleFactor();
+}
+
+glm::vec2 Canvas::ScreenToCanvas(const glm::vec2& pixels) const {
+    return glm::vec2(pixels.x, GetScreenSize().y - pixels.y) / GetScaleFactor();
+}
+
+glm::vec2 Canvas::CanvasToScreen(const glm::vec2& canvasPoint) const {
+    const glm::vec2 scaled = canvasPoint * GetScaleFactor();
+    return glm::vec2(scaled.x, GetScreenSize().y - scaled.y);
+}
+
+bool Canvas::IsOverlay() const {
+    return m_RenderMode == RenderMode::ScreenSpaceOverlay || !m_RenderCamera;
+}
+
+std::vector<Canvas::DrawItem> Canvas::CollectGraphics() const {
+    std::vector<DrawItem> items;
+    const GameObject& root = GetGameObject();
+    if (!root.IsActiveInHierarchy()) {
+        return items;
+    }
+    const UiFrame frame = UiFrame::OfCanvas(*this);
+    CollectOn(root, frame, items);
+    VisitChildren(root, frame, [&](GameObject& child, const UiFrame&, const UiFrame& childFrame) {
+        if (!child.IsActiveInHierarchy()) {
+            return false;
+        }
+        CollectOn(child, childFrame, items);
+        return true;
+    });
+    return items;
+}
+
+Canvas* Canvas::RootOf(const GameObject& object) {
+    Canvas* root = nullptr;
+    for (const Transform* transform = &object.GetTransform(); transform != nullptr; transform = transform->GetParent()) {
+        if (auto* canvas = transform->GetGameObject().GetComponent<Canvas>()) {
+            root = canvas;
+        }
+    }
+    return root;
+}
+
+std::vector<Canvas*> Canvas::CollectInDrawOrder() {
+    std::vector<Canvas*> canvases;
+    Engine::Current().GetSceneManager().Visit([&](GameObject& object) {
+        auto* canvas = object.GetComponent<Canvas>();
+        if (canvas != nullptr && canvas->IsActiveAndEnabled() && RootOf(object) == canvas) {
+            canvases.push_back(canvas);
+        }
+        return true;
+    });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->IsOverlay() != b->IsOverlay()) {
+            return b->IsOverlay();
+        }
+        return a->m_SortingOrder < b->m_SortingOrder;
+    });
+    return canvases;
+}
+
+void Canvas::LateUpdate() {
+    const GameObject& root = GetGameObject();
+    if (RootOf(root) != this) {
+        return;  // a nested canvas: the outer one places this tree
+    }
+    // Inactive objects too: their positions may be read while they are hidden.
+    VisitChildren(root, UiFrame::OfCanvas(*this), [](GameObject& child, const UiFrame& parent, const UiFrame&) {
+        if (auto* layout = child.GetComponent<RectTransform>()) {
+            layout->ApplyPlacement(parent.rect);
+        }
+        return true;
+    });
+}
+
+}  // namespace Platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/UiFrame.h"
+
+namespace Platform {
+
+class Camera;
+class GameObject;
+class Graphic;
+
+// The root of a UI tree, laid over the whole screen. Canvas space is in canvas units, origin at
+// the bottom-left corner, y up; the canvas's size is the screen's size divided by the scale
+// factor of its CanvasScaler (1 without one). A canvas inside another canvas is a plain group of
+// the outer one.
+//
+// Draw order, which the pointer routing follows in reverse: canvases drawn by a camera
+// (ScreenSpaceCamera with a live render camera) first, then overlay canvases; within each by
+// m_SortingOrder (higher on top), ties in scene order. Inside a canvas, depth first: a parent
+// before its children, children in sibling order, so later siblings and deeper children lie on
+// top.
+class Canvas : public Component {
+public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+    // One graphic to draw and where it lies (see UiFrame).
+    struct DrawItem {
+        Graphic* graphic;
+        UiFrame frame;
+    };
+
+    RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> m_RenderCamera;  // draws the canvas in ScreenSpaceCamera mode
+    int m_SortingOrder = 0;
+
+    float GetScaleFactor() const;
+    glm::vec2 GetScreenSize() const;  // pixels
+    glm::vec2 GetSize() const;        // canvas units
+    // Screen pixels have their origin at the top-left, y down, as SDL reports pointers.
+    glm::vec2 ScreenToCanvas(const glm::vec2& pixels) const;
+    glm::vec2 CanvasToScreen(const glm::vec2& canvasPoint) const;
+    // False when a camera draws the canvas in its own pass.
+    bool IsOverlay() const;
+
+    // The enabled graphics on active objects of this canvas's tree, back to front.
+    std::vector<DrawItem> CollectGraphics() const;
+
+    // The outermost canvas on or above `object`; none when the object is in no UI tree.
+    static Canvas* RootOf(const GameObject& object);
+    // The active, enabled root canvases of the loaded scenes, back to front.
+    static std::vector<Canvas*> CollectInDrawOrder();
+
+    // The layout pass: every RectTransform of the tree writes its placement into its Transform,
+    // so that world positions match what is drawn after a change of screen size or anchors.
+    void LateUpdate() override;
+};
+
+}  // namespace Platform

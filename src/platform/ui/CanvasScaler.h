@@ -1,0 +1,22 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/object/Component.h"
+
+namespace Platform {
+
+// Scales a canvas with the screen, against the portrait layout the UI was authored for. It sits
+// beside its canvas, or on an object above it (screens keep theirs on their content root).
+class CanvasScaler : public Component {
+public:
+    glm::vec2 m_ReferenceResolution{1080.0f, 1920.0f};
+    // 0 follows the screen's width, 1 its height. Between them the two scales blend in log
+    // space, so that at 0.5 a screen twice as wide and half as tall keeps scale 1.
+    float m_MatchWidthOrHeight = 0.0f;
+
+    // Screen pixels per canvas unit; 1 for an empty screen or reference, which cannot scale.
+    float GetScaleFactor(const glm::vec2& screenSize) const;
+};
+
+}  // namespace Platform

@@ -1,0 +1,98 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiFrame.h"
+
+namespace Platform {
+
+namespace {
+
+GameObject* ParentObject(const Transform& transform) {
+    Transform* parent = transform.GetParent();
+    return parent != nullptr ? &parent->GetGameObject() : nullptr;
+}
+
+}  // namespace
+
+glm::vec2 RectTransform::GetAnchoredPosition() const {
+    return GetAnchoredPositionIn(ParentRect());
+}
+
+void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
+    PlaceAt(ParentRect(), position);
+}
+
+void RectTransform::ApplyPlacement(const Rect& parentRect) {
+    PlaceAt(parentRect, GetAnchoredPositionIn(parentRect));
+}
+
+void RectTransform::PlaceAt(const Rect& parentRect, const glm::vec2& anchored) {
+    Transform& transform = GetTransform();
+    const glm::vec2 anchor = AnchorPointIn(parentRect);
+    transform.SetLocalPosition(glm::vec3(anchor + anchored, transform.GetLocalPosition().z));
+    m_PlacedAnchorPoint = anchor;
+    m_PlacedParent = ParentObject(transform);
+    m_Placed = true;
+}
+
+void RectTransform::Awake() {
+    if (!IsCanvasRoot()) {
+        ApplyPlacement(ParentRect());
+    }
+}
+
+Rect RectTransform::GetRect() const {
+    if (IsCanvasRoot()) {
+        return UiFrame::Of(GetGameObject()).rect;
+    }
+    const Rect parent = ParentRect();
+    const glm::vec2 size = GetSizeIn(parent);
+    return Rect{GetPivotPositionIn(parent) - m_Pivot * size - parent.min, size};
+}
+
+std::array<glm::vec2, 4> RectTransform::GetCanvasCorners() const {
+    return UiFrame::Of(GetGameObject()).GetCorners();
+}
+
+Rect RectTransform::GetCanvasRect() const {
+    return UiFrame::Of(GetGameObject()).GetCanvasBounds();
+}
+
+Rect RectTransform::GetScreenRect() const {
+    return UiFrame::Of(GetGameObject()).GetScreenBounds();
+}
+
+glm::vec2 RectTransform::GetSizeIn(const Rect& parentRect) const {
+    return (m_AnchorMax - m_AnchorMin) * parentRect.size + m_SizeDelta;
+}
+
+glm::vec2 RectTransform::GetPivotPositionIn(const Rect& parentRect) const {
+    return AnchorPointIn(parentRect) + GetAnchoredPositionIn(parentRect);
+}
+
+glm::vec2 RectTransform::AnchorPointIn(const Rect& parentRect) const {
+    return parentRect.min + parentRect.size * (m_AnchorMin + (m_AnchorMax - m_AnchorMin) * m_Pivot);
+}
+
+glm::vec2 RectTransform::GetAnchoredPositionIn(const Rect& parentRect) const {
+    const Transform& transform = GetTransform();
+    const glm::vec2 local(transform.GetLocalPosition());
+    if (!m_Placed) {
+        return local;
+    }
+    const bool sameParent = m_PlacedParent.Get() == ParentObject(transform);
+    return local - (sameParent ? m_PlacedAnchorPoint : AnchorPointIn(parentRect));
+}
+
+Rect RectTransform::ParentRect() const {
+    const GameObject* parent = ParentObject(GetTransform());
+    return parent != nullptr ? UiFrame::Of(*parent).rect : Rect{};
+}
+
+bool RectTransform::IsCanvasRoot() const {
+    const Canvas* root = Canvas::RootOf(GetGameObject());
+    return root != nullptr && &root->GetGameObject() == &GetGameObject();
+}
+
+}  // namespace Platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/Rect.h"
+
+namespace Platform {
+
+class GameObject;
+
+// The rectangle of a UI element, laid out against its parent's rectangle (for a child of a
+// canvas: the whole canvas), in canvas units:
+// - the anchors are fractions of the parent's rectangle; equal anchors pin a fixed-size element
+//   to one point of the parent, spread anchors stretch it with the parent;
+// - size = (m_AnchorMax - m_AnchorMin) * parent size + m_SizeDelta;
+// - the anchored position is where the pivot sits relative to the anchor point chosen by the
+//   pivot between the two anchors (the anchor itself when they are equal).
+//
+// The object's Transform and the anchored position are two views of one placement. The
+// Transform's local position is the pivot's position relative to the parent's pivot (relative to
+// a canvas's bottom-left corner), so world positions, Transform moves, rotation and scale work on
+// UI objects as on any other. When the parent's rectangle or the anchors change (a new screen
+// size, a new match blend), the anchored position is what stays: the rectangle queries see the
+// change at once, and the Transform follows at the canvas's next layout pass (its LateUpdate).
+// A Transform moved by other code moves the anchored position with it, and so does a new parent:
+// the position kept by the reparenting becomes the truth.
+class RectTransform : public Component {
+public:
+    glm::vec2 m_AnchorMin{0.5f};
+    glm::vec2 m_AnchorMax{0.5f};
+    glm::vec2 m_Pivot{0.5f};
+    glm::vec2 m_SizeDelta{100.0f};
+
+    glm::vec2 GetAnchoredPosition() const;
+    void SetAnchoredPosition(const glm::vec2& position);
+
+    // The element's rectangle with its origin at the parent rectangle's bottom-left corner, as
+    // laid out (the Transform's rotation and scale not applied). A canvas's own: the canvas.
+    Rect GetRect() const;
+    glm::vec2 GetSize() const { return GetRect().size; }
+    // Bottom-left, top-left, top-right, bottom-right in canvas space (origin at the canvas's
+    // bottom-left, y up), with every rotation and scale on the way applied.
+    std::array<glm::vec2, 4> GetCanvasCorners() const;
+    Rect GetCanvasRect() const;
+    // In screen pixels, origin at the screen's top-left, y down (where SDL puts pointer positions).
+    Rect GetScreenRect() const;
+
+    // The layout's arithmetic, for a parent whose rectangle is `parentRect` in its local frame.
+    glm::vec2 GetSizeIn(const Rect& parentRect) const;
+    glm::vec2 GetPivotPositionIn(const Rect& parentRect) const;
+
+    // The canvas's layout pass: writes the placement into the Transform; nothing moves on screen.
+    void ApplyPlacement(const Rect& parentRect);
+
+    void Awake() override;
+
+private:
+    void PlaceAt(const Rect& parentRect, const glm::vec2& anchored);
+    glm::vec2 AnchorPointIn(const Rect& parentRect) const;
+    glm::vec2 GetAnchoredPositionIn(const Rect& parentRect) const;
+    Rect ParentRect() const;
+    bool IsCanvasRoot() const;
+
+    // The anchor point the Transform was last placed against, and under which parent. Until the
+    // first placement the Transform's local position is read as the anchored position.
+    bool m_Placed = false;
+    glm::vec2 m_PlacedAnchorPoint{0.0f};
+    Ref<GameObject> m_PlacedParent;
+};
+
+}  // namespace Platform
