@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ public:
     std::int32_t m_CurrentValueIndex = 0;
     std::vector<IncrementalValue> m_Values;
 
+    // Moves to the next level; at the last one it logs "Value has reached max value" and stays.
+    bool IncrementValue();
+    IncrementalValue GetCurrentValue() const;
+    // None at the last level.
+    std::optional<IncrementalValue> GetNextValue() const;
+    // The level at `index`. An index outside the table is logged as an error and answers the
+    // nearest level (a zero level for an empty table), so a bad table never takes the game down.
+    IncrementalValue GetValue(std::int64_t index) const;
+
     template <class V>
     void Fields(V& v) {
         v("m_Id", m_Id);
@@ -32,6 +42,9 @@ public:
         v("m_CurrentValueIndex", m_CurrentValueIndex);
         v("m_Values", m_Values);
     }
+
+private:
+    bool HasLevel(std::int64_t index) const;
 };
 
 }  // namespace Korvel::Economy

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "economy/IncrementalProperty.h"
 #include "economy/StaminaValue.h"
 #include "platform/json/Json.h"
+#include "support/EngineFixture.h"
 
 using Korvel::Economy::IncrementalProperty;
 
@@ -43,4 +47,62 @@ TEST(StaminaValueTest, AddsItsCapAfterTheLevelMembers) {
     value.m_MaxStamina = 8.5f;
 
     EXPECT_EQ(Platform::Json::Write(value), R"({"m_Cost":10,"m_Value":2.0,"m_MaxStamina":8.5})");
+}
+
+namespace {
+
+class IncrementalPropertyLevelsTest : public TestSupport::EngineTest {
+protected:
+    IncrementalPropertyLevelsTest() {
+        property.m_Id = "Income";
+        property.m_Values = {{0, 1.0f}, {120, 2.0f}, {210, 3.0f}};
+    }
+
+    IncrementalProperty property;
+};
+
+}  // namespace
+
+TEST_F(IncrementalPropertyLevelsTest, StepsThroughItsLevelsAndStopsAtTheLast) {
+    EXPECT_EQ(property.GetCurrentValue().m_Value, 1.0f);
+    ASSERT_TRUE(property.GetNextValue());
+    EXPECT_EQ(property.GetNextValue()->m_Cost, 120);
+
+    EXPECT_TRUE(property.IncrementValue());
+    EXPECT_TRUE(property.IncrementValue());
+    EXPECT_EQ(property.m_CurrentValueIndex, 2);
+    EXPECT_EQ(property.GetCurrentValue().m_Cost, 210);
+    EXPECT_FALSE(property.GetNextValue());
+    EXPECT_EQ(log.Count(Platform::LogType::Info), 0);
+
+    EXPECT_FALSE(property.IncrementValue());
+    EXPECT_EQ(property.m_CurrentValueIndex, 2);
+    EXPECT_TRUE(log.Contains("[Income] Value has reached max value"));
+}
+
+TEST_F(IncrementalPropertyLevelsTest, AnIndexOutsideTheTableAnswersTheNearestLevelWithAnError) {
+    EXPECT_EQ(property.GetValue(1).m_Cost, 120);
+    EXPECT_EQ(log.Count(Platform::LogType::Error), 0);
+
+    EXPECT_EQ(property.GetValue(3).m_Cost, 210);
+    EXPECT_EQ(property.GetValue(-1).m_Cost, 0);
+    EXPECT_EQ(log.Count(Platform::LogType::Error), 2);
+    EXPECT_TRUE(log.Contains("[Income] level index 3 is outside the 3 levels of m_Values"));
+}
+
+TEST_F(IncrementalPropertyLevelsTest, AnEmptyTableAnswersAZeroLevelAndHasNoNext) {
+    property.m_Values.clear();
+
+    EXPECT_EQ(property.GetCurrentValue().m_Cost, 0);
+    EXPECT_EQ(property.GetCurrentValue().m_Value, 0.0f);
+    EXPECT_FALSE(property.GetNextValue());
+    EXPECT_FALSE(property.IncrementValue());
+}
+
+TEST_F(IncrementalPropertyLevelsTest, TheLargestIndexHasNoNextLevel) {
+    property.m_CurrentValueIndex = std::numeric_limits<std::int32_t>::max();
+
+    EXPECT_FALSE(property.GetNextValue());
+    EXPECT_FALSE(property.IncrementValue());
+    EXPECT_EQ(property.m_CurrentValueIndex, std::numeric_limits<std::int32_t>::max());
 }
