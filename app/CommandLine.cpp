@@ -107,6 +107,12 @@ constexpr std::array kOptions{
                    o.seed = ParseNumber<std::uint32_t>(v);
                    return o.seed.has_value();
                }},
+    OptionSpec{"--script", "FILE", "a file", "play the commands of FILE as a player would (runs headless)",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.script = ParsePath(v);
+                   o.mode = RunMode::Headless;
+                   return o.script.has_value();
+               }},
     OptionSpec{kHelp, "", "", "print this help and exit", nullptr},
 };
 
@@ -182,6 +188,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
     auto given = [&seen](std::string_view name) { return seen[IndexOf(*FindOption(name))]; };
     if (given("--headless") && given("--offscreen")) {
         return Failure("--headless and --offscreen cannot be used together; choose one");
+    }
+    if (given("--script") && given("--offscreen")) {
+        return Failure("--script runs headless; leave out --offscreen");
     }
     return result;
 }

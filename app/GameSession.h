@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/input/EventSystem.h"
 #include "platform/loop/Engine.h"
 
 // The running game: an engine with the authored content registered and the first scene loaded.
@@ -22,10 +23,13 @@ public:
                 std::optional<ScreenMetrics> screen = std::nullopt);
 
     Platform::Engine& GetEngine() { return m_Engine; }
+    // The player's pointer: the window's mouse and touches, or a script's clicks.
+    Platform::EventSystem& GetEventSystem() { return m_EventSystem; }
 
 private:
     static Platform::EngineConfig MakeConfig(std::uint32_t seed,
                                              const std::optional<ScreenMetrics>& screen);
 
     Platform::Engine m_Engine;
+    Platform::EventSystem m_EventSystem;
 };

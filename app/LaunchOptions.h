@@ -17,4 +17,5 @@ struct LaunchOptions {
     std::optional<std::int64_t> frames;  // frames after which the run quits cleanly
     float fps = 60.0f;                   // fixed frame rate of headless and offscreen runs
     std::optional<std::uint32_t> seed;
+    std::optional<std::filesystem::path> script;  // a play script, run headless
 };

@@ -5,7 +5,14 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
 #include "platform/render/GlWindow.h"
+#include "platform/services/AnalyticsLogFile.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/AppAnalytics.h"
+#include "platform/services/DesktopAnalyticsService.h"
+#include "platform/services/DesktopAppAnalytics.h"
 #include "platform/services/DesktopRemoteConfigStore.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/storage/DataFolder.h"
@@ -29,7 +36,7 @@ int Launcher::Run() {
         return 1;
     }
     m_DataFolder = folder.path;
-    if (!InstallRemoteConfig()) {
+    if (!InstallServices()) {
         return 2;
     }
     switch (m_Options.mode) {
@@ -43,7 +50,7 @@ int Launcher::Run() {
     return RunWindow();
 }
 
-bool Launcher::InstallRemoteConfig() {
+bool Launcher::InstallServices() {
     // A file the player named must exist; the default one in the data folder is optional.
     if (m_Options.remoteConfig && !std::filesystem::is_regular_file(*m_Options.remoteConfig)) {
         std::cerr << "spiralmint: --remote-config: no file at '" << m_Options.remoteConfig->string()
@@ -53,12 +60,34 @@ bool Launcher::InstallRemoteConfig() {
     const std::filesystem::path file =
         m_Options.remoteConfig.value_or(m_DataFolder / Platform::DesktopRemoteConfigStore::kFileName);
     Platform::RemoteConfigService::Install(std::make_unique<Platform::DesktopRemoteConfigStore>(file));
+    const std::filesystem::path analytics = m_DataFolder / Platform::AnalyticsLogFile::kFileName;
+    Platform::AnalyticsService::Install(std::make_unique<Platform::DesktopAnalyticsService>(analytics));
+    Platform::AppAnalytics::Install(std::make_unique<Platform::DesktopAppAnalytics>(analytics));
     return true;
 }
 
 int Launcher::RunHeadless() {
+    if (m_Options.script) {
+        return RunScript(*m_Options.script);
+    }
     GameSession session(m_DataFolder, FixedSeed());
     HeadlessRunner(session.GetEngine(), Limit(), FixedFrameTime()).Run();
+    return 0;
+}
+
+int Launcher::RunScript(const std::filesystem::path& file) {
+    // The whole script is read before the game starts, so a bad line costs no play.
+    const Script::Result loaded = Script::Load(file);
+    if (!loaded.script) {
+        std::cerr << "spiralmint: " << loaded.error << "\n";
+        return 2;
+    }
+    GameSession session(m_DataFolder, FixedSeed());
+    std::string error;
+    if (!ScriptRunner(session.GetEngine(), session.GetEventSystem(), *loaded.script, FixedFrameTime()).Run(error)) {
+        std::cerr << "spiralmint: " << error << "\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -23,13 +23,15 @@ public:
     explicit Launcher(LaunchOptions options);
 
     // The process exit code: 0 for a clean run, 1 when the game could not be hosted, 2 when a
-    // file named on the command line is missing.
+    // file named on the command line is missing or a script line is malformed.
     int Run();
 
 private:
-    // The remote tuning texts: --remote-config FILE, else remote_config.json in the data folder.
-    bool InstallRemoteConfig();
+    // The desktop services: the remote tuning texts (--remote-config FILE, else
+    // remote_config.json in the data folder) and the analytics log in the data folder.
+    bool InstallServices();
     int RunHeadless();
+    int RunScript(const std::filesystem::path& file);
     int RunOffscreen();
     int RunWindow();
     int RunFallback(const std::string& reason);

@@ -6,11 +6,14 @@
 
 #include "core/AssetTypes.h"
 #include "data/AssetTypes.h"
+#include "flow/AssetTypes.h"
 #include "platform/asset/AssetRegistry.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/LevelScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/UIScene.h"
 
 namespace Content {
 
@@ -35,8 +38,15 @@ void Register(Platform::Engine& engine) {
     assets.RegisterType<Platform::Material>("Material");
     Korvel::Core::RegisterAssetTypes(assets);
     Korvel::Data::RegisterAssetTypes(assets);
+    Korvel::Flow::RegisterAssetTypes(assets);
 
-    engine.GetSceneManager().Register(std::string(kFirstScene), BuildMainScene);
+    Platform::SceneManager& scenes = engine.GetSceneManager();
+    scenes.Register(std::string(kFirstScene), BuildMainScene);
+    scenes.Register("UIScene", BuildUIScene);
+    for (std::string_view level : kLevelScenes) {
+        scenes.Register(std::string(level), BuildLevelScene);
+    }
+    scenes.Register(std::string(kTestLevelScene), BuildLevelScene);
 }
 
 }  // namespace Content

@@ -1,9 +1,17 @@
 #include "scenes/MainScene.h"
 
+#include "ads/ControllerAppAnalytics.h"
 #include "core/EventManager.h"
 #include "core/Logger.h"
+#include "economy/IncrementalManager.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "ui/DebugConsole.h"
+#include "ui/UiBuilder.h"
 
 namespace Content {
 
@@ -12,6 +20,58 @@ namespace {
 constexpr float kCameraHeight = 12.0f;
 constexpr float kCameraDistance = -14.0f;
 constexpr float kCameraPitch = 40.0f;
+
+constexpr int kConsoleSortingOrder = 100;  // above every screen
+const glm::vec4 kConsoleBackground{0.05f, 0.08f, 0.07f, 0.82f};
+const glm::vec4 kConsoleText{0.80f, 1.0f, 0.90f, 1.0f};
+const glm::vec4 kConsoleButton{0.20f, 0.45f, 0.38f, 1.0f};
+const glm::vec4 kLoggerWarning{1.0f, 0.80f, 0.25f, 1.0f};
+const glm::vec4 kLoggerError{1.0f, 0.35f, 0.35f, 1.0f};
+
+// The tester's console: the log's tail and four commands, in the top third of the screen.
+Platform::GameObject& BuildDebugConsole(Korvel::Core::Logger& logger) {
+    Platform::Canvas& canvas = UiBuilder::MakeCanvas("DebugConsole", kConsoleSortingOrder);
+    Platform::GameObject& console = canvas.GetGameObject();
+    auto& component = console.AddComponent<Korvel::UI::DebugConsole>();
+    Platform::Transform& root = console.GetTransform();
+
+    UiBuilder::Placement panel{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -180.0f}, {-40.0f, 560.0f}, {0.5f, 1.0f}};
+    Platform::Image& background = UiBuilder::MakePanel("ConsolePanel", root, panel, kConsoleBackground, 24.0f);
+    background.m_RaycastTarget = false;  // the play area stays tappable around the commands
+
+    UiBuilder::Placement logArea{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 50.0f}, {-40.0f, -140.0f}, {0.5f, 0.5f}};
+    component.m_LogView = UiBuilder::MakeText("ConsoleLog", background.GetTransform(), logArea, "", 24.0f,
+                                              kConsoleText, Platform::Text::Alignment::LowerLeft);
+
+    // The logger writes into a buffer the console never draws; the console shows its tail.
+    Platform::GameObject& buffer = Platform::GameObject::Create("ConsoleLogBuffer", &root);
+    buffer.SetActive(false);
+    auto& source = buffer.AddComponent<Platform::Text>();
+    component.m_LogSource = source;
+    logger.logText = source;
+
+    struct Command {
+        const char* name;
+        const char* label;
+        void (Korvel::UI::DebugConsole::*run)();
+    };
+    const Command commands[] = {
+        {"DebugComplete", "Complete", &Korvel::UI::DebugConsole::CompleteLevel},
+        {"DebugFail", "Fail", &Korvel::UI::DebugConsole::FailLevel},
+        {"DebugMoney", "+1000", &Korvel::UI::DebugConsole::AddMoney},
+        {"DebugReset", "Reset", &Korvel::UI::DebugConsole::ResetData},
+    };
+    constexpr float kButtonWidth = 230.0f;
+    constexpr float kButtonGap = 20.0f;
+    float x = -1.5f * (kButtonWidth + kButtonGap);
+    for (const Command& command : commands) {
+        UiBuilder::Placement place{{0.5f, 0.0f}, {0.5f, 0.0f}, {x, 60.0f}, {kButtonWidth, 90.0f}, {0.5f, 0.5f}};
+        UiBuilder::MakeButton(command.name, background.GetTransform(), place, command.label, kConsoleButton,
+                              [&component, run = command.run] { (component.*run)(); });
+        x += kButtonWidth + kButtonGap;
+    }
+    return console;
+}
 
 }  // namespace
 
@@ -24,7 +84,19 @@ void BuildMainScene(Platform::Scene&) {
 
     Platform::GameObject& managers = Platform::GameObject::Create("Managers");
     managers.AddComponent<Korvel::Managers::EventManager>();
-    managers.AddComponent<Korvel::Core::Logger>();
+    auto& logger = managers.AddComponent<Korvel::Core::Logger>();
+    logger.enableTextColor = true;
+    logger.warningColor = kLoggerWarning;
+    logger.errorColor = kLoggerError;
+    auto& game = managers.AddComponent<Korvel::Managers::GameManager>();
+    managers.AddComponent<Korvel::Managers::LevelManager>();
+    managers.AddComponent<Korvel::Economy::IncrementalManager>();
+    managers.AddComponent<Korvel::Ads::ControllerAppAnalytics>();
+
+    // Hidden until the remote tuning says debug mode is on.
+    Platform::GameObject& console = BuildDebugConsole(logger);
+    console.SetActive(false);
+    game.m_DebugConsole = console;
 }
 
 }  // namespace Content

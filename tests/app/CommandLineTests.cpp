@@ -46,6 +46,13 @@ TEST(CommandLineTests, OffscreenAndSeedZero) {
     EXPECT_EQ(result.options.seed, 0u);
 }
 
+TEST(CommandLineTests, AScriptRunsHeadless) {
+    const CommandLine::Result result = CommandLine::Parse(Args{"--script", "play.txt"});
+    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
+    EXPECT_EQ(result.options.mode, RunMode::Headless);
+    EXPECT_EQ(result.options.script, std::filesystem::path("play.txt"));
+}
+
 TEST(CommandLineTests, AcceptsNumbersInTheirUsualSpellings) {
     struct Case {
         Args args;
@@ -83,6 +90,8 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
         {{"-h"}, "unknown option '-h'"},
         {{"--frames=10"}, "write the value after a space: --frames 10"},
         {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be used together"},
+        {{"--script", "play.txt", "--offscreen"}, "--script runs headless; leave out --offscreen"},
+        {{"--script"}, "--script expects a file after it"},
         {{"--frames", "10", "--frames", "20"}, "--frames is given twice"},
         {{"--frames", "abc"}, "--frames expects a positive whole number, got 'abc'; see --help"},
         {{"--frames", "0"}, "--frames expects a positive whole number, got '0'"},
@@ -130,7 +139,7 @@ TEST(CommandLineTests, UsageListsEveryOptionOnItsOwnLine) {
     const std::string usage = CommandLine::Usage();
     for (std::string_view option :
          {"--headless", "--offscreen", "--data-dir DIR", "--remote-config FILE", "--seconds S",
-          "--frames N", "--fps F", "--seed N", "--help"}) {
+          "--frames N", "--fps F", "--seed N", "--script FILE", "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }
 }

@@ -1,0 +1,72 @@
+#include "ui/UiBuilder.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Content {
+
+namespace {
+
+constexpr float kButtonCornerRadius = 28.0f;
+constexpr float kButtonLabelSize = 44.0f;
+const glm::vec4 kButtonLabelColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+}  // namespace
+
+Platform::Canvas& UiBuilder::MakeCanvas(const std::string& name, int sortingOrder, Platform::Transform* parent) {
+    Platform::GameObject& object = Platform::GameObject::Create(name, parent);
+    auto& canvas = object.AddComponent<Platform::Canvas>();
+    canvas.m_SortingOrder = sortingOrder;
+    object.AddComponent<Platform::CanvasScaler>();
+    return canvas;
+}
+
+Platform::GameObject& UiBuilder::MakeRect(const std::string& name, Platform::Transform& parent,
+                                          const Placement& placement) {
+    Platform::GameObject& object = Platform::GameObject::Create(name, &parent);
+    auto& rect = object.AddComponent<Platform::RectTransform>();
+    rect.m_AnchorMin = placement.anchorMin;
+    rect.m_AnchorMax = placement.anchorMax;
+    rect.m_Pivot = placement.pivot;
+    rect.m_SizeDelta = placement.size;
+    rect.SetAnchoredPosition(placement.position);
+    return object;
+}
+
+Platform::Image& UiBuilder::MakePanel(const std::string& name, Platform::Transform& parent, const Placement& placement,
+                                      const glm::vec4& color, float cornerRadius) {
+    auto& image = MakeRect(name, parent, placement).AddComponent<Platform::Image>();
+    image.m_Color = color;
+    image.m_CornerRadius = cornerRadius;
+    return image;
+}
+
+Platform::Text& UiBuilder::MakeText(const std::string& name, Platform::Transform& parent, const Placement& placement,
+                                    const std::string& text, float fontSize, const glm::vec4& color,
+                                    Platform::Text::Alignment alignment) {
+    auto& label = MakeRect(name, parent, placement).AddComponent<Platform::Text>();
+    label.m_Text = text;
+    label.m_FontSize = fontSize;
+    label.m_Color = color;
+    label.m_Alignment = alignment;
+    label.m_RaycastTarget = false;  // labels never take a tap from their button
+    return label;
+}
+
+Platform::Button& UiBuilder::MakeButton(const std::string& name, Platform::Transform& parent,
+                                        const Placement& placement, const std::string& label,
+                                        const glm::vec4& color, std::function<void()> onClick) {
+    Platform::Image& face = MakePanel(name, parent, placement, color, kButtonCornerRadius);
+    auto& button = face.GetGameObject().AddComponent<Platform::Button>();
+    MakeText(name + "Label", face.GetTransform(), Stretch(), label, kButtonLabelSize, kButtonLabelColor);
+    if (onClick) {
+        button.m_OnClick.AddListener(std::move(onClick));
+    }
+    return button;
+}
+
+}  // namespace Content

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/ui/Text.h"
+
+namespace Platform {
+class Button;
+class Canvas;
+class GameObject;
+class Image;
+class RectTransform;
+class Transform;
+}  // namespace Platform
+
+namespace Content {
+
+// Small builders for authored UI: each makes one object with its rectangle placed by anchors,
+// so scene files read as layouts. Sizes and positions are in the 1080 x 1920 reference layout.
+class UiBuilder {
+public:
+    struct Placement {
+        glm::vec2 anchorMin{0.5f};
+        glm::vec2 anchorMax{0.5f};
+        glm::vec2 position{0.0f};  // of the pivot, from the anchors
+        glm::vec2 size{100.0f};
+        glm::vec2 pivot{0.5f};
+    };
+
+    // A full-screen overlay canvas scaled from the reference layout.
+    static Platform::Canvas& MakeCanvas(const std::string& name, int sortingOrder, Platform::Transform* parent = nullptr);
+    static Platform::GameObject& MakeRect(const std::string& name, Platform::Transform& parent, const Placement& placement);
+    static Platform::Image& MakePanel(const std::string& name, Platform::Transform& parent, const Placement& placement,
+                                      const glm::vec4& color, float cornerRadius = 0.0f);
+    static Platform::Text& MakeText(const std::string& name, Platform::Transform& parent, const Placement& placement,
+                                    const std::string& text, float fontSize, const glm::vec4& color,
+                                    Platform::Text::Alignment alignment = Platform::Text::Alignment::MiddleCenter);
+    // A rounded button with a centred label; the label is a child named "<name>Label".
+    static Platform::Button& MakeButton(const std::string& name, Platform::Transform& parent,
+                                        const Placement& placement, const std::string& label,
+                                        const glm::vec4& color, std::function<void()> onClick);
+
+    static Placement Stretch() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}}; }
+};
+
+}  // namespace Content

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "core/SingletonComponent.h"
+#include "platform/loop/Application.h"
+#include "platform/routine/Routine.h"
+
+namespace Korvel::Managers {
+
+// Keeps the player's progress safe while the game runs: saves every 2 seconds of game time,
+// once more when it goes inactive (the application shutting down included), and turns haptics
+// off when the system runs low on memory.
+class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+    void OnLowMemory();
+
+private:
+    [[nodiscard]] Platform::Routine IESave();
+
+    // The platform names a low-memory subscription by id, so the manager keeps it to unsubscribe.
+    std::optional<Platform::Application::ListenerId> m_LowMemorySubscription;
+};
+
+}  // namespace Korvel::Managers

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "flow/StateAction.h"
+
+namespace Korvel::LevelLoop {
+
+// A failed level: reports the failure and lasts until the failed screen restarts the level.
+// The run's money is not banked.
+class ActionLevelFail : public Core::LevelLoop::StateAction {
+public:
+    Platform::Routine Action() override;
+    void Reset() override {}
+};
+
+}  // namespace Korvel::LevelLoop

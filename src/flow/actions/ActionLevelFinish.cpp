@@ -1,0 +1,32 @@
+#include "flow/actions/ActionLevelFinish.h"
+
+#include "flow/GameManager.h"
+#include "flow/LevelLoopAssetData.h"
+#include "flow/LevelLoopStateDB.h"
+
+namespace Korvel::LevelLoop {
+
+Platform::Routine ActionLevelFinish::Action() {
+    using GameState = Managers::GameManager::State;
+    Managers::GameManager& manager = *Managers::GameManager::Instance();
+    while (manager.m_State == GameState::Finishing) {
+        co_await Platform::NextFrame();
+    }
+    // Whatever ended play other than a completion counts as a failure.
+    manager.m_CurrentLevelState->m_NextState = manager.m_State == GameState::Completed ? m_CompleteState : m_FailState;
+    co_await Platform::NextFrame();
+    manager.m_LastLevelIndex = Managers::GameManager::m_CurrentLevelIndex();
+}
+
+void ActionLevelFinish::Reset() {
+    if (Core::LevelLoop::State* finish = LevelLoopStateDB::FindState("Finish")) {
+        finish->m_NextState = nullptr;
+    }
+}
+
+void ActionLevelFinish::Load(const nlohmann::json& data, Platform::AssetRegistry& assets) {
+    m_CompleteState = ReadAssetReference(data, "m_CompleteState", assets, GetName(), m_CompleteState);
+    m_FailState = ReadAssetReference(data, "m_FailState", assets, GetName(), m_FailState);
+}
+
+}  // namespace Korvel::LevelLoop

@@ -1,0 +1,16 @@
+#include "flow/actions/ActionNextLevel.h"
+
+#include "data/PlayerData.h"
+#include "flow/GameManager.h"
+
+namespace Korvel::LevelLoop {
+
+Platform::Routine ActionNextLevel::Action() {
+    Managers::GameManager::m_CurrentLevelIndex(Managers::GameManager::m_CurrentLevelIndex() + 1);
+    co_await Platform::NextFrame();
+    Data::PlayerData& player = *Data::PlayerData::Instance();
+    player.SaveInGameCurrencies();
+    player.SaveData();
+}
+
+}  // namespace Korvel::LevelLoop

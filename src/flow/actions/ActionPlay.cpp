@@ -1,0 +1,20 @@
+#include "flow/actions/ActionPlay.h"
+
+#include "ads/AnalyticsReporter.h"
+#include "data/PlayerData.h"
+#include "flow/GameManager.h"
+
+namespace Korvel::LevelLoop {
+
+Platform::Routine ActionPlay::Action() {
+    using GameState = Managers::GameManager::State;
+    Data::PlayerData::Instance()->CreateInGameCurrencies();
+    Ads::AnalyticsReporter::ReportLevelStarted(Managers::GameManager::m_CurrentLevelIndex() + 1);
+    Managers::GameManager& manager = *Managers::GameManager::Instance();
+    manager.m_State = GameState::Playing;
+    while (manager.m_State == GameState::Playing) {
+        co_await Platform::NextFrame();
+    }
+}
+
+}  // namespace Korvel::LevelLoop

@@ -1,0 +1,22 @@
+#include "flow/actions/ActionWaitPlayerAct.h"
+
+#include "flow/GameManager.h"
+#include "flow/LevelLoopAssetData.h"
+
+namespace Korvel::LevelLoop {
+
+Platform::Routine ActionWaitPlayerAct::Action() {
+    if (!m_IsActive) {
+        co_return;
+    }
+    Managers::GameManager& manager = *Managers::GameManager::Instance();
+    manager.m_State = Managers::GameManager::State::WaitingPlayerAct;
+    while (!manager.m_IsPlayerAct) {
+        co_await Platform::NextFrame();
+    }
+    manager.m_IsPlayerAct = false;
+}
+
+void ActionWaitPlayerAct::Load(const nlohmann::json& data, Platform::AssetRegistry&) { ReadLevelLoopFields(data, *this); }
+
+}  // namespace Korvel::LevelLoop
