@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/GameProcess.h"
+#include "e2e/ScratchFolder.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+// A fresh game in its own data folder, driven by play scripts.
+class GameLoopTests : public ::testing::Test {
+protected:
+    GameLoopTests() : m_Game(m_Scratch.Path()) { m_Game.HideDisplay(); }
+
+    std::filesystem::path DataDir() const { return m_Scratch.Path() / "data"; }
+    std::filesystem::path Dump() const { return m_Scratch.Path() / "state.json"; }
+
+    GameRun Play(const std::string& script, std::vector<std::string> extra = {}) {
+        const std::filesystem::path file = m_Scratch.Path() / "play.txt";
+        std::ofstream(file) << script;
+        std::vector<std::string> args{"--script", file.string(), "--data-dir", DataDir().string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return m_Game.Run(args);
+    }
+
+    static nlohmann::json ReadJson(const std::filesystem::path& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return nlohmann::json::parse(text.str(), nullptr, false);
+    }
+
+    static std::vector<nlohmann::json> ReadJsonLines(const std::filesystem::path& path) {
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(nlohmann::json::parse(line, nullptr, false));
+        }
+        return lines;
+    }
+
+    static int Count(const std::string& text, const std::string& fragment) {
+        int count = 0;
+        for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+    // A remote-config file holding one "Parameters" text.
+    std::filesystem::path RemoteParameters(const std::string& parameters) {
+        const std::filesystem::path file = m_Scratch.Path() / "remote.json";
+        std::ofstream(file) << R"({"Parameters":)" << parameters << "}";
+        return file;
+    }
+
+    ScratchFolder m_Scratch;
+    GameProcess m_Game;
+};
+
+TEST_F(GameLoopTests, ANewGameBootsToPlayAndReportsTheFirstLevel) {
+    const GameRun run = Play("wait 1\ndump " + Dump().string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const nlohmann::json state = ReadJson(Dump());
+    EXPECT_EQ(state.value("state", ""), "Playing");
+    EXPECT_EQ(state.value("levelIndex", -1), 0);
+
+    const auto events = ReadJsonLines(DataDir() / "analytics.jsonl");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().value("event", ""), "level_started");
+    EXPECT_EQ(events.front().value("level", 0), 1);
+
+    const nlohmann::json save = ReadJson(DataDir() / "data.json");
+    ASSERT_TRUE(save.is_object());
+    EXPECT_EQ(save["m_CurrentLevelIndex"], 0);
+}
+
+TEST_F(GameLoopTests, TenSecondsOfPlaySaveEveryTwoSecondsAndOnQuit) {
+    // Play begins with the first frame, 1/60 s in, so ten seconds of it end one frame after 10 s.
+    const GameRun run = Play("wait 10.02\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Once when the economy starts, at 2, 4, 6, 8 and 10 seconds, and once at shutdown.
+    EXPECT_EQ(Count(run.out, " Player Data Saved "), 7) << run.out;
+}
+
+TEST_F(GameLoopTests, DebugModeStartsAtTheRemoteStartLevelAndSavesIt) {
+    const auto remote = RemoteParameters(R"({"m_IsDebug":true,"m_StartLevel":3})");
+    const GameRun run = Play("wait 1\ndump " + Dump().string() + "\n", {"--remote-config", remote.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadJson(Dump()).value("levelIndex", -1), 2);
+    EXPECT_EQ(ReadJson(DataDir() / "data.json")["m_CurrentLevelIndex"], 2);
+}
+
+TEST_F(GameLoopTests, TheDebugConsoleCompletesALevelAndTheNextRunGoesOnFromTheSave) {
+    const auto remote = RemoteParameters(R"({"m_IsDebug":true,"m_StartLevel":1})");
+    // Complete, collect nothing, and let the level loop move on to the next level.
+    GameRun run = Play("wait 1\nclick DebugMoney\nclick DebugComplete\nwait 3\ndump " + Dump().string() + "\n",
+                       {"--remote-config", remote.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json state = ReadJson(Dump());
+    EXPECT_EQ(state.value("money", -1), 1000);
+    EXPECT_EQ(state.value("state", ""), "Completed") << "waits for the level-complete screen's next level";
+
+    run = Play("wait 1\ndump " + Dump().string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    state = ReadJson(Dump());
+    EXPECT_EQ(state.value("money", -1), 1000) << "the second run loads what the first one saved";
+}
+
+TEST_F(GameLoopTests, AMalformedScriptLineStopsTheRunWithItsNumber) {
+    const GameRun run = Play("wait 1\nfly away\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr("line 2: unknown command 'fly'"));
+}
+
+}  // namespace
