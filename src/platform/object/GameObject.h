@@ -31,6 +31,10 @@ public:
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
 
+    // The layer (0 to 31) that casts filter by with their layer masks.
+    int GetLayer() const { return m_Layer; }
+    void SetLayer(int layer) { m_Layer = layer < 0 ? 0 : layer > 31 ? 31 : layer; }
+
     bool IsActiveSelf() const { return m_ActiveSelf; }
     bool IsActiveInHierarchy() const { return m_ActiveInHierarchy; }
     void SetActive(bool active);
@@ -105,6 +109,7 @@ private:
     Transform m_Transform{*this};
     std::vector<std::unique_ptr<Component>> m_Components;
     std::string m_Tag = "Untagged";
+    int m_Layer = 0;
     Scene* m_Scene = nullptr;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
