@@ -143,7 +143,7 @@ std::unique_ptr<Platform::GlWindow> Launcher::OpenOffscreen() {
 int Launcher::Host(Platform::GlWindow& window, WindowRunner::Plan plan, std::uint32_t seed) {
     GameSession session(m_DataFolder, seed, GameSession::ScreenMetrics{window.DrawableSize(),
                                                                        window.Dpi()});
-    WindowRunner runner(window, session.GetEngine(), std::move(plan));
+    WindowRunner runner(window, session.GetEngine(), session.GetEventSystem(), std::move(plan));
     std::string error;
     if (!runner.Run(error)) {
         std::cerr << "spiralmint: " << error << "\n";

@@ -8,9 +8,13 @@
 #include <glm/vec4.hpp>
 
 #include "app/WallClock.h"
+#include "content/Content.h"
+#include "platform/input/EventSystem.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Screen.h"
+#include "platform/render/FontLookup.h"
+#include "platform/render/FrameRenderer.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/Screenshot.h"
 
@@ -24,9 +28,16 @@ constexpr int kDefaultFrameRate = 60;
 
 }  // namespace
 
-WindowRunner::WindowRunner(Platform::GlWindow& window, Platform::Engine& engine, Plan plan)
-    : m_Window(window), m_Engine(engine), m_Plan(std::move(plan)) {
-    m_Engine.SetRenderer([this] { m_Window.Clear(kBackground); });
+WindowRunner::WindowRunner(Platform::GlWindow& window, Platform::Engine& engine, Platform::EventSystem& events,
+                           Plan plan)
+    : m_Window(window),
+      m_Engine(engine),
+      m_Events(events),
+      m_Plan(std::move(plan)),
+      // A font shipped with the game's content comes before the system's.
+      m_Frame(std::make_unique<Platform::FrameRenderer>(Platform::FontLookup(
+          {Content::AssetRoot().parent_path() / "fonts", Platform::FontLookup::kSystemFolder}))) {
+    m_Engine.SetRenderer([this] { Render(); });
 }
 
 WindowRunner::~WindowRunner() {
@@ -59,12 +70,20 @@ bool WindowRunner::Run(std::string& error) {
     return written;
 }
 
+void WindowRunner::Render() {
+    m_Window.Clear(kBackground);
+    m_Frame->Draw(m_Window.DrawableSize());
+}
+
 bool WindowRunner::PumpEvents() {
     bool closed = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             closed = true;
+        } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                   event.type == SDL_MOUSEMOTION) {
+            RoutePointer(event);
         } else if (event.type == SDL_APP_LOWMEMORY) {
             Platform::Application::NotifyLowMemory();
         } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == m_Window.Id()) {
@@ -82,6 +101,33 @@ bool WindowRunner::PumpEvents() {
         }
     }
     return closed;
+}
+
+void WindowRunner::RoutePointer(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        m_Events.PointerMove(ToPixels(event.motion.x, event.motion.y));
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) {
+        return;
+    }
+    const glm::vec2 position = ToPixels(event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        m_Events.PointerDown(position);
+    } else {
+        m_Events.PointerUp(position);
+    }
+}
+
+// SDL gives the mouse in window points; the UI works in drawable pixels (they differ on
+// high-density screens).
+glm::vec2 WindowRunner::ToPixels(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(m_Window.Id()), &width, &height);
+    const glm::vec2 drawable = m_Window.DrawableSize();
+    const glm::vec2 scale = width > 0 && height > 0 ? drawable / glm::vec2(width, height) : glm::vec2(1.0f);
+    return glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale;
 }
 
 void WindowRunner::UpdateScreen() {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,12 +15,15 @@ class WallClock;
 
 namespace Platform {
 class Engine;
+class EventSystem;
+class FrameRenderer;
 class GlWindow;
 }  // namespace Platform
 
-// Hosts the game in a GL window: reads SDL's events, steps the engine, draws and presents. The
-// same loop serves a real window (real frame times, paced by vsync or the target frame rate) and
-// the offscreen driver (a fixed frame time, as fast as it renders).
+// Hosts the game in a GL window: reads SDL's events, steps the engine, draws (a cleared frame,
+// then the game's passes) and presents. The same loop serves a real window (real frame times,
+// paced by vsync or the target frame rate) and the offscreen driver (a fixed frame time, as fast
+// as it renders).
 class WindowRunner {
 public:
     struct Plan {
@@ -24,7 +32,7 @@ public:
         std::optional<std::filesystem::path> screenshot;  // a PNG of the last frame
     };
 
-    WindowRunner(Platform::GlWindow& window, Platform::Engine& engine, Plan plan);
+    WindowRunner(Platform::GlWindow& window, Platform::Engine& engine, Platform::EventSystem& events, Plan plan);
     ~WindowRunner();
 
     WindowRunner(const WindowRunner&) = delete;
@@ -38,9 +46,15 @@ public:
 private:
     bool PumpEvents();  // true once the player has closed the window
     void UpdateScreen();
+    // The mouse (and a finger, which SDL also reports as the mouse) goes to the UI.
+    void RoutePointer(const SDL_Event& event);
+    glm::vec2 ToPixels(int x, int y) const;
     void Pace(const WallClock& clock) const;
+    void Render();
 
     Platform::GlWindow& m_Window;
     Platform::Engine& m_Engine;
+    Platform::EventSystem& m_Events;
     Plan m_Plan;
+    std::unique_ptr<Platform::FrameRenderer> m_Frame;
 };

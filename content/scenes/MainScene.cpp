@@ -28,7 +28,7 @@ const glm::vec4 kConsoleButton{0.20f, 0.45f, 0.38f, 1.0f};
 const glm::vec4 kLoggerWarning{1.0f, 0.80f, 0.25f, 1.0f};
 const glm::vec4 kLoggerError{1.0f, 0.35f, 0.35f, 1.0f};
 
-// The tester's console: the log's tail and four commands, in the top third of the screen.
+// The tester's console: the log's tail and five commands, in the top third of the screen.
 Platform::GameObject& BuildDebugConsole(Korvel::Core::Logger& logger) {
     Platform::Canvas& canvas = UiBuilder::MakeCanvas("DebugConsole", kConsoleSortingOrder);
     Platform::GameObject& console = canvas.GetGameObject();
@@ -57,13 +57,14 @@ Platform::GameObject& BuildDebugConsole(Korvel::Core::Logger& logger) {
     };
     const Command commands[] = {
         {"DebugComplete", "Complete", &Korvel::UI::DebugConsole::CompleteLevel},
+        {"DebugNext", "Next", &Korvel::UI::DebugConsole::NextLevel},
         {"DebugFail", "Fail", &Korvel::UI::DebugConsole::FailLevel},
         {"DebugMoney", "+1000", &Korvel::UI::DebugConsole::AddMoney},
         {"DebugReset", "Reset", &Korvel::UI::DebugConsole::ResetData},
     };
-    constexpr float kButtonWidth = 230.0f;
-    constexpr float kButtonGap = 20.0f;
-    float x = -1.5f * (kButtonWidth + kButtonGap);
+    constexpr float kButtonWidth = 190.0f;
+    constexpr float kButtonGap = 16.0f;
+    float x = -2.0f * (kButtonWidth + kButtonGap);
     for (const Command& command : commands) {
         UiBuilder::Placement place{{0.5f, 0.0f}, {0.5f, 0.0f}, {x, 60.0f}, {kButtonWidth, 90.0f}, {0.5f, 0.5f}};
         UiBuilder::MakeButton(command.name, background.GetTransform(), place, command.label, kConsoleButton,

@@ -2,14 +2,19 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
+#include "scenes/ui/UISceneParts.h"
 
 namespace Content {
 
 void BuildUIScene(Platform::Scene&) {
     Platform::GameObject& uiCamera = Platform::GameObject::Create("UICamera");
     uiCamera.SetTag("UICamera");
-    auto& camera = uiCamera.AddComponent<Platform::Camera>();
-    camera.m_Orthographic = true;
+    uiCamera.AddComponent<Platform::Camera>().m_Orthographic = true;
+
+    UIScene::BuildFlowScreens();
+    UIScene::BuildGameScreen();
+    UIScene::BuildHud();
+    UIScene::BuildShopScreen();
 }
 
 }  // namespace Content

@@ -9,14 +9,6 @@
 
 namespace Content {
 
-namespace {
-
-constexpr float kButtonCornerRadius = 28.0f;
-constexpr float kButtonLabelSize = 44.0f;
-const glm::vec4 kButtonLabelColor{1.0f, 1.0f, 1.0f, 1.0f};
-
-}  // namespace
-
 Platform::Canvas& UiBuilder::MakeCanvas(const std::string& name, int sortingOrder, Platform::Transform* parent) {
     Platform::GameObject& object = Platform::GameObject::Create(name, parent);
     auto& canvas = object.AddComponent<Platform::Canvas>();
@@ -55,18 +47,6 @@ Platform::Text& UiBuilder::MakeText(const std::string& name, Platform::Transform
     label.m_Alignment = alignment;
     label.m_RaycastTarget = false;  // labels never take a tap from their button
     return label;
-}
-
-Platform::Button& UiBuilder::MakeButton(const std::string& name, Platform::Transform& parent,
-                                        const Placement& placement, const std::string& label,
-                                        const glm::vec4& color, std::function<void()> onClick) {
-    Platform::Image& face = MakePanel(name, parent, placement, color, kButtonCornerRadius);
-    auto& button = face.GetGameObject().AddComponent<Platform::Button>();
-    MakeText(name + "Label", face.GetTransform(), Stretch(), label, kButtonLabelSize, kButtonLabelColor);
-    if (onClick) {
-        button.m_OnClick.AddListener(std::move(onClick));
-    }
-    return button;
 }
 
 }  // namespace Content

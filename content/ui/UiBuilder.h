@@ -5,13 +5,13 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace Platform {
-class Button;
 class Canvas;
-class GameObject;
-class Image;
 class RectTransform;
 class Transform;
 }  // namespace Platform
@@ -38,10 +38,23 @@ public:
     static Platform::Text& MakeText(const std::string& name, Platform::Transform& parent, const Placement& placement,
                                     const std::string& text, float fontSize, const glm::vec4& color,
                                     Platform::Text::Alignment alignment = Platform::Text::Alignment::MiddleCenter);
-    // A rounded button with a centred label; the label is a child named "<name>Label".
-    static Platform::Button& MakeButton(const std::string& name, Platform::Transform& parent,
-                                        const Placement& placement, const std::string& label,
-                                        const glm::vec4& color, std::function<void()> onClick);
+    // A rounded button (a Platform::Button or a class derived from it) with a centred label,
+    // a child named "<name>Label".
+    template <class B = Platform::Button>
+    static B& MakeButton(const std::string& name, Platform::Transform& parent, const Placement& placement,
+                         const std::string& label, const glm::vec4& color, std::function<void()> onClick) {
+        Platform::Image& face = MakePanel(name, parent, placement, color, kButtonCornerRadius);
+        auto& button = face.GetGameObject().template AddComponent<B>();
+        MakeText(name + "Label", face.GetTransform(), Stretch(), label, kButtonLabelSize, kButtonLabelColor);
+        if (onClick) {
+            button.m_OnClick.AddListener(std::move(onClick));
+        }
+        return button;
+    }
+
+    static constexpr float kButtonCornerRadius = 28.0f;
+    static constexpr float kButtonLabelSize = 44.0f;
+    static constexpr glm::vec4 kButtonLabelColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     static Placement Stretch() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}}; }
 };

@@ -1,6 +1,7 @@
 #include "flow/GameManager.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "core/EventManager.h"
@@ -14,6 +15,14 @@
 #include "platform/scene/SceneManager.h"
 
 namespace Korvel::Managers {
+
+std::string_view GameManager::ToString(State _state) {
+    static constexpr std::array<std::string_view, 12> kNames = {
+        "Initializing", "Awaiting", "ClearingLevel", "LevelSetingUp", "WaitingTapToPlay", "WaitingPlayerAct",
+        "Playing",      "Finishing", "Completed",    "Failed",        "NextLevel",        "RestartLevel"};
+    const auto index = static_cast<std::size_t>(_state);
+    return index < kNames.size() ? kNames[index] : "Unknown";
+}
 
 namespace {
 

@@ -39,6 +39,9 @@ public:
         RestartLevel = 11,
     };
 
+    // The value's name, as logs, dumps and the HUD show it.
+    static std::string_view ToString(State _state);
+
     static constexpr std::string_view kUIScene = "UIScene";
     // In debug mode this scene, when loaded, stands in for every level scene.
     static constexpr std::string_view kTestLevelScene = "TestLevelScene";

@@ -1,6 +1,7 @@
 #include "flow/LevelManager.h"
 
 #include "data/PlayerData.h"
+#include "economy/PropertyBtn_new.h"
 
 namespace Korvel::Managers {
 
@@ -25,6 +26,17 @@ void LevelManager::Start() { StartRoutine(IESave(), "IESave"); }
 void LevelManager::OnLowMemory() {
     if (Data::PlayerData* player = Data::PlayerData::Instance()) {
         player->m_Data.m_Settings.m_IsHapticOn = false;
+    }
+}
+
+void LevelManager::CheckInteractable(Economy::PropertyBtn_new& _property, bool _boolean) {
+    _property.m_isInteractable = _boolean;
+    if (_property.m_Btn) {
+        _property.m_Btn->SetInteractable(_boolean);
+    }
+    _property.m_isMax = !_boolean;
+    if (!_boolean && _property.m_CostText) {
+        _property.m_CostText->m_Text = "MAX";
     }
 }
 

@@ -6,6 +6,10 @@
 #include "platform/loop/Application.h"
 #include "platform/routine/Routine.h"
 
+namespace Korvel::Economy {
+class PropertyBtn_new;
+}
+
 namespace Korvel::Managers {
 
 // Keeps the player's progress safe while the game runs: saves every 2 seconds of game time,
@@ -18,6 +22,10 @@ public:
     void Start() override;
 
     void OnLowMemory();
+
+    // Locks an upgrade button at its cap (_boolean false: non-interactable, "MAX") or frees it
+    // again; a freed button keeps "MAX" until its own update writes the price.
+    void CheckInteractable(Economy::PropertyBtn_new& _property, bool _boolean);
 
 private:
     [[nodiscard]] Platform::Routine IESave();

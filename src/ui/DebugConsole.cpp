@@ -34,6 +34,12 @@ void DebugConsole::FailLevel() {
     }
 }
 
+void DebugConsole::NextLevel() {
+    if (auto* game = Managers::GameManager::Instance()) {
+        game->NextLevel();
+    }
+}
+
 void DebugConsole::AddMoney() {
     if (auto* player = Data::PlayerData::Instance()) {
         player->IncreaseCoin(kMoneyGift);

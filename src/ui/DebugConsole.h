@@ -18,6 +18,8 @@ public:
 
     void CompleteLevel();
     void FailLevel();
+    // Past the level-complete state to the next level, as the level-complete screen's button does.
+    void NextLevel();
     void AddMoney();
     // A new game, saved at once; the economy takes the fresh record's levels.
     void ResetData();

@@ -101,20 +101,36 @@ TEST_F(GameLoopTests, DebugModeStartsAtTheRemoteStartLevelAndSavesIt) {
     EXPECT_EQ(ReadJson(DataDir() / "data.json")["m_CurrentLevelIndex"], 2);
 }
 
-TEST_F(GameLoopTests, TheDebugConsoleCompletesALevelAndTheNextRunGoesOnFromTheSave) {
+TEST_F(GameLoopTests, TheDebugConsoleLeadsThroughACompletedLevelToTheNext) {
     const auto remote = RemoteParameters(R"({"m_IsDebug":true,"m_StartLevel":1})");
-    // Complete, collect nothing, and let the level loop move on to the next level.
-    GameRun run = Play("wait 1\nclick DebugMoney\nclick DebugComplete\nwait 3\ndump " + Dump().string() + "\n",
+    const std::string completed = (m_Scratch.Path() / "completed.json").string();
+    const GameRun run = Play("wait 1\nclick DebugComplete\nwait 2\ndump " + completed +
+                                 "\nclick DebugNext\nwait 3\ndump " + Dump().string() + "\n",
+                             {"--remote-config", remote.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadJson(completed).value("state", ""), "Completed");
+    const nlohmann::json next = ReadJson(Dump());
+    EXPECT_EQ(next.value("state", ""), "Playing");
+    EXPECT_EQ(next.value("levelIndex", -1), 1);
+    EXPECT_EQ(ReadJson(DataDir() / "data.json")["m_CurrentLevelIndex"], 1);
+}
+
+TEST_F(GameLoopTests, ASaveMadeByOneRunIsWhatTheNextRunLoads) {
+    const auto remote = RemoteParameters(R"({"m_IsDebug":true,"m_StartLevel":1})");
+    // Money from the console, one add-coin upgrade bought with it, haptics switched off.
+    GameRun run = Play("wait 1\nclick DebugMoney\nframes 1\nclick AddCoin\nclick Settings\nclick Haptic\nwait 1\n",
                        {"--remote-config", remote.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    nlohmann::json state = ReadJson(Dump());
-    EXPECT_EQ(state.value("money", -1), 1000);
-    EXPECT_EQ(state.value("state", ""), "Completed") << "waits for the level-complete screen's next level";
+    const nlohmann::json first = ReadJson(DataDir() / "data.json");
 
     run = Play("wait 1\ndump " + Dump().string() + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    state = ReadJson(Dump());
-    EXPECT_EQ(state.value("money", -1), 1000) << "the second run loads what the first one saved";
+    const nlohmann::json state = ReadJson(Dump());
+    EXPECT_EQ(state.value("money", -1), first["m_Currencies"]["m_Coin"]["m_Value"]);
+    EXPECT_LT(state.value("money", -1), 1000) << "the upgrade was paid for";
+    EXPECT_EQ(state["properties"][0]["id"], "AddCoin");
+    EXPECT_EQ(state["properties"][0]["levelIndex"], 1);
+    EXPECT_EQ(ReadJson(DataDir() / "data.json")["m_Settings"]["m_IsHapticOn"], false);
 }
 
 TEST_F(GameLoopTests, AMalformedScriptLineStopsTheRunWithItsNumber) {

@@ -33,6 +33,9 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
+// Out of line: the children's owners need GameObject complete, which this header cannot include.
+Transform::Transform(GameObject& owner) : m_GameObject(&owner) {}
+
 Transform::~Transform() = default;
 
 glm::quat Transform::EulerToQuaternion(const glm::vec3& degrees) {

@@ -16,7 +16,7 @@ class GameObject;
 // Euler angles are in degrees, applied Z, then X, then Y, and read back in [0, 360).
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : m_GameObject(&owner) {}
+    explicit Transform(GameObject& owner);
     ~Transform();
 
     Transform(const Transform&) = delete;

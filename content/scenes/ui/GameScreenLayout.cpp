@@ -1,0 +1,101 @@
+#include "economy/PropertyBtn_new.h"
+#include "scenes/ui/UISceneParts.h"
+#include "ui/CoreButton.h"
+#include "ui/GameScreen.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/TutorialManager.h"
+
+namespace Content::UIScene {
+
+namespace {
+
+using Placement = UiBuilder::Placement;
+
+constexpr float kButtonWidth = 320.0f;
+constexpr float kButtonHeight = 300.0f;
+constexpr float kButtonGap = 30.0f;
+constexpr float kButtonsBottom = 90.0f;
+
+struct Upgrade {
+    const char* id;     // the property id, and the button's object name
+    const char* title;
+    void (Korvel::UI::GameScreen::*sell)();
+    Platform::Ref<Korvel::Economy::PropertyBtn_new> Korvel::UI::GameScreen::*slot;
+};
+
+// One upgrade button: title, level, what the next level adds, and two faces for the price:
+// pay (the cost) or watch an advertisement (shown while the player cannot pay).
+Korvel::Economy::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& screen, Platform::Transform& frame,
+                                                     const Upgrade& upgrade, float x) {
+    const Placement place{{0.5f, 0.0f}, {0.5f, 0.0f}, {x, kButtonsBottom + kButtonHeight / 2}, {kButtonWidth, kButtonHeight}};
+    auto& button = UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(
+        upgrade.id, frame, place, "", kCard, [&screen, sell = upgrade.sell] { (screen.*sell)(); });
+    Platform::GameObject& face = button.GetGameObject();
+    Platform::Transform& root = face.GetTransform();
+    auto& property = face.AddComponent<Korvel::Economy::PropertyBtn_new>();
+    property.m_Btn = button;
+    property.m_PropertyId = upgrade.id;
+
+    Platform::Image& freeBackground =
+        UiBuilder::MakePanel(std::string(upgrade.id) + "FreeBG", root, UiBuilder::Stretch(), kAdOrange, UiBuilder::kButtonCornerRadius);
+    property.m_FreeBG = freeBackground.GetGameObject();
+    property.m_TitleText = UiBuilder::MakeText(std::string(upgrade.id) + "Title", root,
+                                               {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -45.0f}, {300.0f, 60.0f}},
+                                               upgrade.title, 40.0f, kDeepGreen);
+    property.m_LevelText = UiBuilder::MakeText(std::string(upgrade.id) + "Level", root,
+                                               {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -100.0f}, {300.0f, 50.0f}},
+                                               "LEVEL 1", 32.0f, kDeepGreen);
+    property.m_ValueText = UiBuilder::MakeText(std::string(upgrade.id) + "Value", root,
+                                               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 60.0f}}, "", 44.0f,
+                                               kDeepGreen);
+
+    const Placement facePlace{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {280.0f, 90.0f}};
+    Platform::Image& pay = UiBuilder::MakePanel(std::string(upgrade.id) + "CostContainer", root, facePlace, kButtonGreen, 24.0f);
+    pay.m_RaycastTarget = false;
+    property.m_CostContainer = pay.GetGameObject();
+    property.m_CostText = UiBuilder::MakeText(std::string(upgrade.id) + "Cost", pay.GetTransform(), UiBuilder::Stretch(),
+                                              "", 46.0f, kWhite);
+
+    Platform::Image& rewarded = UiBuilder::MakePanel(std::string(upgrade.id) + "RewardedContainer", root, facePlace,
+                                                     kDeepGreen, 24.0f);
+    rewarded.m_RaycastTarget = false;
+    property.m_RewardedContainer = rewarded.GetGameObject();
+    UiBuilder::MakeText(std::string(upgrade.id) + "AdLabel", rewarded.GetTransform(), UiBuilder::Stretch(), "FREE (AD)",
+                        36.0f, kWhite);
+    rewarded.GetGameObject().SetActive(false);
+    freeBackground.GetGameObject().SetActive(false);
+    return property;
+}
+
+}  // namespace
+
+void BuildGameScreen() {
+    Platform::Transform* frame = nullptr;
+    auto& screen = ScreenBuilder::MakeScreen<Korvel::UI::GameScreen>("GameScreen", kGameOrder, frame);
+
+    const Upgrade upgrades[] = {
+        {"AddCoin", "ADD COIN", &Korvel::UI::GameScreen::AddCoin, &Korvel::UI::GameScreen::m_AddCoinProperty},
+        {"Merge", "MERGE", &Korvel::UI::GameScreen::Merge, &Korvel::UI::GameScreen::m_MergeProperty},
+        {"Income", "INCOME", &Korvel::UI::GameScreen::Income, &Korvel::UI::GameScreen::m_IncomeProperty},
+    };
+    float x = -(kButtonWidth + kButtonGap);
+    for (const Upgrade& upgrade : upgrades) {
+        screen.*upgrade.slot = BuildUpgradeButton(screen, *frame, upgrade, x);
+        x += kButtonWidth + kButtonGap;
+    }
+    // The rewarded add-coin offer says how many coins it gives.
+    Platform::Transform& addCoinAd = screen.m_AddCoinProperty->m_RewardedContainer->GetTransform();
+    screen.m_AddCoinValueTxt = UiBuilder::MakeText("AddCoinValue", addCoinAd,
+                                                   {{1.0f, 1.0f}, {1.0f, 1.0f}, {-10.0f, 30.0f}, {90.0f, 50.0f}}, "X3",
+                                                   34.0f, kAdOrange);
+
+    // The tap hint, shown and hidden by id "0".
+    Platform::Text& hint = UiBuilder::MakeText("TapHint", *frame, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -300.0f}, {800.0f, 80.0f}},
+                                               "Tap to speed the coins up!", 52.0f, kDeepGreen);
+    hint.GetGameObject().SetActive(false);
+    Platform::GameObject& tutorials = Platform::GameObject::Create("Tutorials");
+    auto& manager = tutorials.AddComponent<Korvel::Managers::TutorialManager>();
+    manager.m_Tutorials.push_back({"0", hint.GetGameObject()});
+}
+
+}  // namespace Content::UIScene

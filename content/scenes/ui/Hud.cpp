@@ -1,0 +1,79 @@
+#include "scenes/ui/UISceneParts.h"
+#include "ui/CoreButton.h"
+#include "ui/CurrencyBar.h"
+#include "ui/LevelBar.h"
+#include "ui/LoopStateLabel.h"
+#include "ui/ScreenBuilder.h"
+#include "ui/SettingsBar.h"
+
+namespace Content::UIScene {
+
+namespace {
+
+using Placement = UiBuilder::Placement;
+
+constexpr float kCurrencySpeed = 6.0f;  // of the remaining way per second
+const Placement kTopLeft{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -40.0f}, {300.0f, 110.0f}, {0.0f, 1.0f}};
+const Placement kTopCentre{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {360.0f, 80.0f}, {0.5f, 1.0f}};
+const Placement kUnderTopCentre{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -140.0f}, {460.0f, 50.0f}, {0.5f, 1.0f}};
+const Placement kTopRight{{1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -40.0f}, {110.0f, 110.0f}, {1.0f, 1.0f}};
+
+void BuildMoney(Platform::Transform& hud) {
+    Platform::Image& card = UiBuilder::MakePanel("CurrencyBar", hud, kTopLeft, kCard, 55.0f);
+    card.m_RaycastTarget = false;
+    UiBuilder::MakePanel("CoinIcon", card.GetTransform(), {{0.0f, 0.5f}, {0.0f, 0.5f}, {55.0f, 0.0f}, {80.0f, 80.0f}},
+                         kAdOrange, 40.0f)
+        .m_RaycastTarget = false;
+    auto& bar = card.GetGameObject().AddComponent<Korvel::UI::CurrencyBar>();
+    bar.m_IncreaseSpeed = kCurrencySpeed;
+    bar.m_CurrencyText = UiBuilder::MakeText("CurrencyText", card.GetTransform(),
+                                             {{0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 0.0f}, {-120.0f, 0.0f}}, "0", 60.0f,
+                                             kDeepGreen, Platform::Text::Alignment::MiddleLeft);
+}
+
+void BuildLevelAndState(Platform::Transform& hud) {
+    Platform::GameObject& levelObject = UiBuilder::MakeRect("LevelBar", hud, kTopCentre);
+    auto& level = levelObject.AddComponent<Korvel::UI::LevelBar>();
+    level.m_LevelText = UiBuilder::MakeText("LevelText", levelObject.GetTransform(), UiBuilder::Stretch(), "Level 1", 64.0f,
+                                            kDeepGreen);
+    auto& state = hud.GetGameObject().AddComponent<Korvel::UI::LoopStateLabel>();
+    state.m_Label = UiBuilder::MakeText("LoopState", hud, kUnderTopCentre, "", 32.0f, kDeepGreen);
+}
+
+// A toggle of the settings panel with its "off" mark, a red bar across the button.
+Platform::GameObject& BuildToggle(Platform::Transform& panel, const std::string& name, const std::string& label, float y,
+                                  std::function<void()> onClick) {
+    auto& toggle = UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(
+        name, panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {300.0f, 100.0f}}, label, kButtonGreen, std::move(onClick));
+    Platform::Image& off = UiBuilder::MakePanel(name + "Off", toggle.GetTransform(),
+                                                {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {-20.0f, 12.0f}}, kOffRed, 6.0f);
+    off.m_RaycastTarget = false;
+    return off.GetGameObject();
+}
+
+void BuildSettings(Platform::Transform& hud) {
+    Platform::GameObject& barObject = Platform::GameObject::Create("SettingsBar", &hud);
+    auto& bar = barObject.AddComponent<Korvel::UI::SettingsBar>();
+    UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>("Settings", hud, kTopRight, "II", kButtonGreen,
+                                                        [&bar] { bar.OnClickBtn(); });
+    Platform::Image& panel = UiBuilder::MakePanel("SettingsPanel", hud,
+                                                  {{1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -170.0f}, {340.0f, 260.0f}, {1.0f, 1.0f}},
+                                                  kCard, 30.0f);
+    bar.m_HapticDisableIcon = BuildToggle(panel.GetTransform(), "Haptic", "HAPTIC", -70.0f, [&bar] { bar.OnClickBtnHaptic(); });
+    bar.m_SoundDisableIcon = BuildToggle(panel.GetTransform(), "Sound", "SOUND", -190.0f, [&bar] { bar.OnClickBtnSound(); });
+    bar.m_ShowFeedback = ScreenBuilder::MakeReveal(barObject, panel.GetGameObject(), panel.GetGameObject());
+    bar.m_HideFeedback = ScreenBuilder::MakeConceal(barObject, panel.GetGameObject());
+    panel.GetGameObject().SetActive(false);  // the panel starts closed
+}
+
+}  // namespace
+
+void BuildHud() {
+    Platform::Canvas& canvas = UiBuilder::MakeCanvas("HUD", kHudOrder);
+    Platform::Transform& hud = canvas.GetTransform();
+    BuildMoney(hud);
+    BuildLevelAndState(hud);
+    BuildSettings(hud);
+}
+
+}  // namespace Content::UIScene

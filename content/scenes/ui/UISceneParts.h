@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace Content::UIScene {
+
+// The look shared by every part of "UIScene": a calm mint palette.
+inline constexpr glm::vec4 kMint{0.66f, 0.90f, 0.81f, 1.0f};
+inline constexpr glm::vec4 kDeepGreen{0.10f, 0.23f, 0.20f, 1.0f};
+inline constexpr glm::vec4 kButtonGreen{0.18f, 0.62f, 0.50f, 1.0f};
+inline constexpr glm::vec4 kAdOrange{0.96f, 0.62f, 0.22f, 1.0f};
+inline constexpr glm::vec4 kCard{1.0f, 1.0f, 1.0f, 0.94f};
+inline constexpr glm::vec4 kShade{0.05f, 0.12f, 0.10f, 0.55f};
+inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kOffRed{0.90f, 0.25f, 0.25f, 1.0f};
+
+// Drawing order of the canvases, back to front.
+inline constexpr int kJoystickOrder = 5;
+inline constexpr int kGameOrder = 10;
+inline constexpr int kHudOrder = 20;
+inline constexpr int kPromptOrder = 40;
+inline constexpr int kFailedOrder = 45;
+inline constexpr int kSplashOrder = 50;
+inline constexpr int kShopOrder = 60;
+
+void BuildFlowScreens();
+void BuildGameScreen();
+void BuildHud();
+void BuildShopScreen();
+
+}  // namespace Content::UIScene

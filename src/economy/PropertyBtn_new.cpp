@@ -1,0 +1,130 @@
+#include "economy/PropertyBtn_new.h"
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ads/AnalyticsReporter.h"
+#include "core/Utilities.h"
+#include "data/PlayerData.h"
+#include "data/RemoteVariables.h"
+#include "economy/IncrementalManager.h"
+#include "ui/DisplayNumbers.h"
+
+namespace Korvel::Economy {
+
+namespace {
+
+constexpr const char* kUpgradeEventPrefix = "upgrade_";
+
+// The multiplier of the active map's prices: the remote factor times the map index, cut to a
+// whole number first; map 0 (a factor of 0) keeps the table's prices.
+std::int64_t MapFactor(float _mapMultiply, std::int32_t _mapIndex) {
+    const std::int64_t factor = UI::DisplayNumbers::TruncateToInt64(_mapMultiply * static_cast<float>(_mapIndex));
+    return factor == 0 ? 1 : factor;
+}
+
+// A remote table can make the product leave the 64-bit range; the price then stops at its end.
+std::int64_t Price(std::int64_t _cost, std::int64_t _factor) {
+    std::int64_t price = 0;
+    if (__builtin_mul_overflow(_cost, _factor, &price)) {
+        return (_cost < 0) == (_factor < 0) ? std::numeric_limits<std::int64_t>::max()
+                                            : std::numeric_limits<std::int64_t>::min();
+    }
+    return price;
+}
+
+void SetActive(const Platform::Ref<Platform::GameObject>& _object, bool _active) {
+    if (_object) {
+        _object->SetActive(_active);
+    }
+}
+
+void SetText(const Platform::Ref<Platform::Text>& _label, std::string _text) {
+    if (_label) {
+        _label->m_Text = std::move(_text);
+    }
+}
+
+}  // namespace
+
+void PropertyBtn_new::UpdateState() {
+    IncrementalManager* manager = IncrementalManager::Instance();
+    const Data::PlayerData* player = Data::PlayerData::Instance();
+    const Data::RemoteVariables* remote = Data::RemoteVariables::Instance();
+    if (manager == nullptr || player == nullptr || remote == nullptr) {
+        return;  // the economy is not there yet: nothing to show
+    }
+    const IncrementalProperty* property = manager->GetProperty(m_PropertyId);
+    if (property == nullptr) {
+        return;
+    }
+    if (const std::optional<IncrementalValue> next = property->GetNextValue()) {
+        const std::int64_t factor = MapFactor(remote->m_Parameters.m_MapMultiply, player->m_Data.m_ActiveMapIndex);
+        ShowNextLevel(*next, Price(next->m_Cost, factor), player->m_Data.m_Currencies.m_Coin.m_Value);
+    } else {
+        ShowLastLevel();
+    }
+    SetText(m_LevelText, "LEVEL " + std::to_string(static_cast<std::int64_t>(property->m_CurrentValueIndex) + 1));
+}
+
+void PropertyBtn_new::OnClick() { IncrementValue(IsRewardedFaceShown()); }
+
+void PropertyBtn_new::IncrementValue(bool isRewarded) {
+    IncrementalManager* manager = IncrementalManager::Instance();
+    if (manager == nullptr) {
+        return;
+    }
+    manager->IncrementValue(m_PropertyId);
+    // A rewarded upgrade is reported by the game screen with the offer's own event.
+    if (!isRewarded) {
+        Ads::AnalyticsReporter::SendCustomEvent(kUpgradeEventPrefix + m_PropertyId);
+    }
+    UpdateState();
+}
+
+void PropertyBtn_new::ShowNextLevel(const IncrementalValue& _next, std::int64_t _price, std::int64_t _balance) {
+    if (_balance >= _price) {
+        if (m_isInteractable) {
+            SetInteractable(true);
+        }
+        if (!m_isMax) {
+            ShowPayFace();
+        }
+    } else if (m_isMax) {
+        SetActive(m_FreeBG, false);
+    } else {
+        SetActive(m_RewardedContainer, true);
+        SetActive(m_CostContainer, false);
+        SetInteractable(true);
+        SetActive(m_FreeBG, true);
+    }
+    // At the cap the level manager has written "MAX", which stays.
+    if (m_isInteractable) {
+        SetText(m_CostText, "$" + Core::Utilities::Utilities::GetPrettyValue(_price));
+    }
+    SetText(m_ValueText, "+" + UI::DisplayNumbers::GeneralForm(_next.m_Value));
+}
+
+void PropertyBtn_new::ShowLastLevel() {
+    ShowPayFace();
+    SetText(m_CostText, "COMING SOON");
+    if (m_isInteractable) {
+        SetInteractable(false);
+    }
+    SetText(m_ValueText, "");
+}
+
+void PropertyBtn_new::ShowPayFace() {
+    SetActive(m_RewardedContainer, false);
+    SetActive(m_CostContainer, true);
+}
+
+void PropertyBtn_new::SetInteractable(bool _interactable) const {
+    if (m_Btn) {
+        m_Btn->SetInteractable(_interactable);
+    }
+}
+
+}  // namespace Korvel::Economy

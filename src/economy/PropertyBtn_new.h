@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "economy/IncrementalValue.h"
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/CoreButton.h"
+
+namespace Korvel::Economy {
+
+// An upgrade button of the game screen: one incremental property with its level, the price of
+// its next level on the active map and what that level adds. It shows the pay face while the
+// player can afford the next level and the watch-an-advertisement face while not, refreshed
+// every frame; the game screen reads which face shows to choose between paying and a rewarded
+// advertisement, then forwards the click.
+//
+// The level manager locks the button at its cap (m_isMax, with m_isInteractable its opposite);
+// the cost text then stays "MAX".
+class PropertyBtn_new : public Platform::Component {
+public:
+    Platform::Ref<Core::UI::CoreButton> m_Btn;
+    Platform::Ref<Platform::Text> m_LevelText;
+    Platform::Ref<Platform::Text> m_CostText;
+    Platform::Ref<Platform::Text> m_ValueText;
+    Platform::Ref<Platform::Text> m_TitleText;  // authored
+    Platform::Ref<Platform::GameObject> m_RewardedContainer;
+    Platform::Ref<Platform::GameObject> m_CostContainer;
+    Platform::Ref<Platform::GameObject> m_FreeBG;  // shown with the rewarded face
+    Platform::Ref<Platform::Image> m_Icon;         // authored
+    std::string m_PropertyId;
+    bool m_isMax = false;
+    bool m_isInteractable = true;
+
+    void UpdateState();
+    // Buys the next level: with money while the pay face shows, as a rewarded upgrade while the
+    // rewarded face shows (the advertisement has then been watched).
+    void OnClick();
+    bool IsRewardedFaceShown() const { return m_RewardedContainer && m_RewardedContainer->IsActiveSelf(); }
+
+    void Update() override { UpdateState(); }
+
+private:
+    void IncrementValue(bool isRewarded);
+    void ShowNextLevel(const IncrementalValue& _next, std::int64_t _price, std::int64_t _balance);
+    void ShowLastLevel();
+    void ShowPayFace();
+    void SetInteractable(bool _interactable) const;
+};
+
+}  // namespace Korvel::Economy

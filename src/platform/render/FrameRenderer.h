@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+namespace Platform {
+
+class FontLookup;
+class UiRenderer;
+
+// What the game draws each frame, pass by pass, onto a cleared back buffer: the UI over
+// everything. A 3D pass of the scene's cameras takes its place before the UI.
+//
+// Needs the window's GL context current while it lives, so headless runs never make one.
+class FrameRenderer {
+public:
+    // The UI font's file names, looked for in this order.
+    static constexpr std::string_view kFontFiles[] = {"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"};
+
+    // Finds and bakes the UI font once. Without one, labels are left out and one error in the
+    // log says where the font was looked for and how to get it.
+    explicit FrameRenderer(const FontLookup& fonts);
+    ~FrameRenderer();
+
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    void Draw(glm::ivec2 drawableSize);
+
+    // None when the UI shader did not build.
+    const UiRenderer* GetUiRenderer() const { return m_Ui.get(); }
+
+private:
+    std::unique_ptr<UiRenderer> m_Ui;
+};
+
+}  // namespace Platform

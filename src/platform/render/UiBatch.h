@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/render/TextLayoutCache.h"
+#include "platform/render/UiVertex.h"
+#include "platform/ui/UiFrame.h"
+
+namespace Platform {
+
+class Canvas;
+class GlyphAtlas;
+class Image;
+class TextLayout;
+
+// The UI of one frame as quads, back to front: every active canvas of the loaded scenes in draw
+// order, and in each its graphics in hierarchy order (Canvas holds the order, which the pointer
+// routing follows too). Quads are four vertices, bottom-left, top-left, top-right, bottom-right
+// of their rectangle, in screen pixels. Building again reuses the buffers.
+class UiBatch {
+public:
+    // Without an atlas (no font found) labels are left out and everything else is drawn.
+    void Build(const GlyphAtlas* atlas);
+
+    const std::vector<UiVertex>& GetVertices() const { return m_Vertices; }
+    std::size_t GetQuadCount() const { return m_Vertices.size() / 4; }
+
+private:
+    struct Corner {
+        glm::vec2 local;  // in the graphic's frame
+        glm::vec2 coord;
+    };
+
+    void AddCanvas(const Canvas& canvas, const GlyphAtlas* atlas);
+    // One graphic, placed by `frame` on a canvas of `scale` pixels per canvas unit. An image
+    // filled horizontally or vertically keeps the filled part of its rectangle; radially, the
+    // whole rectangle with the fill for the shader. Nothing for an invisible or empty image.
+    void AddImage(const Image& image, const UiFrame& frame, float scale);
+    void AddText(const TextLayout& layout, const UiFrame& frame, float scale);
+    void AddQuad(const UiFrame& frame, float scale, const Corner (&corners)[4], const glm::vec4& shape,
+                 const glm::vec4& color, UiVertex::Kind kind);
+
+    std::vector<UiVertex> m_Vertices;
+    TextLayoutCache m_Layouts;
+};
+
+}  // namespace Platform

@@ -1,0 +1,51 @@
+#include "ui/CurrencyBar.h"
+
+#include <algorithm>
+
+#include "core/Utilities.h"
+#include "data/PlayerData.h"
+#include "platform/loop/Time.h"
+#include "ui/DisplayNumbers.h"
+
+namespace Korvel::UI {
+
+void CurrencyBar::UpdateCurrency(bool _lerp) {
+    const Data::PlayerData* player = Data::PlayerData::Instance();
+    if (player == nullptr) {
+        return;
+    }
+    const Data::Local::CurrencyData& purse =
+        m_DataType == Data::PlayerDataType::TempData ? player->m_Data.m_InGameCurrencies : player->m_Data.m_Currencies;
+    const auto target = static_cast<float>(purse.m_Coin.m_Value);
+    if (_lerp) {
+        // A rising counter aims one above the money, so its truncated number reaches the money
+        // instead of creeping toward it for ever; once past, it settles back from above.
+        const float aim = Currency > target ? target : target + 1.0f;
+        Currency += (aim - Currency) * std::clamp(m_IncreaseSpeed * Platform::Time::DeltaTime(), 0.0f, 1.0f);
+    } else {
+        Currency = target;
+    }
+    if (m_CurrencyText) {
+        m_CurrencyText->m_Text = Core::Utilities::Utilities::GetPrettyValue(DisplayNumbers::TruncateToInt64(Currency));
+    }
+}
+
+void CurrencyBar::OnEnable() {
+    if (!m_AutoUpdate) {
+        UpdateCurrency(false);
+    }
+}
+
+void CurrencyBar::Update() {
+    if (m_AutoUpdate && Data::PlayerData::Instance() != nullptr) {
+        UpdateCurrency(true);
+    }
+}
+
+void CurrencyBar::OnDisable() {
+    if (m_ShowFeedback) {
+        m_ShowFeedback->ResetFeedbacks();
+    }
+}
+
+}  // namespace Korvel::UI

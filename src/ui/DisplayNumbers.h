@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Korvel::UI {
+
+// Numbers as the HUD shows them.
+class DisplayNumbers {
+public:
+    // Toward zero, as the game has always cut amounts; a value beyond the 64-bit range (a save
+    // or a remote multiplier far out of bounds) stops at the range's end, and NaN reads as 0.
+    static std::int64_t TruncateToInt64(float _value);
+    // The general form with up to 7 significant digits and no trailing zeros, '.' as decimal
+    // separator whatever the device's language: 3 -> "3", 1.5 -> "1.5", 0.1 -> "0.1".
+    static std::string GeneralForm(float _value);
+};
+
+}  // namespace Korvel::UI

@@ -1,0 +1,31 @@
+#include "ui/LevelBar.h"
+
+#include <cstdint>
+#include <string>
+
+#include "data/PlayerData.h"
+
+namespace Korvel::UI {
+
+void LevelBar::Awake() {
+    if (m_ShowFeedback) {
+        m_ShowFeedback->Initialization();
+    }
+}
+
+void LevelBar::OnEnable() {
+    const Data::PlayerData* player = Data::PlayerData::Instance();
+    if (player == nullptr || !m_LevelText) {
+        return;
+    }
+    // The player counts levels from 1.
+    m_LevelText->m_Text = "Level " + std::to_string(static_cast<std::int64_t>(player->m_Data.m_CurrentLevelIndex) + 1);
+}
+
+void LevelBar::OnDisable() {
+    if (m_ShowFeedback) {
+        m_ShowFeedback->ResetFeedbacks();
+    }
+}
+
+}  // namespace Korvel::UI

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/Text.h"
+
+namespace Korvel::UI {
+
+// A small HUD label with the level loop's current game state, so a player (and a tester) can
+// see the loop advance.
+class LoopStateLabel : public Platform::Component {
+public:
+    void Update() override;
+
+    Platform::Ref<Platform::Text> m_Label;
+};
+
+}  // namespace Korvel::UI

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Korvel::Core::UI {
+
+// Whether a screen was last shown or hidden; one type for every screen, so code that only
+// needs the state does not care which screen it came from.
+enum class ScreenState {
+    Shown = 0,
+    Hidden = 1,
+};
+
+}  // namespace Korvel::Core::UI

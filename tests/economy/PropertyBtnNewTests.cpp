@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "core/Utilities.h"
+#include "economy/PropertyButtonFixture.h"
+#include "platform/log/LogType.h"
+
+using Korvel::Core::Utilities::Utilities;
+
+namespace {
+
+using PropertyBtnNewTest = EconomyTests::PropertyButtonTest;
+
+TEST_F(PropertyBtnNewTest, ABalanceEqualToThePriceShowsThePayFace) {
+    Money() = 120;
+    object.SetActive(true);
+
+    button->UpdateState();
+
+    EXPECT_TRUE(PayFace());
+    EXPECT_FALSE(RewardedFace());
+    EXPECT_FALSE(button->IsRewardedFaceShown());
+    EXPECT_TRUE(Interactable());
+    EXPECT_EQ(Cost(), "$120");
+    EXPECT_EQ(Value(), "+2");
+    EXPECT_EQ(LevelText(), "LEVEL 1");
+}
+
+TEST_F(PropertyBtnNewTest, ABalanceBelowThePriceShowsTheRewardedFace) {
+    Money() = 119;
+    button->m_Btn->SetInteractable(false);
+    object.SetActive(true);
+
+    button->UpdateState();
+
+    EXPECT_TRUE(RewardedFace());
+    EXPECT_TRUE(button->IsRewardedFaceShown());
+    EXPECT_FALSE(PayFace());
+    EXPECT_TRUE(FreeBackground());
+    EXPECT_TRUE(Interactable());
+    EXPECT_EQ(Cost(), "$120");
+}
+
+TEST_F(PropertyBtnNewTest, TheButtonRefreshesEveryFrame) {
+    Money() = 0;
+    object.SetActive(true);
+    Step();
+    ASSERT_TRUE(RewardedFace());
+
+    Money() = 500;
+    Step();
+
+    EXPECT_TRUE(PayFace());
+    EXPECT_FALSE(RewardedFace());
+}
+
+struct MapPrice {
+    const char* name;
+    std::int32_t map;
+    float mapMultiply;
+    std::int64_t shown;
+};
+void PrintTo(const MapPrice& price, std::ostream* out) { *out << price.name; }
+
+class PropertyBtnNewPriceTest : public PropertyBtnNewTest, public ::testing::WithParamInterface<MapPrice> {};
+
+// Income's next level has the base price 120.
+const MapPrice kMapPrices[] = {
+    {"MapZeroShowsTheBasePrice", 0, 5.0f, 120},
+    {"MapOneShowsFiveTimes", 1, 5.0f, 600},
+    {"MapTwoShowsTenTimes", 2, 5.0f, 1200},
+    {"AZeroFactorCountsAsOne", 2, 0.0f, 120},
+    // The shown price cuts the factor to a whole number before multiplying.
+    {"AFractionalFactorIsTruncatedFirst", 1, 1.337f, 120},
+};
+
+TEST_P(PropertyBtnNewPriceTest, TheCostTextIsTheNextPriceOnTheActiveMapInShortForm) {
+    remote->m_Parameters.m_MapMultiply = GetParam().mapMultiply;
+    manager->SetMap(GetParam().map);
+    object.SetActive(true);
+
+    button->UpdateState();
+
+    EXPECT_EQ(Cost(), "$" + Utilities::GetPrettyValue(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, PropertyBtnNewPriceTest, ::testing::ValuesIn(kMapPrices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PropertyBtnNewTest, OnMapTwoTheCostReadsDollarOnePointTwoK) {
+    manager->SetMap(2);
+    object.SetActive(true);
+
+    button->UpdateState();
+
+    EXPECT_EQ(Cost(), "$1.2K");
+}
+
+TEST_F(PropertyBtnNewTest, APriceBeyondTheRangeStopsAtItsEnd) {
+    PropertyAt(2).m_Values[1].m_Cost = std::numeric_limits<std::int64_t>::max() / 2;
+    manager->SetMap(1);
+    object.SetActive(true);
+
+    button->UpdateState();
+
+    EXPECT_EQ(Cost(), "$" + Utilities::GetPrettyValue(std::numeric_limits<std::int64_t>::max()));
+    EXPECT_TRUE(RewardedFace());
+}
+
+TEST_F(PropertyBtnNewTest, TheLastLevelReadsComingSoon) {
+    Money() = 1'000'000;
+    PropertyAt(2).m_CurrentValueIndex = 5;
+    object.SetActive(true);
+
+    button->UpdateState();
+
+    EXPECT_EQ(Cost(), "COMING SOON");
+    EXPECT_EQ(Value(), "");
+    EXPECT_EQ(LevelText(), "LEVEL 6");
+    EXPECT_TRUE(PayFace());
+    EXPECT_FALSE(RewardedFace());
+    EXPECT_FALSE(Interactable());
+}
+
+TEST_F(PropertyBtnNewTest, AtTheCapAnUnaffordableLevelOnlyHidesTheFreeBackground) {
+    Money() = 0;
+    object.SetActive(true);
+    button->UpdateState();  // rewarded face and free background shown
+    button->m_isMax = true;
+    button->m_isInteractable = false;
+    button->m_Btn->SetInteractable(false);
+    button->m_CostText->m_Text = "MAX";
+
+    button->UpdateState();
+
+    EXPECT_FALSE(FreeBackground());
+    EXPECT_TRUE(RewardedFace());
+    EXPECT_FALSE(PayFace());
+    EXPECT_EQ(Cost(), "MAX");
+    EXPECT_FALSE(Interactable());
+}
+
+TEST_F(PropertyBtnNewTest, AtTheCapAnAffordableLevelKeepsTheFacesAndTheMaxText) {
+    Money() = 0;
+    object.SetActive(true);
+    button->UpdateState();
+    button->m_isMax = true;
+    button->m_isInteractable = false;
+    button->m_Btn->SetInteractable(false);
+    button->m_CostText->m_Text = "MAX";
+    Money() = 1000;
+
+    button->UpdateState();
+
+    EXPECT_TRUE(RewardedFace());
+    EXPECT_EQ(Cost(), "MAX");
+    EXPECT_FALSE(Interactable());
+}
+
+TEST_F(PropertyBtnNewTest, APaidClickChargesRaisesTheLevelAndSendsTheUpgradeEvent) {
+    Money() = 1000;
+    player->m_Data.m_CurrentLevelIndex = 3;
+    object.SetActive(true);
+    button->UpdateState();
+
+    button->OnClick();
+
+    EXPECT_EQ(IndexOf(2), 1);
+    EXPECT_EQ(Money(), 880);
+    ASSERT_EQ(UpgradeEvents(), 1);
+    const auto& call = analytics->Calls().back();
+    EXPECT_EQ(call.name, "upgrade_Income");
+    EXPECT_EQ(call.level, 4);
+    EXPECT_EQ(LevelText(), "LEVEL 2") << "the button refreshes after the sale";
+    EXPECT_EQ(Cost(), "$210");
+}
+
+TEST_F(PropertyBtnNewTest, ARewardedClickRaisesTheLevelWithoutChargingAndSendsNoUpgradeEvent) {
+    Money() = 50;
+    object.SetActive(true);
+    button->UpdateState();
+    ASSERT_TRUE(button->IsRewardedFaceShown());
+
+    button->OnClick();
+
+    EXPECT_EQ(IndexOf(2), 1);
+    EXPECT_EQ(Money(), 50);
+    EXPECT_EQ(UpgradeEvents(), 0);
+}
+
+TEST_F(PropertyBtnNewTest, AnUnknownPropertyIsLoggedAndLeavesTheButtonAsItIs) {
+    button->m_PropertyId = "Speed";
+    button->m_CostText->m_Text = "authored";
+    object.SetActive(true);
+
+    button->UpdateState();
+
+    EXPECT_TRUE(log.Contains("Property Not Found (Speed)"));
+    EXPECT_EQ(Cost(), "authored");
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "economy/EconomyFixture.h"
+#include "economy/PropertyBtn_new.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/InMemoryAnalyticsService.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/CoreButton.h"
+
+namespace EconomyTests {
+
+// The economy of EconomyTest on map 0, and an "Income" upgrade button with both faces, built
+// inactive so that each test sets the money before the first refresh. Income's next level
+// (index 1) costs 120 and gives 2; analytics go to a recorder.
+class PropertyButtonTest : public EconomyTest {
+protected:
+    PropertyButtonTest() {
+        auto recorder = std::make_unique<Platform::InMemoryAnalyticsService>();
+        analytics = recorder.get();
+        Platform::AnalyticsService::Install(std::move(recorder));
+        manager->Init();
+        object.SetActive(false);
+        button = &object.AddComponent<Korvel::Economy::PropertyBtn_new>();
+        Platform::GameObject& clickable = Platform::GameObject::Create("Btn", &object.GetTransform());
+        clickable.AddComponent<Platform::Image>();
+        button->m_Btn = &clickable.AddComponent<Korvel::Core::UI::CoreButton>();
+        button->m_LevelText = &Label("Level");
+        button->m_CostText = &Label("Cost");
+        button->m_ValueText = &Label("Value");
+        button->m_TitleText = &Label("Title");
+        button->m_RewardedContainer = &Platform::GameObject::Create("Rewarded", &object.GetTransform());
+        button->m_CostContainer = &Platform::GameObject::Create("Pay", &object.GetTransform());
+        button->m_FreeBG = &Platform::GameObject::Create("FreeBG", &object.GetTransform());
+        button->m_PropertyId = "Income";
+        log.Clear();
+    }
+    ~PropertyButtonTest() override { Platform::AnalyticsService::Install(nullptr); }
+
+    Platform::Text& Label(const std::string& name) {
+        return Platform::GameObject::Create(name, &object.GetTransform()).AddComponent<Platform::Text>();
+    }
+
+    const std::string& Cost() const { return button->m_CostText->m_Text; }
+    const std::string& Value() const { return button->m_ValueText->m_Text; }
+    const std::string& LevelText() const { return button->m_LevelText->m_Text; }
+    bool RewardedFace() const { return button->m_RewardedContainer->IsActiveSelf(); }
+    bool PayFace() const { return button->m_CostContainer->IsActiveSelf(); }
+    bool FreeBackground() const { return button->m_FreeBG->IsActiveSelf(); }
+    bool Interactable() const { return button->m_Btn->IsInteractable(); }
+    int UpgradeEvents() const {
+        int count = 0;
+        for (const auto& call : analytics->Calls()) {
+            count += call.name.rfind("upgrade_", 0) == 0 ? 1 : 0;
+        }
+        return count;
+    }
+
+    Platform::GameObject& object = Platform::GameObject::Create("IncomeButton");
+    Korvel::Economy::PropertyBtn_new* button = nullptr;
+    Platform::InMemoryAnalyticsService* analytics = nullptr;
+};
+
+}  // namespace EconomyTests

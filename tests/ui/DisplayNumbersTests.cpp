@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "ui/DisplayNumbers.h"
+
+using Korvel::UI::DisplayNumbers;
+
+namespace {
+
+struct GeneralCase {
+    float value;
+    const char* text;
+};
+
+class GeneralFormTest : public ::testing::TestWithParam<GeneralCase> {};
+
+TEST_P(GeneralFormTest, UpToSevenSignificantDigitsWithoutTrailingZeros) {
+    EXPECT_EQ(DisplayNumbers::GeneralForm(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, GeneralFormTest,
+                         ::testing::Values(GeneralCase{0.0f, "0"}, GeneralCase{3.0f, "3"}, GeneralCase{1.5f, "1.5"},
+                                           GeneralCase{0.1f, "0.1"}, GeneralCase{2.25f, "2.25"},
+                                           GeneralCase{1.0f / 3.0f, "0.3333333"}, GeneralCase{1234567.0f, "1234567"},
+                                           GeneralCase{12345678.0f, "1.234568e+07"}, GeneralCase{-4.5f, "-4.5"}));
+
+struct TruncationCase {
+    float value;
+    std::int64_t truncated;
+};
+
+class TruncationTest : public ::testing::TestWithParam<TruncationCase> {};
+
+TEST_P(TruncationTest, CutsTowardZeroAndStopsAtTheEndsOfTheRange) {
+    EXPECT_EQ(DisplayNumbers::TruncateToInt64(GetParam().value), GetParam().truncated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, TruncationTest,
+    ::testing::Values(TruncationCase{99.99f, 99}, TruncationCase{-1.9f, -1}, TruncationCase{0.0f, 0},
+                      TruncationCase{9223372036854775808.0f, std::numeric_limits<std::int64_t>::max()},
+                      TruncationCase{-9223372036854775808.0f, std::numeric_limits<std::int64_t>::min()},
+                      TruncationCase{-1e30f, std::numeric_limits<std::int64_t>::min()},
+                      TruncationCase{std::numeric_limits<float>::infinity(), std::numeric_limits<std::int64_t>::max()},
+                      TruncationCase{std::nanf(""), 0}));
+
+}  // namespace
