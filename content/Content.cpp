@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "ads/AdsSettings.h"
 #include "core/AssetTypes.h"
 #include "data/AssetTypes.h"
 #include "flow/AssetTypes.h"
@@ -39,6 +40,7 @@ void Register(Platform::Engine& engine) {
     Korvel::Core::RegisterAssetTypes(assets);
     Korvel::Data::RegisterAssetTypes(assets);
     Korvel::Flow::RegisterAssetTypes(assets);
+    assets.RegisterType<Korvel::Ads::AdsSettings>("AdsSettings");
 
     Platform::SceneManager& scenes = engine.GetSceneManager();
     scenes.Register(std::string(kFirstScene), BuildMainScene);
