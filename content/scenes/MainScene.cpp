@@ -56,7 +56,7 @@ Platform::GameObject& BuildDebugConsole(Korvel::Core::Logger& logger) {
         void (Korvel::UI::DebugConsole::*run)();
     };
     const Command commands[] = {
-        {"DebugComplete", "Complete", &Korvel::UI::DebugConsole::CompleteLevel},
+        {"DebugComplete", "Win", &Korvel::UI::DebugConsole::CompleteLevel},
         {"DebugNext", "Next", &Korvel::UI::DebugConsole::NextLevel},
         {"DebugFail", "Fail", &Korvel::UI::DebugConsole::FailLevel},
         {"DebugMoney", "+1000", &Korvel::UI::DebugConsole::AddMoney},
