@@ -65,36 +65,30 @@ private:
     std::vector<SplineFollower*> m_Followers;
 };
 
-void BM_EvaluatePosition(benchmark::State& state) {
+// Strides through the whole table, so every lookup searches afresh.
+template <class Evaluate>
+void StrideAlongPath(benchmark::State& state, Evaluate evaluate) {
     Track track;
     SplinePath& path = track.GetPath();
     const float length = path.GetLength();
-    // Strides through the whole table, so every lookup searches afresh.
     const float stride = length * 0.618034f;
     float distance = 0.0f;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(path.EvaluatePosition(distance));
+        benchmark::DoNotOptimize(evaluate(path, distance));
         distance += stride;
         if (distance >= length) {
             distance -= length;
         }
     }
 }
+
+void BM_EvaluatePosition(benchmark::State& state) {
+    StrideAlongPath(state, [](SplinePath& path, float distance) { return path.EvaluatePosition(distance); });
+}
 BENCHMARK(BM_EvaluatePosition);
 
 void BM_EvaluateRotation(benchmark::State& state) {
-    Track track;
-    SplinePath& path = track.GetPath();
-    const float length = path.GetLength();
-    const float stride = length * 0.618034f;
-    float distance = 0.0f;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(path.EvaluateRotation(distance));
-        distance += stride;
-        if (distance >= length) {
-            distance -= length;
-        }
-    }
+    StrideAlongPath(state, [](SplinePath& path, float distance) { return path.EvaluateRotation(distance); });
 }
 BENCHMARK(BM_EvaluateRotation);
 

@@ -1,13 +1,12 @@
 #include "economy/IncrementalManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "core/Logger.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "platform/log/Log.h"
+#include "ui/DisplayNumbers.h"
 
 namespace Korvel::Economy {
 
@@ -22,22 +21,6 @@ Data::Local::IncrementalProperty SavedPair(std::string _id, std::int32_t _levelI
     pair.m_Id = std::move(_id);
     pair.m_LevelIndex = _levelIndex;
     return pair;
-}
-
-// Toward zero like the game's conversion, but a price beyond the 64-bit range (a huge remote
-// multiplier) saturates instead of being undefined.
-std::int64_t TruncateToInt64(float _value) {
-    constexpr float kLimit = 9223372036854775808.0f;  // 2^63, exact in a float
-    if (std::isnan(_value)) {
-        return 0;
-    }
-    if (_value >= kLimit) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    if (_value < -kLimit) {
-        return std::numeric_limits<std::int64_t>::min();
-    }
-    return static_cast<std::int64_t>(_value);
 }
 
 }  // namespace
@@ -187,7 +170,8 @@ std::int64_t IncrementalManager::Cost(const IncrementalValue& _level) const {
     if (factor == 0.0f) {
         factor = 1.0f;  // map 0 always sells at the base price
     }
-    return TruncateToInt64(factor * static_cast<float>(_level.m_Cost));
+    // Toward zero like the game's conversion; a price beyond the 64-bit range saturates.
+    return UI::DisplayNumbers::TruncateToInt64(factor * static_cast<float>(_level.m_Cost));
 }
 
 const std::string& IncrementalManager::Tag() const { return GetGameObject().GetName(); }
