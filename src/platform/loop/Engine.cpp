@@ -9,6 +9,7 @@
 #include "platform/loop/Screen.h"
 #include "platform/object/DestroyQueue.h"
 #include "platform/object/Lifecycle.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/PrefabRegistry.h"
@@ -48,6 +49,7 @@ Engine::Engine(EngineConfig config) : m_Config(std::move(config)) {
 Engine::~Engine() {
     Shutdown();
     m_Scenes.reset();
+    m_Physics.reset();
     m_DestroyQueue.reset();
     m_Prefabs.reset();
     m_Lifecycle.reset();
@@ -65,6 +67,13 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() {
     return g_Current;
+}
+
+PhysicsWorld& Engine::GetPhysics() {
+    if (!m_Physics) {
+        m_Physics = std::make_unique<PhysicsWorld>(*this);
+    }
+    return *m_Physics;
 }
 
 void Engine::AdvanceClock(float dt) {

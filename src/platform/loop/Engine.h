@@ -21,6 +21,7 @@ class DestroyQueue;
 class Application;
 class RenderSettings;
 class Screen;
+class PhysicsWorld;
 
 struct EngineConfig {
     float fixedDeltaTime = 0.02f;
@@ -85,6 +86,9 @@ public:
     Application& GetApplication() { return *m_Application; }
     RenderSettings& GetRenderSettings() { return *m_RenderSettings; }
     Screen& GetScreen() { return *m_Screen; }
+    // The collision world, made when the first collider or cast asks for it; it then installs
+    // itself as the physics step.
+    PhysicsWorld& GetPhysics();
 
 private:
     void AdvanceClock(float dt);
@@ -109,6 +113,7 @@ private:
     std::unique_ptr<RoutineScheduler> m_Routines;
     std::unique_ptr<Lifecycle> m_Lifecycle;
     std::unique_ptr<DestroyQueue> m_DestroyQueue;
+    std::unique_ptr<PhysicsWorld> m_Physics;  // outlives the scenes: their colliders leave it as they go
     std::unique_ptr<SceneManager> m_Scenes;
 };
 

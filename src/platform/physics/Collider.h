@@ -1,14 +1,33 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/object/Component.h"
+#include "platform/physics/ColliderShape.h"
 
 namespace Platform {
 
-// A 3D collision shape on a scene object; a trigger reports overlaps instead of touching.
-// The shapes themselves and the collision world come with the physics step.
+// A 3D collision shape on a scene object. While it is enabled on an active object it stands in
+// the engine's collision world, where casts find it and each physics step reports its contacts
+// to the components of both objects: a pair in which either side is a trigger reports
+// OnTriggerEnter/Stay/Exit, a pair of solid colliders OnCollisionEnter/Stay/Exit. The trigger
+// flag is read when a contact begins. Colliders on one object never report each other.
+// A bare Collider has no shape and never joins the world; BoxCollider and SphereCollider do.
 class Collider : public Component {
 public:
     bool m_IsTrigger = false;
+
+    // The shape as it stands in the world now; none for a collider without a shape.
+    virtual std::optional<ColliderShape> GetWorldShape() const { return std::nullopt; }
+
+    // A collider joins the world when enabled and leaves it when disabled or destroyed; what it
+    // was touching then gets its exit at once, while this collider still exists.
+    void OnEnable() final;
+    void OnDisable() final;
+
+protected:
+    // A shape centred at `localCenter` of this object, turned with it, of the given world size.
+    ColliderShape Place(ColliderShape::Kind kind, const glm::vec3& localCenter, const glm::vec3& halfExtents) const;
 };
 
 }  // namespace Platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+#include <glm/glm.hpp>
+
+#include "platform/object/Ref.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/Collision.h"
+
+namespace Platform {
+
+// Two bodies by id, the lower first: the identity of a contact.
+using BodyPair = std::pair<std::uint64_t, std::uint64_t>;
+
+// What one physics step found between two colliders.
+template <class C>
+struct SpaceContact {
+    Ref<C> first;   // the collider of the pair's lower id
+    Ref<C> second;  // and of the higher
+    bool trigger = false;
+    // As the first collider sees them: normals point from the second towards the first.
+    std::vector<Collision::ContactPoint> points;
+    glm::vec3 firstVelocity{0.0f};
+    glm::vec3 secondVelocity{0.0f};
+};
+
+template <class C>
+using ContactMap = std::map<BodyPair, SpaceContact<C>>;
+
+// One Bullet collision world holding the colliders of one kind (3D Colliders, or 2D Collider2Ds
+// in the plane), their shapes and poses kept in step with their objects. Each physics step asks
+// it which pairs overlap now and which pairs a moving collider passed into since the last step;
+// ContactTracker makes enters, stays and exits of those. Only collision detection: no dynamics.
+template <class C>
+class CollisionSpace {
+public:
+    struct Body {
+        std::uint64_t id = 0;
+        Ref<C> collider;
+        ColliderShape shape;
+        std::unique_ptr<btConvexShape> bulletShape;
+        btCollisionObject object;
+        // Where the last physics step saw it, or where it joined: a collider is swept from
+        // there, never from where it stood before it joined.
+        btTransform stepPose = btTransform::getIdentity();
+    };
+
+    CollisionSpace() = default;
+    ~CollisionSpace();
+    CollisionSpace(const CollisionSpace&) = delete;
+    CollisionSpace& operator=(const CollisionSpace&) = delete;
+
+    void Add(C& collider);
+    // The id the collider had here; 0 when it was not here.
+    std::uint64_t Remove(C& collider);
+    bool Contains(std::uint64_t id) const { return m_Bodies.contains(id); }
+
+    // Every collider's shape and pose as its object stands now.
+    void Sync();
+    // Pairs that overlap now.
+    ContactMap<C> FindTouching(float dt);
+    // Pairs that a collider moving since the last step ran into on its way, whether or not it
+    // is still inside: a thin gate is met even when both ends of the move are outside it.
+    ContactMap<C> FindSwept(float dt) const;
+    // The poses of now are where the next step's sweeps start.
+    void RecordStepPoses();
+
+    btCollisionWorld& GetWorld() { return m_World; }
+    static const Body& BodyOf(const btCollisionObject& object);
+    // Both colliders exist and stand on different objects.
+    static bool MayMeet(const Body& a, const Body& b);
+
+private:
+    static glm::vec3 VelocityOf(const Body& body, float dt);
+    static SpaceContact<C> ContactOf(const Body& a, const Body& b, float dt);
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
+    btDefaultCollisionConfiguration m_Configuration{PoolSizes()};
+    btCollisionDispatcher m_Dispatcher{&m_Configuration};
+    btNullPairCache m_NoPairs;  // contacts are asked for body by body, so no pair cache is kept
+    btDbvtBroadphase m_Broadphase{&m_NoPairs};
+    btCollisionWorld m_World{&m_Dispatcher, &m_Broadphase, &m_Configuration};
+    std::map<std::uint64_t, std::unique_ptr<Body>> m_Bodies;  // by id: the order of joining
+    std::unordered_map<const C*, std::uint64_t> m_Ids;
+    std::uint64_t m_LastId = 0;
+};
+
+}  // namespace Platform
