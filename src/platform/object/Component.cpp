@@ -14,6 +14,10 @@ Transform& Component::GetTransform() const {
     return m_GameObject->GetTransform();
 }
 
+const std::vector<std::unique_ptr<Component>>& Component::GetSiblings() const {
+    return m_GameObject->GetAllComponents();
+}
+
 const std::string& Component::GetTag() const {
     return m_GameObject->GetTag();
 }

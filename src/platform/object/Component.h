@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/object/Object.h"
@@ -46,8 +48,18 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
+    // The first component of type T on this component's object (this one included), or none.
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        for (const auto& sibling : GetSiblings()) {
+            if (auto* found = dynamic_cast<T*>(sibling.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    // Every component of this component's object, in the order they were added.
+    const std::vector<std::unique_ptr<Component>>& GetSiblings() const;
 
     // Runs the routine's first step at once, then resumes it from the engine's frame loop.
     // The name shows in the log when the routine fails.

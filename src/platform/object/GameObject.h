@@ -115,9 +115,4 @@ private:
     bool m_ActiveInHierarchy = true;
 };
 
-template <class T>
-T* Component::GetComponent() const {
-    return m_GameObject->GetComponent<T>();
-}
-
 }  // namespace Platform
