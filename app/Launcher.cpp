@@ -8,12 +8,14 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "platform/render/GlWindow.h"
+#include "platform/services/AdService.h"
 #include "platform/services/AnalyticsLogFile.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/AppAnalytics.h"
 #include "platform/services/DesktopAnalyticsService.h"
 #include "platform/services/DesktopAppAnalytics.h"
 #include "platform/services/DesktopRemoteConfigStore.h"
+#include "platform/services/SimulatedAdNetwork.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/storage/DataFolder.h"
 
@@ -63,6 +65,8 @@ bool Launcher::InstallServices() {
     const std::filesystem::path analytics = m_DataFolder / Platform::AnalyticsLogFile::kFileName;
     Platform::AnalyticsService::Install(std::make_unique<Platform::DesktopAnalyticsService>(analytics));
     Platform::AppAnalytics::Install(std::make_unique<Platform::DesktopAppAnalytics>(analytics));
+    // The simulated network: nothing is ready until a script or a test says so, so runs repeat.
+    Platform::AdService::Install(std::make_unique<Platform::SimulatedAdNetwork>());
     return true;
 }
 

@@ -28,7 +28,8 @@ public:
 
 private:
     // The desktop services: the remote tuning texts (--remote-config FILE, else
-    // remote_config.json in the data folder) and the analytics log in the data folder.
+    // remote_config.json in the data folder), the analytics log in the data folder and the
+    // simulated ad network.
     bool InstallServices();
     int RunHeadless();
     int RunScript(const std::filesystem::path& file);

@@ -1,6 +1,8 @@
 #include "scenes/MainScene.h"
 
+#include "ads/AdsManager.h"
 #include "ads/ControllerAppAnalytics.h"
+#include "ads/RewardedStatePopUp.h"
 #include "core/EventManager.h"
 #include "core/Logger.h"
 #include "economy/IncrementalManager.h"
@@ -74,6 +76,39 @@ Platform::GameObject& BuildDebugConsole(Korvel::Core::Logger& logger) {
     return console;
 }
 
+constexpr int kAdsSortingOrder = 90;  // above the screens, below the console
+const glm::vec4 kAdShade{0.02f, 0.05f, 0.04f, 0.80f};
+const glm::vec4 kAdCard{1.0f, 1.0f, 1.0f, 0.96f};
+const glm::vec4 kAdText{0.10f, 0.23f, 0.20f, 1.0f};
+const glm::vec4 kBannerLine{0.10f, 0.23f, 0.20f, 0.35f};
+
+// What the ads manager shows around advertisements: the line above the banner, the "ad break"
+// shade before an interstitial, and the pop-up that says no advertisement is available.
+void BuildAdsOverlay(Korvel::Ads::AdsManager& ads) {
+    Platform::Canvas& canvas = UiBuilder::MakeCanvas("AdsOverlay", kAdsSortingOrder);
+    Platform::Transform& root = canvas.GetTransform();
+
+    Platform::Image& line = UiBuilder::MakePanel("BannerLine", root,
+                                                 {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 60.0f}, {0.0f, 4.0f}}, kBannerLine);
+    line.m_RaycastTarget = false;
+    ads.m_BannerLine = line.GetGameObject();
+
+    Platform::Image& adBreak = UiBuilder::MakePanel("AdBreak", root, UiBuilder::Stretch(), kAdShade);
+    UiBuilder::MakeText("AdBreakText", adBreak.GetTransform(), UiBuilder::Stretch(), "Ad break", 90.0f, kAdCard);
+    adBreak.GetGameObject().SetActive(false);
+    ads.m_AdBreak = adBreak.GetGameObject();
+
+    Platform::GameObject& popUpObject = Platform::GameObject::Create("RewardStatePopUp", &root);
+    auto& popUp = popUpObject.AddComponent<Korvel::UI::RewardedStatePopUp>();
+    Platform::Image& card = UiBuilder::MakePanel("RewardStateCard", popUpObject.GetTransform(),
+                                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 260.0f}}, kAdCard, 36.0f);
+    UiBuilder::MakeText("RewardStateText", card.GetTransform(), UiBuilder::Stretch(), "No video available right now",
+                        52.0f, kAdText);
+    card.GetGameObject().SetActive(false);
+    popUp.m_Container = card.GetGameObject();
+    ads.m_RewardStatePopup = popUp;
+}
+
 }  // namespace
 
 void BuildMainScene(Platform::Scene&) {
@@ -93,6 +128,7 @@ void BuildMainScene(Platform::Scene&) {
     managers.AddComponent<Korvel::Managers::LevelManager>();
     managers.AddComponent<Korvel::Economy::IncrementalManager>();
     managers.AddComponent<Korvel::Ads::ControllerAppAnalytics>();
+    BuildAdsOverlay(managers.AddComponent<Korvel::Ads::AdsManager>());
 
     // Hidden until the remote tuning says debug mode is on.
     Platform::GameObject& console = BuildDebugConsole(logger);

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ads/RewardedStatePopUp.h"
+#include "core/SingletonComponent.h"
+#include "data/remote/Parameters.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/services/AdServiceEvent.h"
+#include "platform/services/IAdService.h"
+
+namespace Korvel::Ads {
+
+// The game's one door to the advertising service: it starts the service, keeps the banner,
+// shows an interstitial whenever enough play time has passed since the last one, and shows
+// rewarded advertisements for the game's offers, telling the caller how each one ended.
+//
+// The interstitial timer counts play time only: it moves while the game manager is Playing,
+// scaled by the game screen's time multiplier (0 while an offer pop-up waits for an answer).
+// It starts at -m_StartInterstitialCooldown once the service is up, so the first interstitial
+// waits for both cooldowns.
+//
+// Callbacks are kept after use: a rewarded request without a success callback leaves the
+// previous request's success and skip callbacks in place, and they run on its outcome.
+class AdsManager : public Core::Utilities::SingletonComponent<AdsManager> {
+public:
+    using Callback = std::function<void()>;  // empty: none given
+
+    static constexpr std::string_view kTag = "AdsManager";
+    static constexpr float kAdBreakSeconds = 1.0f;
+
+    // The application key of the build, from the AdsSettings asset; empty without one.
+    const std::string& _appKey() const;
+
+    bool m_IsAdsActive = true;
+    float m_InterstitialTimer = 0.0f;
+    float m_RateUsTimer = 0.0f;
+    Platform::Ref<Platform::GameObject> m_BannerLine;
+    Platform::Ref<Platform::GameObject> m_AdBreak;
+    Platform::Ref<UI::RewardedStatePopUp> m_RewardStatePopup;
+    Callback onRewardedSuccess;
+    Callback onRewardedFailed;
+    Callback onRewardedSkipped;
+    Callback onInterstitialClosed;
+    Callback onInterstitialOpened;
+
+    // Read and written through to the live Parameters on every use.
+    float m_InterstitialCooldown() const;
+    void m_InterstitialCooldown(float _seconds);
+    std::int32_t m_InterstitialStartLevel() const;
+    void m_InterstitialStartLevel(std::int32_t _level);
+    float m_RateUsCooldown() const;
+    void m_RateUsCooldown(float _seconds);
+    bool m_InterstitialReady() const;
+    bool m_RewardedReady() const;
+
+    // true when an interstitial was shown, or advertisements are off.
+    bool ShowInterstitial(Callback _closed = {}, Callback _opened = {});
+    // Past the cooldown, with an interstitial ready: the ad-break notice for a second, then
+    // ShowInterstitial.
+    void ShowInterstitialForAndroid(Callback _closed = {}, Callback _opened = {});
+    // false when no rewarded advertisement is available: the not-available pop-up shows and
+    // only the failure callback runs. With advertisements off only the success callback runs, at
+    // once. Otherwise the outcome comes through RewardedAdResultCallback.
+    bool ShowRewarded(Callback _success = {}, Callback _skip = {}, Callback _fail = {});
+    void GetInters();
+    void GetRewarded();
+    void EnableAds();
+    void DisableAds();
+    void ShowRateUs();
+
+    void RewardedAdResultCallback(Platform::RewardedResult _result);
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    using Subscription = std::optional<Platform::AdServiceEvent<>::ListenerId>;
+
+    void OnOrvaneAdsSdkInitializedEvent();
+    void OnInterstitialOpened();
+    void OnInterstitialClosed();
+    void OnAdsLoaded();
+    // The live record; without a RemoteVariables asset the defaults of a new record.
+    Data::Remote::Parameters& LiveParameters();
+    const Data::Remote::Parameters& LiveParameters() const;
+
+    Subscription m_InitializedSubscription;
+    Subscription m_ShowBannerSubscription;
+    Subscription m_LoadFailedSubscription;
+    Subscription m_OpenedSubscription;
+    Subscription m_ClosedSubscription;
+    Subscription m_AdsLoadedSubscription;
+    Data::Remote::Parameters m_DefaultParameters;
+};
+
+}  // namespace Korvel::Ads
