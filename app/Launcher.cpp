@@ -66,7 +66,9 @@ bool Launcher::InstallServices() {
     Platform::AnalyticsService::Install(std::make_unique<Platform::DesktopAnalyticsService>(analytics));
     Platform::AppAnalytics::Install(std::make_unique<Platform::DesktopAppAnalytics>(analytics));
     // The simulated network: nothing is ready until a script or a test says so, so runs repeat.
-    Platform::AdService::Install(std::make_unique<Platform::SimulatedAdNetwork>());
+    auto network = std::make_unique<Platform::SimulatedAdNetwork>();
+    m_AdNetwork = network.get();
+    Platform::AdService::Install(std::move(network));
     return true;
 }
 
@@ -88,7 +90,7 @@ int Launcher::RunScript(const std::filesystem::path& file) {
     }
     GameSession session(m_DataFolder, FixedSeed());
     std::string error;
-    if (!ScriptRunner(session.GetEngine(), session.GetEventSystem(), *loaded.script, FixedFrameTime()).Run(error)) {
+    if (!ScriptRunner(session.GetEngine(), session.GetEventSystem(), *m_AdNetwork, *loaded.script, FixedFrameTime()).Run(error)) {
         std::cerr << "spiralmint: " << error << "\n";
         return 1;
     }

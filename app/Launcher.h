@@ -10,6 +10,7 @@
 
 namespace Platform {
 class GlWindow;
+class SimulatedAdNetwork;
 }
 
 // Chooses how the game is hosted and runs it to the end:
@@ -45,5 +46,6 @@ private:
     std::uint32_t FixedSeed() const { return m_Options.seed.value_or(0); }
 
     LaunchOptions m_Options;
+    Platform::SimulatedAdNetwork* m_AdNetwork = nullptr;  // installed in the ad service, which owns it
     std::filesystem::path m_DataFolder;
 };

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/services/SimulatedAdNetwork.h"
 #include "platform/storage/DurableFile.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // A script is written by hand or by a test; anything larger is not one.
 constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
 
-enum class Argument { None, Seconds, Count, Name, Path };
+enum class Argument { None, Seconds, Count, Name, Path, AdSetting };
 
 struct CommandSpec {
     std::string_view name;
@@ -27,6 +28,8 @@ constexpr std::array kCommands{
     CommandSpec{"click", ScriptCommand::Kind::Click, Argument::Name, "click NAME (a button's object name)"},
     CommandSpec{"save", ScriptCommand::Kind::Save, Argument::None, "save"},
     CommandSpec{"dump", ScriptCommand::Kind::Dump, Argument::Path, "dump FILE"},
+    CommandSpec{"ad", ScriptCommand::Kind::Ad, Argument::AdSetting,
+                "ad rewarded finish|skip|fail|unavailable, or ad interstitial ready|none"},
     CommandSpec{"quit", ScriptCommand::Kind::Quit, Argument::None, "quit"},
 };
 
@@ -61,6 +64,21 @@ bool ParseNumber(std::string_view text, T& value) {
     return error == std::errc() && ptr == end;
 }
 
+// "rewarded finish|skip|fail|unavailable" or "interstitial ready|none".
+bool ReadAdSetting(std::string_view text, ScriptCommand& command) {
+    const auto space = text.find_first_of(" \t");
+    if (space == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view kind = text.substr(0, space);
+    const std::string_view setting = Trim(text.substr(space));
+    const bool fits = kind == "rewarded" ? Platform::SimulatedAdNetwork::RewardedModeNamed(setting).has_value()
+                    : kind == "interstitial" && Platform::SimulatedAdNetwork::InterstitialModeNamed(setting).has_value();
+    command.argument = std::string(kind);
+    command.setting = std::string(setting);
+    return fits;
+}
+
 // Fills the command's argument; false when the text does not fit the command.
 bool ReadArgument(const CommandSpec& spec, std::string_view text, ScriptCommand& command) {
     switch (spec.argument) {
@@ -72,6 +90,7 @@ bool ReadArgument(const CommandSpec& spec, std::string_view text, ScriptCommand&
         case Argument::Path:
             command.argument = std::string(text);
             return !text.empty();
+        case Argument::AdSetting: return ReadAdSetting(text, command);
     }
     return false;
 }

@@ -14,6 +14,8 @@
 //   click NAME       click the button with that object name, through the player's pointer path
 //   save             save the player data now
 //   dump FILE        write the live game state as JSON to FILE
+//   ad rewarded finish|skip|fail|unavailable    how the next rewarded advertisements end
+//   ad interstitial ready|none                  whether interstitials are ready
 //   quit             end the run (the end of the script does too)
 // Blank lines and lines starting with '#' are skipped.
 class Script {

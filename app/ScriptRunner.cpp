@@ -4,6 +4,7 @@
 #include "data/PlayerData.h"
 #include "platform/input/EventSystem.h"
 #include "platform/log/Log.h"
+#include "platform/services/SimulatedAdNetwork.h"
 #include "platform/loop/Engine.h"
 #include "platform/storage/DurableFile.h"
 
@@ -21,9 +22,9 @@ std::string Describe(Platform::EventSystem::ClickOutcome outcome) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, const Script& script,
-                           float frameTime)
-    : m_Engine(engine), m_Events(events), m_Script(script), m_FrameTime(frameTime) {}
+ScriptRunner::ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, Platform::SimulatedAdNetwork& ads,
+                           const Script& script, float frameTime)
+    : m_Engine(engine), m_Events(events), m_Ads(ads), m_Script(script), m_FrameTime(frameTime) {}
 
 bool ScriptRunner::Run(std::string& error) {
     bool ok = true;
@@ -66,6 +67,14 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
             }
             break;
         }
+        case ScriptCommand::Kind::Ad:
+            // The script was checked when it was read, so the words name a setting.
+            if (command.argument == "rewarded") {
+                m_Ads.SetRewarded(*Platform::SimulatedAdNetwork::RewardedModeNamed(command.setting));
+            } else {
+                m_Ads.SetInterstitial(*Platform::SimulatedAdNetwork::InterstitialModeNamed(command.setting));
+            }
+            break;
         case ScriptCommand::Kind::Quit: break;
     }
     return true;

@@ -7,6 +7,7 @@
 namespace Platform {
 class Engine;
 class EventSystem;
+class SimulatedAdNetwork;
 }
 
 // Plays a script against the running game with a fixed frame time, as a player would: clicks go
@@ -14,7 +15,8 @@ class EventSystem;
 // says so and goes on). The run ends at the script's end or at "quit", with the engine shut down.
 class ScriptRunner {
 public:
-    ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, const Script& script, float frameTime);
+    ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, Platform::SimulatedAdNetwork& ads,
+                 const Script& script, float frameTime);
 
     // False, with the reason in `error`, when a command could not be carried out (a dump that
     // cannot be written); the engine is shut down either way.
@@ -27,6 +29,7 @@ private:
 
     Platform::Engine& m_Engine;
     Platform::EventSystem& m_Events;
+    Platform::SimulatedAdNetwork& m_Ads;
     const Script& m_Script;
     float m_FrameTime;
 };

@@ -10,15 +10,17 @@
 namespace Korvel::UI {
 
 // The heads-up display of play: shown while the level loop is in its Play state, it holds the
-// three upgrade buttons and sells their upgrades. The coin track, its map and boost buttons, the
-// offer pop-ups and the rewarded offers join it with the track.
+// three upgrade buttons and sells their upgrades, paid or, when the player cannot pay, for a
+// rewarded advertisement. The coin track, its map and boost buttons and the offer pop-ups join
+// it with the track.
 class GameScreen : public EventScreen<GameScreen> {
 public:
     static constexpr std::string_view kShowEvent = "PlayStart";
     static constexpr std::string_view kHideEvent = "PlayEnd";
     static constexpr std::int64_t kDebugCoinStep = 10;
 
-    // Each sells its upgrade when the player can pay (its button shows the pay face).
+    // Each sells its upgrade: at once when the player can pay (the button shows its pay face),
+    // else after a watched rewarded advertisement.
     void AddCoin();
     void Merge();
     void Income();
@@ -37,7 +39,13 @@ protected:
     void Show() override;
 
 private:
-    static void SellIfPaid(Economy::PropertyBtn_new* button);
+    // The analytics events of one rewarded offer.
+    struct OfferEvents {
+        std::string_view success;
+        std::string_view skip;
+        std::string_view fail;
+    };
+    void Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, const OfferEvents& events);
 };
 
 }  // namespace Korvel::UI

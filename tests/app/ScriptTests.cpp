@@ -17,11 +17,12 @@ TEST(ScriptTests, ReadsEveryCommandWithItsLine) {
         "  click AddCoin  \n"
         "save\n"
         "dump out/state.json\n"
+        "ad rewarded skip\n"
         "quit\n",
         "play.txt");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& commands = parsed.script->Commands();
-    ASSERT_EQ(commands.size(), 6u);
+    ASSERT_EQ(commands.size(), 7u);
     EXPECT_EQ(commands[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(commands[0].seconds, 2.5);
     EXPECT_EQ(commands[0].line, 2);
@@ -31,7 +32,10 @@ TEST(ScriptTests, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(commands[2].line, 5);
     EXPECT_EQ(commands[3].kind, Kind::Save);
     EXPECT_EQ(commands[4].argument, "out/state.json");
-    EXPECT_EQ(commands[5].kind, Kind::Quit);
+    EXPECT_EQ(commands[5].kind, Kind::Ad);
+    EXPECT_EQ(commands[5].argument, "rewarded");
+    EXPECT_EQ(commands[5].setting, "skip");
+    EXPECT_EQ(commands[6].kind, Kind::Quit);
 }
 
 TEST(ScriptTests, AMalformedLineIsRefusedWithItsNumber) {
@@ -50,6 +54,10 @@ TEST(ScriptTests, AMalformedLineIsRefusedWithItsNumber) {
         {"save now", "write save"},
         {"click", "write click NAME"},
         {"dump", "write dump FILE"},
+        {"ad rewarded maybe", "write ad rewarded finish|skip|fail|unavailable"},
+        {"ad interstitial finish", "does not fit"},
+        {"ad banner ready", "does not fit"},
+        {"ad", "does not fit"},
         {"\x01\x02", "unknown command '?" "?'"},
     };
     for (const Case& c : cases) {

@@ -133,6 +133,35 @@ TEST_F(GameLoopTests, ASaveMadeByOneRunIsWhatTheNextRunLoads) {
     EXPECT_EQ(ReadJson(DataDir() / "data.json")["m_Settings"]["m_IsHapticOn"], false);
 }
 
+TEST_F(GameLoopTests, AnUpgradeThePlayerCannotPayForGoesThroughARewardedAdvertisement) {
+    struct Case {
+        const char* outcome;
+        int addCoinLevel;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"finish", 1, "rw_unlock_add_coin"},
+        {"skip", 0, "rw_unlock_add_coin_skip"},
+        {"fail", 0, "rw_unlock_add_coin_fail"},
+        {"unavailable", 0, "rw_unlock_add_coin_fail"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(DataDir());
+        const GameRun run = Play("wait 1\nad rewarded " + std::string(c.outcome) + "\nclick AddCoin\nframes 2\ndump " +
+                                 Dump().string() + "\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const nlohmann::json state = ReadJson(Dump());
+        EXPECT_EQ(state.value("money", -1), 0) << c.outcome;
+        EXPECT_EQ(state["properties"][0]["levelIndex"], c.addCoinLevel) << c.outcome;
+        std::vector<std::string> names;
+        for (const auto& event : ReadJsonLines(DataDir() / "analytics.jsonl")) {
+            names.push_back(event.value("event", ""));
+        }
+        EXPECT_THAT(names, ::testing::Contains(c.event)) << c.outcome;
+        EXPECT_THAT(names, ::testing::Not(::testing::Contains("upgrade_AddCoin"))) << c.outcome;
+    }
+}
+
 TEST_F(GameLoopTests, AMalformedScriptLineStopsTheRunWithItsNumber) {
     const GameRun run = Play("wait 1\nfly away\n");
     EXPECT_EQ(run.exitCode, 2);
