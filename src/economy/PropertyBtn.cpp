@@ -10,24 +10,13 @@
 #include "data/PlayerData.h"
 #include "economy/IncrementalManager.h"
 #include "ui/DisplayNumbers.h"
+#include "ui/OptionalUi.h"
 
 namespace Korvel::UI {
 
 namespace {
 
 constexpr std::string_view kTag = "PropertyBtn";
-
-void SetActive(const Platform::Ref<Platform::GameObject>& _object, bool _active) {
-    if (_object) {
-        _object->SetActive(_active);
-    }
-}
-
-void SetText(const Platform::Ref<Platform::Text>& _label, std::string _text) {
-    if (_label) {
-        _label->m_Text = std::move(_text);
-    }
-}
 
 }  // namespace
 

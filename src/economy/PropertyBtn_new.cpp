@@ -11,8 +11,12 @@
 #include "data/RemoteVariables.h"
 #include "economy/IncrementalManager.h"
 #include "ui/DisplayNumbers.h"
+#include "ui/OptionalUi.h"
 
 namespace Korvel::Economy {
+
+using UI::SetActive;
+using UI::SetText;
 
 namespace {
 
@@ -33,18 +37,6 @@ std::int64_t Price(std::int64_t _cost, std::int64_t _factor) {
                                             : std::numeric_limits<std::int64_t>::min();
     }
     return price;
-}
-
-void SetActive(const Platform::Ref<Platform::GameObject>& _object, bool _active) {
-    if (_object) {
-        _object->SetActive(_active);
-    }
-}
-
-void SetText(const Platform::Ref<Platform::Text>& _label, std::string _text) {
-    if (_label) {
-        _label->m_Text = std::move(_text);
-    }
 }
 
 }  // namespace
