@@ -49,7 +49,7 @@ std::optional<std::filesystem::path> ParsePath(std::string_view text) {
 
 using Apply = bool (*)(LaunchOptions& options, std::string_view value);
 
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;
     std::string_view valueName;  // empty for a flag
     std::string_view expects;    // what the value must be, for error messages
@@ -58,39 +58,39 @@ struct OptionSpec {
 };
 
 constexpr std::array kOptions{
-    OptionSpec{"--headless", "", "", "run without window or audio device",
+    OptionEntry{"--headless", "", "", "run without window or audio device",
                [](LaunchOptions& o, std::string_view) {
                    o.mode = RunMode::Headless;
                    return true;
                }},
-    OptionSpec{"--offscreen", "", "", "render without a display (SDL's offscreen driver)",
+    OptionEntry{"--offscreen", "", "", "render without a display (SDL's offscreen driver)",
                [](LaunchOptions& o, std::string_view) {
                    o.mode = RunMode::Offscreen;
                    return true;
                }},
-    OptionSpec{"--data-dir", "DIR", "a folder",
+    OptionEntry{"--data-dir", "DIR", "a folder",
                "use DIR as the data folder (save file, analytics)",
                [](LaunchOptions& o, std::string_view v) {
                    o.dataDir = ParsePath(v);
                    return o.dataDir.has_value();
                }},
-    OptionSpec{"--remote-config", "FILE", "a file", "read the remote configuration from FILE",
+    OptionEntry{"--remote-config", "FILE", "a file", "read the remote configuration from FILE",
                [](LaunchOptions& o, std::string_view v) {
                    o.remoteConfig = ParsePath(v);
                    return o.remoteConfig.has_value();
                }},
-    OptionSpec{"--seconds", "S", "a positive number of seconds",
+    OptionEntry{"--seconds", "S", "a positive number of seconds",
                "quit cleanly after S seconds of game time",
                [](LaunchOptions& o, std::string_view v) {
                    o.seconds = ParsePositive<double>(v);
                    return o.seconds.has_value();
                }},
-    OptionSpec{"--frames", "N", "a positive whole number", "quit cleanly after N frames",
+    OptionEntry{"--frames", "N", "a positive whole number", "quit cleanly after N frames",
                [](LaunchOptions& o, std::string_view v) {
                    o.frames = ParsePositive<std::int64_t>(v);
                    return o.frames.has_value();
                }},
-    OptionSpec{"--fps", "F", "a positive number of frames per second",
+    OptionEntry{"--fps", "F", "a positive number of frames per second",
                "frame rate of headless and offscreen runs, each frame 1/F s (default 60)",
                [](LaunchOptions& o, std::string_view v) {
                    std::optional<float> fps = ParsePositive<float>(v);
@@ -101,29 +101,29 @@ constexpr std::array kOptions{
                    o.fps = *fps;
                    return true;
                }},
-    OptionSpec{"--seed", "N", "a whole number from 0 to 4294967295",
+    OptionEntry{"--seed", "N", "a whole number from 0 to 4294967295",
                "seed of the game's random numbers",
                [](LaunchOptions& o, std::string_view v) {
                    o.seed = ParseNumber<std::uint32_t>(v);
                    return o.seed.has_value();
                }},
-    OptionSpec{"--script", "FILE", "a file", "play the commands of FILE as a player would (runs headless)",
+    OptionEntry{"--script", "FILE", "a file", "play the commands of FILE as a player would (runs headless)",
                [](LaunchOptions& o, std::string_view v) {
                    o.script = ParsePath(v);
                    o.mode = RunMode::Headless;
                    return o.script.has_value();
                }},
-    OptionSpec{kHelp, "", "", "print this help and exit", nullptr},
+    OptionEntry{kHelp, "", "", "print this help and exit", nullptr},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
+const OptionEntry* FindOption(std::string_view name) {
     auto found = std::find_if(kOptions.begin(), kOptions.end(),
-                              [name](const OptionSpec& spec) { return spec.name == name; });
+                              [name](const OptionEntry& option) { return option.name == name; });
     return found == kOptions.end() ? nullptr : &*found;
 }
 
-std::size_t IndexOf(const OptionSpec& spec) {
-    return static_cast<std::size_t>(&spec - kOptions.data());
+std::size_t IndexOf(const OptionEntry& option) {
+    return static_cast<std::size_t>(&option - kOptions.data());
 }
 
 // Arguments are echoed back in messages; a control character must not garble the terminal.
@@ -158,30 +158,30 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
     Result result;
     std::array<bool, kOptions.size()> seen{};
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const OptionSpec* spec = FindOption(args[i]);
-        if (!spec) {
+        const OptionEntry* option = FindOption(args[i]);
+        if (!option) {
             return UnknownOption(args[i]);
         }
-        if (spec->name == kHelp) {
+        if (option->name == kHelp) {
             result.outcome = Outcome::Help;
             return result;
         }
-        const std::string name(spec->name);
-        bool& wasSeen = seen[IndexOf(*spec)];
+        const std::string name(option->name);
+        bool& wasSeen = seen[IndexOf(*option)];
         if (wasSeen) {
             return Failure(name + " is given twice; give it once");
         }
         wasSeen = true;
         std::string_view value;
-        if (!spec->valueName.empty()) {
+        if (!option->valueName.empty()) {
             if (i + 1 == args.size()) {
-                return Failure(name + " expects " + std::string(spec->expects) +
+                return Failure(name + " expects " + std::string(option->expects) +
                                " after it; see --help");
             }
             value = args[++i];
         }
-        if (!spec->apply(result.options, value)) {
-            return Failure(name + " expects " + std::string(spec->expects) + ", got '" +
+        if (!option->apply(result.options, value)) {
+            return Failure(name + " expects " + std::string(option->expects) + ", got '" +
                            Printable(value) + "'; see --help");
         }
     }
@@ -204,21 +204,21 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
 }
 
 std::string CommandLine::Usage() {
-    auto label = [](const OptionSpec& spec) {
-        return spec.valueName.empty() ? std::string(spec.name)
-                                      : std::string(spec.name) + " " + std::string(spec.valueName);
+    auto label = [](const OptionEntry& option) {
+        return option.valueName.empty() ? std::string(option.name)
+                                      : std::string(option.name) + " " + std::string(option.valueName);
     };
     std::size_t width = 0;
-    for (const OptionSpec& spec : kOptions) {
-        width = std::max(width, label(spec).size());
+    for (const OptionEntry& option : kOptions) {
+        width = std::max(width, label(option).size());
     }
     std::string usage = "Usage: " + std::string(kProgram) +
                         " [options]\n"
                         "Opens the game window; with no display it plays a few seconds offscreen "
                         "and saves a screenshot.\n";
-    for (const OptionSpec& spec : kOptions) {
-        std::string text = label(spec);
-        usage += "  " + text + std::string(width - text.size() + 2, ' ') + std::string(spec.help) +
+    for (const OptionEntry& option : kOptions) {
+        std::string text = label(option);
+        usage += "  " + text + std::string(width - text.size() + 2, ' ') + std::string(option.help) +
                  "\n";
     }
     usage += "Without --frames or --seconds, headless and offscreen runs go on until the game "

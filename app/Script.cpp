@@ -15,7 +15,7 @@ constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
 
 enum class Argument { None, Seconds, Count, Name, Path, AdSetting };
 
-struct CommandSpec {
+struct CommandEntry {
     std::string_view name;
     ScriptCommand::Kind kind;
     Argument argument;
@@ -23,14 +23,14 @@ struct CommandSpec {
 };
 
 constexpr std::array kCommands{
-    CommandSpec{"wait", ScriptCommand::Kind::Wait, Argument::Seconds, "wait SECONDS (a number of seconds, 0 or more)"},
-    CommandSpec{"frames", ScriptCommand::Kind::Frames, Argument::Count, "frames N (a whole number, 0 or more)"},
-    CommandSpec{"click", ScriptCommand::Kind::Click, Argument::Name, "click NAME (a button's object name)"},
-    CommandSpec{"save", ScriptCommand::Kind::Save, Argument::None, "save"},
-    CommandSpec{"dump", ScriptCommand::Kind::Dump, Argument::Path, "dump FILE"},
-    CommandSpec{"ad", ScriptCommand::Kind::Ad, Argument::AdSetting,
+    CommandEntry{"wait", ScriptCommand::Kind::Wait, Argument::Seconds, "wait SECONDS (a number of seconds, 0 or more)"},
+    CommandEntry{"frames", ScriptCommand::Kind::Frames, Argument::Count, "frames N (a whole number, 0 or more)"},
+    CommandEntry{"click", ScriptCommand::Kind::Click, Argument::Name, "click NAME (a button's object name)"},
+    CommandEntry{"save", ScriptCommand::Kind::Save, Argument::None, "save"},
+    CommandEntry{"dump", ScriptCommand::Kind::Dump, Argument::Path, "dump FILE"},
+    CommandEntry{"ad", ScriptCommand::Kind::Ad, Argument::AdSetting,
                 "ad rewarded finish|skip|fail|unavailable, or ad interstitial ready|none"},
-    CommandSpec{"quit", ScriptCommand::Kind::Quit, Argument::None, "quit"},
+    CommandEntry{"quit", ScriptCommand::Kind::Quit, Argument::None, "quit"},
 };
 
 std::string_view Trim(std::string_view text) {
@@ -44,8 +44,8 @@ std::string_view Trim(std::string_view text) {
 
 std::string CommandList() {
     std::string list;
-    for (const CommandSpec& spec : kCommands) {
-        list += (list.empty() ? "" : ", ") + std::string(spec.name);
+    for (const CommandEntry& entry : kCommands) {
+        list += (list.empty() ? "" : ", ") + std::string(entry.name);
     }
     return list;
 }
@@ -80,8 +80,8 @@ bool ReadAdSetting(std::string_view text, ScriptCommand& command) {
 }
 
 // Fills the command's argument; false when the text does not fit the command.
-bool ReadArgument(const CommandSpec& spec, std::string_view text, ScriptCommand& command) {
-    switch (spec.argument) {
+bool ReadArgument(const CommandEntry& entry, std::string_view text, ScriptCommand& command) {
+    switch (entry.argument) {
         case Argument::None: return text.empty();
         case Argument::Seconds:
             return ParseNumber(text, command.seconds) && std::isfinite(command.seconds) && command.seconds >= 0.0;
@@ -111,17 +111,17 @@ Script::Result Script::Parse(std::string_view text, std::string_view sourceName)
         const auto space = line.find_first_of(" \t");
         const std::string_view word = line.substr(0, space);
         const std::string_view argument = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
-        const auto spec = std::find_if(kCommands.begin(), kCommands.end(),
-                                       [&](const CommandSpec& s) { return s.name == word; });
+        const auto entry = std::find_if(kCommands.begin(), kCommands.end(),
+                                       [&](const CommandEntry& e) { return e.name == word; });
         const std::string where = std::string(sourceName) + " line " + std::to_string(lineNumber) + ": ";
-        if (spec == kCommands.end()) {
+        if (entry == kCommands.end()) {
             return {std::nullopt, where + "unknown command '" + Printable(word) + "'; the commands are " + CommandList()};
         }
         ScriptCommand command;
-        command.kind = spec->kind;
+        command.kind = entry->kind;
         command.line = lineNumber;
-        if (!ReadArgument(*spec, argument, command)) {
-            return {std::nullopt, where + "'" + Printable(line) + "' does not fit; write " + std::string(spec->usage)};
+        if (!ReadArgument(*entry, argument, command)) {
+            return {std::nullopt, where + "'" + Printable(line) + "' does not fit; write " + std::string(entry->usage)};
         }
         script.m_Commands.push_back(std::move(command));
     }
