@@ -27,10 +27,12 @@ Selectable* HandlerFor(const GameObject& object) {
 }  // namespace
 
 PointerRaycaster::Hit PointerRaycaster::Raycast(const glm::vec2& screenPosition) {
-    const std::vector<Canvas*> canvases = Canvas::CollectInDrawOrder();
+    std::vector<Canvas*> canvases;
+    Canvas::CollectInDrawOrder(canvases);
     for (Canvas* canvas : canvases | std::views::reverse) {
         const glm::vec2 point = canvas->ScreenToCanvas(screenPosition);
-        const std::vector<Canvas::DrawItem> items = canvas->CollectGraphics();
+        std::vector<Canvas::DrawItem> items;
+        canvas->CollectGraphics(items);
         for (const Canvas::DrawItem& item : items | std::views::reverse) {
             if (item.graphic->m_RaycastTarget && item.frame.Contains(point)) {
                 return Hit{item.graphic, HandlerFor(item.graphic->GetGameObject()), canvas, point};

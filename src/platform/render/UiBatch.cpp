@@ -27,7 +27,8 @@ float CornerRadius(const Image& image, glm::vec2 halfSize) {
 
 void UiBatch::Build(const GlyphAtlas* atlas) {
     m_Vertices.clear();
-    for (const Canvas* canvas : Canvas::CollectInDrawOrder()) {
+    Canvas::CollectInDrawOrder(m_Canvases);
+    for (const Canvas* canvas : m_Canvases) {
         AddCanvas(*canvas, atlas);
     }
     m_Layouts.EndFrame();
@@ -35,7 +36,8 @@ void UiBatch::Build(const GlyphAtlas* atlas) {
 
 void UiBatch::AddCanvas(const Canvas& canvas, const GlyphAtlas* atlas) {
     const float scale = canvas.GetScaleFactor();
-    for (const Canvas::DrawItem& item : canvas.CollectGraphics()) {
+    canvas.CollectGraphics(m_Items);
+    for (const Canvas::DrawItem& item : m_Items) {
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             AddImage(*image, item.frame, scale);
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic); text && atlas) {

@@ -5,6 +5,7 @@
 
 #include "platform/render/TextLayoutCache.h"
 #include "platform/render/UiVertex.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiFrame.h"
 
 namespace Platform {
@@ -42,6 +43,9 @@ private:
                  const glm::vec4& color, UiVertex::Kind kind);
 
     std::vector<UiVertex> m_Vertices;
+    // Kept from frame to frame so that a steady screen allocates nothing.
+    std::vector<Canvas*> m_Canvases;
+    std::vector<Canvas::DrawItem> m_Items;
     TextLayoutCache m_Layouts;
 };
 

@@ -40,8 +40,8 @@ void VisitChildren(const GameObject& object, const UiFrame& frame, const FrameVi
 }
 
 void CollectOn(const GameObject& object, const UiFrame& frame, std::vector<Canvas::DrawItem>& items) {
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->IsEnabled()) {
+    for (const auto& component : object.GetAllComponents()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsEnabled()) {
             items.push_back({graphic, frame});
         }
     }
@@ -75,11 +75,11 @@ bool Canvas::IsOverlay() const {
     return m_RenderMode == RenderMode::ScreenSpaceOverlay || !m_RenderCamera;
 }
 
-std::vector<Canvas::DrawItem> Canvas::CollectGraphics() const {
-    std::vector<DrawItem> items;
+void Canvas::CollectGraphics(std::vector<DrawItem>& items) const {
+    items.clear();
     const GameObject& root = GetGameObject();
     if (!root.IsActiveInHierarchy()) {
-        return items;
+        return;
     }
     const UiFrame frame = UiFrame::OfCanvas(*this);
     CollectOn(root, frame, items);
@@ -90,7 +90,6 @@ std::vector<Canvas::DrawItem> Canvas::CollectGraphics() const {
         CollectOn(child, childFrame, items);
         return true;
     });
-    return items;
 }
 
 Canvas* Canvas::RootOf(const GameObject& object) {
@@ -103,8 +102,8 @@ Canvas* Canvas::RootOf(const GameObject& object) {
     return root;
 }
 
-std::vector<Canvas*> Canvas::CollectInDrawOrder() {
-    std::vector<Canvas*> canvases;
+void Canvas::CollectInDrawOrder(std::vector<Canvas*>& canvases) {
+    canvases.clear();
     Engine::Current().GetSceneManager().Visit([&](GameObject& object) {
         auto* canvas = object.GetComponent<Canvas>();
         if (canvas != nullptr && canvas->IsActiveAndEnabled() && RootOf(object) == canvas) {
@@ -118,7 +117,6 @@ std::vector<Canvas*> Canvas::CollectInDrawOrder() {
         }
         return a->m_SortingOrder < b->m_SortingOrder;
     });
-    return canvases;
 }
 
 void Canvas::LateUpdate() {

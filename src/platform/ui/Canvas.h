@@ -48,12 +48,12 @@ public:
     bool IsOverlay() const;
 
     // The enabled graphics on active objects of this canvas's tree, back to front.
-    std::vector<DrawItem> CollectGraphics() const;
+    void CollectGraphics(std::vector<DrawItem>& items) const;
 
     // The outermost canvas on or above `object`; none when the object is in no UI tree.
     static Canvas* RootOf(const GameObject& object);
     // The active, enabled root canvases of the loaded scenes, back to front.
-    static std::vector<Canvas*> CollectInDrawOrder();
+    static void CollectInDrawOrder(std::vector<Canvas*>& canvases);
 
     // The layout pass: every RectTransform of the tree writes its placement into its Transform,
     // so that world positions match what is drawn after a change of screen size or anchors.

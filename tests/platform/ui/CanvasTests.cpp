@@ -17,7 +17,9 @@ class CanvasTest : public UiTestTree::UiTest {
 protected:
     static std::vector<std::string> DrawnNames(const Canvas& canvas) {
         std::vector<std::string> names;
-        for (const Canvas::DrawItem& item : canvas.CollectGraphics()) {
+        std::vector<Canvas::DrawItem> items;
+        canvas.CollectGraphics(items);
+        for (const Canvas::DrawItem& item : items) {
             names.push_back(item.graphic->GetGameObject().GetName());
         }
         return names;
@@ -25,7 +27,9 @@ protected:
 
     static std::vector<std::string> CanvasNames() {
         std::vector<std::string> names;
-        for (const Canvas* canvas : Canvas::CollectInDrawOrder()) {
+        std::vector<Canvas*> canvases;
+        Canvas::CollectInDrawOrder(canvases);
+        for (const Canvas* canvas : canvases) {
             names.push_back(canvas->GetGameObject().GetName());
         }
         return names;
@@ -52,7 +56,8 @@ TEST_F(CanvasTest, GraphicsAreDrawnParentsFirstThenChildrenInSiblingOrder) {
 TEST_F(CanvasTest, DrawItemsCarryTheCanvasSpaceShape) {
     Canvas& canvas = MakeCanvas("Canvas");
     MakeImage(canvas, "Panel", {540, 960}, {600, 400});
-    const auto items = canvas.CollectGraphics();
+    std::vector<Canvas::DrawItem> items;
+    canvas.CollectGraphics(items);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].frame.GetCanvasBounds(), (Platform::Rect{{240, 760}, {600, 400}}));
     EXPECT_EQ(items[0].frame.canvas, &canvas);
