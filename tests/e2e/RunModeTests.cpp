@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -80,6 +81,11 @@ TEST_F(RunModeTests, OffscreenRendersWithoutADisplay) {
 // display variables gone, X11 is certain to fail even where a Wayland socket would answer.
 TEST_F(RunModeTests, WindowWithoutDisplayFallsBackToAnOffscreenScreenshot) {
     m_Game.SetEnvironment("SDL_VIDEODRIVER", "x11");
+    // Under AddressSanitizer, LeakSanitizer's own thread tracer crashes at the exit of this run
+    // when the game is started from the test program (not from a shell) after SDL's failed X11
+    // probe; the leak check of the same code runs in the headless and offscreen tests.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    m_Game.SetEnvironment("ASAN_OPTIONS", std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0");
     const GameRun run = m_Game.Run({"--frames", "10", "--data-dir", DataDir()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, HasSubstr("running briefly offscreen instead"));
