@@ -13,7 +13,7 @@ namespace {
 // A script is written by hand or by a test; anything larger is not one.
 constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
 
-enum class Argument { None, Seconds, Count, Name, Path, AdSetting };
+enum class Argument { None, Seconds, Count, Pixels, Name, Path, AdSetting };
 
 struct CommandEntry {
     std::string_view name;
@@ -25,6 +25,9 @@ struct CommandEntry {
 constexpr std::array kCommands{
     CommandEntry{"wait", ScriptCommand::Kind::Wait, Argument::Seconds, "wait SECONDS (a number of seconds, 0 or more)"},
     CommandEntry{"frames", ScriptCommand::Kind::Frames, Argument::Count, "frames N (a whole number, 0 or more)"},
+    CommandEntry{"tap", ScriptCommand::Kind::Tap, Argument::None, "tap"},
+    CommandEntry{"swipe", ScriptCommand::Kind::Swipe, Argument::Pixels,
+                "swipe DX (screen pixels to the right, negative to the left)"},
     CommandEntry{"click", ScriptCommand::Kind::Click, Argument::Name, "click NAME (a button's object name)"},
     CommandEntry{"save", ScriptCommand::Kind::Save, Argument::None, "save"},
     CommandEntry{"dump", ScriptCommand::Kind::Dump, Argument::Path, "dump FILE"},
@@ -86,6 +89,8 @@ bool ReadArgument(const CommandEntry& entry, std::string_view text, ScriptComman
         case Argument::Seconds:
             return ParseNumber(text, command.seconds) && std::isfinite(command.seconds) && command.seconds >= 0.0;
         case Argument::Count: return ParseNumber(text, command.frames) && command.frames >= 0;
+        // Read as a float, so a number beyond a float's range is refused rather than made infinite.
+        case Argument::Pixels: return ParseNumber(text, command.pixels) && std::isfinite(command.pixels);
         case Argument::Name:
         case Argument::Path:
             command.argument = std::string(text);

@@ -11,6 +11,9 @@
 // A play script: one command a line, as a player would act, read whole before the game starts.
 //   wait SECONDS     run the game for that much game time
 //   frames N         run N frames
+//   tap              press and release the play area's centre (the first active TouchArea)
+//   swipe DX         press the play area's centre, move DX screen pixels sideways (negative: to
+//                    the left) evenly over ScriptRunner::kSwipeFrames frames, release
 //   click NAME       click the button with that object name, through the player's pointer path
 //   save             save the player data now
 //   dump FILE        write the live game state as JSON to FILE

@@ -1,21 +1,37 @@
 #include "app/ScriptRunner.h"
 
+#include <glm/glm.hpp>
+
 #include "app/GameStateDump.h"
 #include "data/PlayerData.h"
 #include "platform/input/EventSystem.h"
 #include "platform/log/Log.h"
-#include "platform/services/SimulatedAdNetwork.h"
 #include "platform/loop/Engine.h"
+#include "platform/services/SimulatedAdNetwork.h"
 #include "platform/storage/DurableFile.h"
 
 namespace {
 
-std::string Describe(Platform::EventSystem::ClickOutcome outcome) {
+using Outcome = Platform::EventSystem::ClickOutcome;
+
+// What the log says when a tap did not reach its target, per kind of target.
+struct MissTexts {
+    const char* notFound;
+    const char* hidden;
+    const char* missed;
+};
+
+constexpr MissTexts kButtonMiss{"no button of that name is loaded", "the button is hidden",
+                                "the button did not take the click"};
+constexpr MissTexts kTouchAreaMiss{"no touch area is loaded", "the play area is not shown",
+                                   "something covers the play area"};
+
+std::string Describe(Outcome outcome, const MissTexts& texts) {
     switch (outcome) {
-        case Platform::EventSystem::ClickOutcome::Clicked: return "clicked";
-        case Platform::EventSystem::ClickOutcome::NotFound: return "no button of that name is loaded";
-        case Platform::EventSystem::ClickOutcome::Hidden: return "the button is hidden";
-        case Platform::EventSystem::ClickOutcome::Missed: return "the button did not take the click";
+        case Outcome::Clicked: return "taken";
+        case Outcome::NotFound: return texts.notFound;
+        case Outcome::Hidden: return texts.hidden;
+        case Outcome::Missed: return texts.missed;
     }
     return "unknown";
 }
@@ -46,13 +62,9 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
     switch (command.kind) {
         case ScriptCommand::Kind::Wait: RunFor(command.seconds); break;
         case ScriptCommand::Kind::Frames: RunFrames(command.frames); break;
-        case ScriptCommand::Kind::Click: {
-            const auto outcome = m_Events.ClickButtonNamed(command.argument);
-            if (outcome != Platform::EventSystem::ClickOutcome::Clicked) {
-                Platform::Log::Info(where + "click " + command.argument + ": " + Describe(outcome));
-            }
-            break;
-        }
+        case ScriptCommand::Kind::Tap: Swipe(0.0f, 0, where + "tap"); break;
+        case ScriptCommand::Kind::Swipe: Swipe(command.pixels, kSwipeFrames, where + "swipe"); break;
+        case ScriptCommand::Kind::Click: Click(command, where); break;
         case ScriptCommand::Kind::Save:
             if (auto* player = Korvel::Data::PlayerData::Instance()) {
                 player->SaveData();
@@ -78,6 +90,33 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
         case ScriptCommand::Kind::Quit: break;
     }
     return true;
+}
+
+void ScriptRunner::Click(const ScriptCommand& command, const std::string& where) {
+    const Outcome outcome = m_Events.ClickButtonNamed(command.argument);
+    if (outcome != Outcome::Clicked) {
+        Platform::Log::Info(where + "click " + command.argument + ": " + Describe(outcome, kButtonMiss));
+    }
+}
+
+// A press that something covering the area took still moves and lifts, as a finger would.
+void ScriptRunner::Swipe(float pixels, int frames, const std::string& what) {
+    const Outcome outcome = m_Events.PressTouchArea();
+    if (outcome != Outcome::Clicked) {
+        Platform::Log::Info(what + ": " + Describe(outcome, kTouchAreaMiss));
+    }
+    if (!m_Events.IsPointerDown()) {
+        return;
+    }
+    const glm::vec2 start = m_Events.GetPressPosition();
+    glm::vec2 position = start;
+    for (int i = 1; i <= frames && !m_Engine.IsQuitRequested(); ++i) {
+        // The last step lands on the full distance exactly.
+        position = start + glm::vec2(pixels * (static_cast<float>(i) / static_cast<float>(frames)), 0.0f);
+        m_Events.PointerMove(position);
+        m_Engine.Frame(m_FrameTime);
+    }
+    m_Events.PointerUp(position);
 }
 
 void ScriptRunner::RunFrames(std::int64_t frames) {

@@ -58,6 +58,14 @@ TEST(ScriptTests, AMalformedLineIsRefusedWithItsNumber) {
         {"ad interstitial finish", "does not fit"},
         {"ad banner ready", "does not fit"},
         {"ad", "does not fit"},
+        {"tap now", "write tap"},
+        {"swipe", "write swipe DX"},
+        {"swipe left", "does not fit"},
+        {"swipe 40px", "does not fit"},
+        {"swipe 10 20", "does not fit"},
+        {"swipe nan", "does not fit"},
+        {"swipe -inf", "does not fit"},
+        {"swipe 1e39", "does not fit"},  // beyond a float: refused, not made infinite
         {"\x01\x02", "unknown command '?" "?'"},
     };
     for (const Case& c : cases) {
@@ -65,6 +73,19 @@ TEST(ScriptTests, AMalformedLineIsRefusedWithItsNumber) {
         EXPECT_FALSE(parsed.script) << c.text;
         EXPECT_THAT(parsed.error, HasSubstr(c.fragment)) << c.text;
     }
+}
+
+TEST(ScriptTests, ReadsTapsAndSwipesEitherWay) {
+    const Script::Result parsed = Script::Parse("tap\nswipe 40\nswipe -12.5\nswipe 0\n", "play.txt");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& commands = parsed.script->Commands();
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[0].kind, Kind::Tap);
+    EXPECT_EQ(commands[1].kind, Kind::Swipe);
+    EXPECT_FLOAT_EQ(commands[1].pixels, 40.0f);
+    EXPECT_EQ(commands[1].line, 2);
+    EXPECT_FLOAT_EQ(commands[2].pixels, -12.5f);
+    EXPECT_FLOAT_EQ(commands[3].pixels, 0.0f);
 }
 
 TEST(ScriptTests, AMissingFileIsAnError) {

@@ -1,5 +1,6 @@
 #include "platform/input/EventSystem.h"
 
+#include "platform/input/TouchArea.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Screen.h"
 #include "platform/object/GameObject.h"
@@ -20,6 +21,34 @@ bool IsOnScreen(const glm::vec2& point) {
         .Contains(point);
 }
 
+template <class T>
+struct Found {
+    T* active = nullptr;
+    bool exists = false;  // some object fits, active or not
+};
+
+// The first active object of the loaded scenes that carries a T and that `fits` accepts.
+template <class T, class Fits>
+Found<T> FindFirstActive(const Fits& fits) {
+    Found<T> found;
+    Engine::Current().GetSceneManager().Visit([&](GameObject& object) {
+        T* component = object.GetComponent<T>();
+        if (component == nullptr || !fits(object)) {
+            return true;
+        }
+        found.exists = true;
+        if (object.IsActiveInHierarchy()) {
+            found.active = component;
+        }
+        return found.active == nullptr;
+    });
+    return found;
+}
+
+glm::vec2 ScreenCentreOf(const Component& component) {
+    return UiFrame::Of(component.GetGameObject()).GetScreenBounds().Center();
+}
+
 }  // namespace
 
 Selectable* EventSystem::PointerDown(const glm::vec2& screenPosition) {
@@ -30,6 +59,7 @@ Selectable* EventSystem::PointerDown(const glm::vec2& screenPosition) {
     m_PointerDown = true;
     m_PressPosition = screenPosition;
     m_Pressed = hit.handler;
+    m_Touched = hit.touchArea;
     const PointerEvent event = MakeEvent(screenPosition, hit);
     MoveOver(hit.handler, event);
     const Ref<Selectable> taker = Accepts(hit.handler) ? hit.handler : nullptr;
@@ -37,6 +67,9 @@ Selectable* EventSystem::PointerDown(const glm::vec2& screenPosition) {
         taker->OnPointerDown(event);
     }
     Select(Accepts(taker.Get()) ? taker.Get() : nullptr);
+    if (TouchArea* area = m_Touched.Get()) {
+        area->FingerDown(kPointerFingerId, screenPosition);
+    }
     return taker.Get();
 }
 
@@ -46,33 +79,40 @@ Selectable* EventSystem::PointerUp(const glm::vec2& screenPosition) {
 
 void EventSystem::PointerMove(const glm::vec2& screenPosition) {
     const PointerRaycaster::Hit hit = PointerRaycaster::Raycast(screenPosition);
+    if (TouchArea* area = m_Touched.Get()) {
+        area->FingerMove(screenPosition, hit.touchArea == area);
+    }
     MoveOver(hit.handler, MakeEvent(screenPosition, hit));
 }
 
 EventSystem::ClickOutcome EventSystem::ClickButtonNamed(std::string_view name) {
-    bool named = false;
-    Selectable* button = nullptr;
-    Engine::Current().GetSceneManager().Visit([&](GameObject& object) {
-        if (object.GetName() != name || object.GetComponent<Selectable>() == nullptr) {
-            return true;
-        }
-        named = true;
-        if (object.IsActiveInHierarchy()) {
-            button = object.GetComponent<Selectable>();
-        }
-        return button == nullptr;
-    });
-    if (button == nullptr) {
-        return named ? ClickOutcome::Hidden : ClickOutcome::NotFound;
+    const Found<Selectable> button =
+        FindFirstActive<Selectable>([name](const GameObject& object) { return object.GetName() == name; });
+    if (button.active == nullptr) {
+        return button.exists ? ClickOutcome::Hidden : ClickOutcome::NotFound;
     }
-    const glm::vec2 centre = UiFrame::Of(button->GetGameObject()).GetScreenBounds().Center();
+    const glm::vec2 centre = ScreenCentreOf(*button.active);
     if (!IsOnScreen(centre)) {
         return ClickOutcome::Missed;
     }
-    const Ref<Selectable> target = button;
+    const Ref<Selectable> target = button.active;
     PointerDown(centre);
     const Selectable* clicked = PointerUp(centre);
     return clicked != nullptr && clicked == target.Get() ? ClickOutcome::Clicked : ClickOutcome::Missed;
+}
+
+EventSystem::ClickOutcome EventSystem::PressTouchArea() {
+    const Found<TouchArea> area = FindFirstActive<TouchArea>([](const GameObject&) { return true; });
+    if (area.active == nullptr) {
+        return area.exists ? ClickOutcome::Hidden : ClickOutcome::NotFound;
+    }
+    const glm::vec2 centre = ScreenCentreOf(*area.active);
+    if (!IsOnScreen(centre)) {
+        return ClickOutcome::Missed;
+    }
+    const Ref<TouchArea> target = area.active;
+    PointerDown(centre);
+    return target && GetTouchedArea() == target.Get() ? ClickOutcome::Clicked : ClickOutcome::Missed;
 }
 
 PointerEvent EventSystem::MakeEvent(const glm::vec2& position, const PointerRaycaster::Hit& hit) const {
@@ -83,8 +123,13 @@ Selectable* EventSystem::Release(const glm::vec2& screenPosition, bool mayClick)
     const PointerRaycaster::Hit hit = PointerRaycaster::Raycast(screenPosition);
     const PointerEvent event = MakeEvent(screenPosition, hit);
     const Ref<Selectable> owner = m_Pressed;
+    const Ref<TouchArea> area = m_Touched;
     m_Pressed.Reset();
+    m_Touched.Reset();
     m_PointerDown = false;
+    if (area) {
+        area->FingerUp();
+    }
     if (owner && owner->IsActiveAndEnabled()) {
         owner->OnPointerUp(event);
     }

@@ -3,6 +3,7 @@
 #include <ranges>
 #include <vector>
 
+#include "platform/input/TouchArea.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -12,16 +13,25 @@ namespace Platform {
 
 namespace {
 
-// A disabled selectable lets the event pass on to one above it.
-Selectable* HandlerFor(const GameObject& object) {
+// The nearest enabled T on the object or above it: a disabled selectable lets the event pass on
+// to one above it.
+template <class T>
+T* NearestEnabled(const GameObject& object) {
     for (const Transform* transform = &object.GetTransform(); transform != nullptr; transform = transform->GetParent()) {
-        for (Selectable* selectable : transform->GetGameObject().GetComponents<Selectable>()) {
-            if (selectable->IsActiveAndEnabled()) {
-                return selectable;
+        for (T* component : transform->GetGameObject().GetComponents<T>()) {
+            if (component->IsActiveAndEnabled()) {
+                return component;
             }
         }
     }
     return nullptr;
+}
+
+PointerRaycaster::Hit HitOn(Graphic& graphic, Canvas& canvas, const glm::vec2& point) {
+    const GameObject& object = graphic.GetGameObject();
+    Selectable* handler = NearestEnabled<Selectable>(object);
+    TouchArea* area = handler == nullptr ? NearestEnabled<TouchArea>(object) : nullptr;
+    return PointerRaycaster::Hit{&graphic, handler, area, &canvas, point};
 }
 
 }  // namespace
@@ -35,7 +45,7 @@ PointerRaycaster::Hit PointerRaycaster::Raycast(const glm::vec2& screenPosition)
         canvas->CollectGraphics(items);
         for (const Canvas::DrawItem& item : items | std::views::reverse) {
             if (item.graphic->m_RaycastTarget && item.frame.Contains(point)) {
-                return Hit{item.graphic, HandlerFor(item.graphic->GetGameObject()), canvas, point};
+                return HitOn(*item.graphic, *canvas, point);
             }
         }
     }
