@@ -8,6 +8,11 @@ namespace Platform {
 
 // A camera: how the renderer projects the scene. The main camera is the first active one tagged
 // "MainCamera". Components on the camera's object hear OnPreRender/OnPostRender around its render.
+//
+// It looks along its object's forward, local +Z, as every object faces (x right, y up: the world
+// is left-handed), from the object's world position; the object's scale is ignored. Its matrices
+// follow GL: camera space looks down -Z (a point in front has z < 0) and clip space keeps what
+// lies within -w..w on every axis, the near plane at -w, the far plane at +w.
 class Camera : public Component {
 public:
     static Camera* Main();
@@ -15,6 +20,12 @@ public:
     // Width / height: the set aspect, else the screen's.
     float GetAspect() const;
     void SetAspect(float aspect) { m_Aspect = aspect; }
+
+    // World to camera space.
+    glm::mat4 GetWorldToCameraMatrix() const;
+    // Camera to clip space: m_FieldOfView (vertical, in degrees) or, when m_Orthographic,
+    // m_OrthographicSize (half the view's height), then the aspect and the clip planes.
+    glm::mat4 GetProjectionMatrix() const;
 
     // The renderer calls this around drawing with this camera.
     template <class Draw>

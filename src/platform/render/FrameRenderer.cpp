@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/FontLookup.h"
 #include "platform/render/GlyphBaker.h"
+#include "platform/render/ScenePass.h"
 #include "platform/render/UiRenderer.h"
 
 namespace Platform {
@@ -43,11 +44,15 @@ std::optional<GlyphAtlas> LoadFont(const FontLookup& fonts) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(const FontLookup& fonts) : m_Ui(UiRenderer::Create(LoadFont(fonts))) {}
+FrameRenderer::FrameRenderer(const FontLookup& fonts)
+    : m_Scene(ScenePass::Create()), m_Ui(UiRenderer::Create(LoadFont(fonts))) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::Draw(glm::ivec2 drawableSize) {
+    if (m_Scene) {
+        m_Scene->Draw(drawableSize);
+    }
     if (m_Ui) {
         m_Ui->Draw(drawableSize);
     }

@@ -8,10 +8,11 @@
 namespace Platform {
 
 class FontLookup;
+class ScenePass;
 class UiRenderer;
 
-// What the game draws each frame, pass by pass, onto a cleared back buffer: the UI over
-// everything. A 3D pass of the scene's cameras takes its place before the UI.
+// What the game draws each frame, pass by pass, onto a cleared back buffer: the 3D scene through
+// the main camera, then the UI over everything.
 //
 // Needs the window's GL context current while it lives, so headless runs never make one.
 class FrameRenderer {
@@ -29,10 +30,12 @@ public:
 
     void Draw(glm::ivec2 drawableSize);
 
-    // None when the UI shader did not build.
+    // None when the scene's or the UI's shader did not build.
+    const ScenePass* GetScenePass() const { return m_Scene.get(); }
     const UiRenderer* GetUiRenderer() const { return m_Ui.get(); }
 
 private:
+    std::unique_ptr<ScenePass> m_Scene;
     std::unique_ptr<UiRenderer> m_Ui;
 };
 

@@ -7,25 +7,32 @@ namespace Platform {
 
 namespace {
 
+// What a material asset may set; members it leaves out keep the material's values.
 struct MaterialData {
     std::string m_Shader;
     glm::vec4 m_Color{1.0f};
+    glm::vec4 m_TopColor{1.0f};
+    glm::vec4 m_BottomColor{1.0f};
     template <class V>
     void Fields(V& v) {
         v("m_Shader", m_Shader);
         v("m_Color", m_Color);
+        v("m_TopColor", m_TopColor);
+        v("m_BottomColor", m_BottomColor);
     }
 };
 
 }  // namespace
 
 void Material::Load(const nlohmann::json& data, AssetRegistry&) {
-    MaterialData read{m_Shader, m_Color};
+    MaterialData read{m_Shader, m_Color, m_TopColor, m_BottomColor};
     for (const std::string& problem : Json::Read(data, read).messages) {
         Log::Warning("material '" + GetName() + "': " + problem);
     }
     m_Shader = read.m_Shader;
     m_Color = read.m_Color;
+    m_TopColor = read.m_TopColor;
+    m_BottomColor = read.m_BottomColor;
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -8,15 +9,27 @@
 
 namespace Platform {
 
-// How a surface (or the sky) is drawn: a shader by name and its main colour.
+// How a surface (or the sky) is drawn: a shader by name and its colours.
+// - A surface: m_Color times the mesh's vertex colours. The "Unlit" shader shows that colour as
+//   it is (a glow that no light changes); any other shader ("Lit") shades it by the scene's
+//   light and ambient light. Fog covers both.
+// - The sky (RenderSettings::Skybox): a gradient from m_BottomColor at the bottom of the screen
+//   to m_TopColor at the top; its other fields are not read.
 class Material : public ScriptableObject {
 public:
+    static constexpr std::string_view kUnlit = "Unlit";
+    static constexpr std::string_view kLit = "Lit";
+
     using ScriptableObject::ScriptableObject;
 
     void Load(const nlohmann::json& data, AssetRegistry& assets) override;
 
-    std::string m_Shader = "Unlit";
+    bool IsLit() const { return m_Shader != kUnlit; }
+
+    std::string m_Shader{kUnlit};
     glm::vec4 m_Color{1.0f};
+    glm::vec4 m_TopColor{0.42f, 0.71f, 0.93f, 1.0f};
+    glm::vec4 m_BottomColor{0.86f, 0.95f, 0.98f, 1.0f};
 };
 
 }  // namespace Platform

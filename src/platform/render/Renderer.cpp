@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/render/RenderRegistry.h"
+
 namespace Platform {
 
 std::vector<Ref<Material>> Renderer::GetMaterials() const {
@@ -10,6 +12,18 @@ std::vector<Ref<Material>> Renderer::GetMaterials() const {
 
 void Renderer::SetMaterials(std::vector<Ref<Material>> materials) {
     m_Materials = std::move(materials);
+}
+
+Material* Renderer::GetMaterial() const {
+    return m_Materials.empty() ? nullptr : m_Materials.front().Get();
+}
+
+void Renderer::OnEnable() {
+    RenderRegistry::Current().Add(*this);
+}
+
+void Renderer::OnDisable() {
+    RenderRegistry::Current().Remove(*this);
 }
 
 }  // namespace Platform
