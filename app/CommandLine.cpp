@@ -113,6 +113,18 @@ constexpr std::array kOptions{
                    o.mode = RunMode::Headless;
                    return o.script.has_value();
                }},
+    OptionEntry{"--autoplay", "", "", "let a simple player bot play and print a summary at the end (runs headless)",
+               [](LaunchOptions& o, std::string_view) {
+                   o.autoplay = true;
+                   o.mode = RunMode::Headless;
+                   return true;
+               }},
+    OptionEntry{"--screenshot", "FILE", "a file",
+               "when the run ends, save the last frame drawn as a PNG to FILE (not with --headless)",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.screenshot = ParsePath(v);
+                   return o.screenshot.has_value();
+               }},
     OptionEntry{kHelp, "", "", "print this help and exit", nullptr},
 };
 
@@ -189,8 +201,18 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
     if (given("--headless") && given("--offscreen")) {
         return Failure("--headless and --offscreen cannot be used together; choose one");
     }
+    if (given("--autoplay") && given("--script")) {
+        return Failure("--autoplay and --script both play the game; give one of them");
+    }
+    if (given("--autoplay") && given("--offscreen")) {
+        return Failure("--autoplay runs headless; leave out --offscreen");
+    }
     if (given("--script") && given("--offscreen")) {
         return Failure("--script runs headless; leave out --offscreen");
+    }
+    if (given("--screenshot") && result.options.mode == RunMode::Headless) {
+        return Failure("--screenshot needs a drawn frame, and a headless run (--headless, --script) "
+                       "draws none; use --offscreen or leave out --screenshot");
     }
     return result;
 }

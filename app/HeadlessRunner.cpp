@@ -6,6 +6,9 @@ void HeadlessRunner::Run() {
     std::int64_t frames = 0;
     while (!m_Limit.Reached(frames, m_Engine.GetClock().time) && !m_Engine.IsQuitRequested()) {
         m_Engine.Frame(m_FrameTime);
+        if (m_AfterFrame) {
+            m_AfterFrame();
+        }
         ++frames;
     }
     m_Engine.Shutdown();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/RunLimit.h"
 
 namespace Platform {
@@ -11,8 +13,9 @@ class Engine;
 // the game itself quits.
 class HeadlessRunner {
 public:
-    HeadlessRunner(Platform::Engine& engine, RunLimit limit, float frameTime)
-        : m_Engine(engine), m_Limit(limit), m_FrameTime(frameTime) {}
+    // `afterFrame`, when given, runs after every frame (the autoplay bot plays there).
+    HeadlessRunner(Platform::Engine& engine, RunLimit limit, float frameTime, std::function<void()> afterFrame = {})
+        : m_Engine(engine), m_Limit(limit), m_FrameTime(frameTime), m_AfterFrame(std::move(afterFrame)) {}
 
     // Returns once the limit is reached or the game quits, with the engine shut down.
     void Run();
@@ -21,4 +24,5 @@ private:
     Platform::Engine& m_Engine;
     RunLimit m_Limit;
     float m_FrameTime;
+    std::function<void()> m_AfterFrame;
 };

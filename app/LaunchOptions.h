@@ -18,4 +18,7 @@ struct LaunchOptions {
     float fps = 60.0f;                   // fixed frame rate of headless and offscreen runs
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> script;  // a play script, run headless
+    bool autoplay = false;                        // the balancing bot plays, headless
+    // A PNG of the last frame drawn, written when the run ends; needs a window or --offscreen.
+    std::optional<std::filesystem::path> screenshot;
 };

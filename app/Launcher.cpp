@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/Autoplay.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/Script.h"
@@ -77,7 +78,13 @@ int Launcher::RunHeadless() {
         return RunScript(*m_Options.script);
     }
     GameSession session(m_DataFolder, FixedSeed());
-    HeadlessRunner(session.GetEngine(), Limit(), FixedFrameTime()).Run();
+    if (!m_Options.autoplay) {
+        HeadlessRunner(session.GetEngine(), Limit(), FixedFrameTime()).Run();
+        return 0;
+    }
+    Autoplay bot(session.GetEventSystem());
+    HeadlessRunner(session.GetEngine(), Limit(), FixedFrameTime(), [&bot] { bot.Step(); }).Run();
+    std::cout << bot.Summary();
     return 0;
 }
 
@@ -102,7 +109,7 @@ int Launcher::RunOffscreen() {
     if (!window) {
         return 1;
     }
-    return Host(*window, {Limit(), FixedFrameTime(), std::nullopt}, FixedSeed());
+    return Host(*window, {Limit(), FixedFrameTime(), m_Options.screenshot}, FixedSeed());
 }
 
 int Launcher::RunWindow() {
@@ -112,9 +119,12 @@ int Launcher::RunWindow() {
     if (!window) {
         return RunFallback(error);
     }
+    // A player in the window sees the advertisements: both kinds load for a moment and are drawn
+    // over the game, which the player ends. Offscreen and fallback runs stay scripted and repeat.
+    m_AdNetwork->UseDrawnOverlays();
     // A player's game varies from run to run unless a seed is asked for.
     const std::uint32_t seed = m_Options.seed.value_or(std::random_device{}());
-    return Host(*window, {Limit(), std::nullopt, std::nullopt}, seed);
+    return Host(*window, {Limit(), std::nullopt, m_Options.screenshot}, seed);
 }
 
 int Launcher::RunFallback(const std::string& reason) {
@@ -126,7 +136,7 @@ int Launcher::RunFallback(const std::string& reason) {
     }
     const bool limited = m_Options.frames || m_Options.seconds;
     const RunLimit limit = limited ? Limit() : RunLimit(std::nullopt, kFallbackSeconds);
-    const std::filesystem::path screenshot = m_DataFolder / kFallbackScreenshot;
+    const std::filesystem::path screenshot = m_Options.screenshot.value_or(m_DataFolder / kFallbackScreenshot);
     const int code = Host(*window, {limit, FixedFrameTime(), screenshot}, FixedSeed());
     if (code == 0) {
         std::cout << "spiralmint: screenshot saved to " << screenshot.string() << "\n";

@@ -17,8 +17,8 @@ class SimulatedAdNetwork;
 // - headless: fixed frame time, no window, no audio device, no SDL video;
 // - offscreen: GL on SDL's offscreen driver with the fixed frame time;
 // - window: a real window on the real clock. With no display it says so in one line and plays
-//   a few seconds offscreen instead, leaving a screenshot in the data folder, so a first run
-//   shows something on any machine.
+//   a few seconds offscreen instead, leaving a screenshot in the data folder (or at
+//   --screenshot FILE), so a first run shows something on any machine.
 class Launcher {
 public:
     explicit Launcher(LaunchOptions options);

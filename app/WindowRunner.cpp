@@ -49,14 +49,22 @@ bool WindowRunner::Run(std::string& error) {
     WallClock clock;
     std::int64_t frames = 0;
     bool written = true;
-    while (!PumpEvents()) {
+    for (;;) {
+        if (PumpEvents()) {
+            // Closed by the player: the back buffer of the frame presented last is gone, so the
+            // same state is drawn once more for the picture.
+            if (m_Plan.screenshot) {
+                Render();
+                written = SaveScreenshot(error);
+            }
+            break;
+        }
         m_Engine.Frame(m_Plan.fixedFrameTime ? *m_Plan.fixedFrameTime : clock.Tick());
         ++frames;
         const bool last =
             m_Plan.limit.Reached(frames, m_Engine.GetClock().time) || m_Engine.IsQuitRequested();
         if (last && m_Plan.screenshot) {
-            written = Platform::Screenshot::WriteBackBufferPng(*m_Plan.screenshot,
-                                                               m_Window.DrawableSize(), error);
+            written = SaveScreenshot(error);
         }
         m_Window.Present();
         if (last) {
@@ -68,6 +76,10 @@ bool WindowRunner::Run(std::string& error) {
     }
     m_Engine.Shutdown();
     return written;
+}
+
+bool WindowRunner::SaveScreenshot(std::string& error) const {
+    return Platform::Screenshot::WriteBackBufferPng(*m_Plan.screenshot, m_Window.DrawableSize(), error);
 }
 
 void WindowRunner::Render() {

@@ -39,8 +39,8 @@ public:
     WindowRunner& operator=(const WindowRunner&) = delete;
 
     // Runs until the window is closed, the game quits or the limit is reached, then shuts the
-    // engine down while the GL context still exists. False, with `error` set, when the
-    // screenshot could not be written.
+    // engine down while the GL context still exists. The screenshot, when planned, is of the
+    // last frame however the run ends. False, with `error` set, when it could not be written.
     bool Run(std::string& error);
 
 private:
@@ -51,6 +51,8 @@ private:
     glm::vec2 ToPixels(int x, int y) const;
     void Pace(const WallClock& clock) const;
     void Render();
+    // Reads the back buffer: after drawing a frame, before presenting it.
+    bool SaveScreenshot(std::string& error) const;
 
     Platform::GlWindow& m_Window;
     Platform::Engine& m_Engine;

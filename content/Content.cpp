@@ -12,6 +12,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
+#include "prefabs/CoinPrefabs.h"
 #include "scenes/LevelScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/UIScene.h"
@@ -41,6 +42,8 @@ void Register(Platform::Engine& engine) {
     Korvel::Data::RegisterAssetTypes(assets);
     Korvel::Flow::RegisterAssetTypes(assets);
     assets.RegisterType<Korvel::Ads::AdsSettings>("AdsSettings");
+
+    RegisterTrackPrefabs(engine.GetPrefabs());
 
     Platform::SceneManager& scenes = engine.GetSceneManager();
     scenes.Register(std::string(kFirstScene), BuildMainScene);

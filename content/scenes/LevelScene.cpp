@@ -1,13 +1,60 @@
 #include "scenes/LevelScene.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/scene/Scene.h"
+#include "scenes/track/MapBuilder.h"
+#include "track/MapController.h"
+#include "track/MapManager.h"
+#include "track/PlayerController.h"
 
 namespace Content {
 
+namespace {
+
+constexpr float kTapSpeedFactor = 2.0f;
+constexpr float kSlowDownDelay = 1.0f;
+constexpr float kHintDelay = 4.0f;
+constexpr float kSwipeDegreesPerPixel = 0.25f;
+const glm::vec3 kSunAngles{50.0f, -35.0f, 0.0f};
+const glm::vec4 kFogColor{0.80f, 0.92f, 0.90f, 1.0f};
+constexpr float kFogStart = 24.0f;
+constexpr float kFogEnd = 70.0f;
+
+void BuildPlayer() {
+    Platform::GameObject& object = Platform::GameObject::Create("PlayerController");
+    auto& player = object.AddComponent<Korvel::Track::PlayerController>();
+    player.m_CoinDefaultSpeed = MapBuilder::kCoinDefaultSpeed;
+    player.m_CoinTapMultiplierSpeed = kTapSpeedFactor;
+    player.m_DelayDefaultSpeed = kSlowDownDelay;
+    player.m_DelayTutorial = kHintDelay;
+    player.m_CameraSwipeSpeed = kSwipeDegreesPerPixel;
+}
+
+void BuildLight() {
+    Platform::GameObject& sun = Platform::GameObject::Create("Sun");
+    sun.GetTransform().SetLocalEulerAngles(kSunAngles);
+    sun.AddComponent<Platform::Light>();
+    Platform::RenderSettings::SetFog(true);
+    Platform::RenderSettings::SetFogColor(kFogColor);
+    Platform::RenderSettings::SetFogStart(kFogStart);
+    Platform::RenderSettings::SetFogEnd(kFogEnd);
+}
+
+}  // namespace
+
+// Every level plays on the same three maps; the map manager shows the one the save names.
 void BuildLevelScene(Platform::Scene& scene) {
     Platform::GameObject& root = Platform::GameObject::Create(scene.GetName() + " Root");
     root.SetTag("Level");
+    BuildLight();
+    BuildPlayer();
+    Platform::GameObject& maps = Platform::GameObject::Create("Maps");
+    auto& manager = maps.AddComponent<Korvel::Track::MapManager>();
+    for (int index = 0; index < MapBuilder::kMapCount; ++index) {
+        manager.m_MapList.emplace_back(MapBuilder::BuildMap(index));
+    }
 }
 
 }  // namespace Content

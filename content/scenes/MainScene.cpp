@@ -9,7 +9,6 @@
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "platform/object/GameObject.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "ui/DebugConsole.h"
@@ -19,9 +18,6 @@ namespace Content {
 
 namespace {
 
-constexpr float kCameraHeight = 12.0f;
-constexpr float kCameraDistance = -14.0f;
-constexpr float kCameraPitch = 40.0f;
 
 constexpr int kConsoleSortingOrder = 100;  // above every screen
 const glm::vec4 kConsoleBackground{0.05f, 0.08f, 0.07f, 0.82f};
@@ -112,12 +108,7 @@ void BuildAdsOverlay(Korvel::Ads::AdsManager& ads) {
 }  // namespace
 
 void BuildMainScene(Platform::Scene&) {
-    Platform::GameObject& camera = Platform::GameObject::Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.GetTransform().SetLocalPosition({0.0f, kCameraHeight, kCameraDistance});
-    camera.GetTransform().SetLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
-    camera.AddComponent<Platform::Camera>();
-
+    // The 3D camera belongs to each map (the level scenes), which turns it with a swipe.
     Platform::GameObject& managers = Platform::GameObject::Create("Managers");
     managers.AddComponent<Korvel::Managers::EventManager>();
     auto& logger = managers.AddComponent<Korvel::Core::Logger>();

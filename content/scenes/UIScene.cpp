@@ -2,6 +2,8 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
+#include "scenes/ui/AdsPopUpLayout.h"
+#include "scenes/ui/CompletedLayout.h"
 #include "scenes/ui/UISceneParts.h"
 
 namespace Content {
@@ -15,6 +17,8 @@ void BuildUIScene(Platform::Scene&) {
     UIScene::BuildGameScreen();
     UIScene::BuildHud();
     UIScene::BuildShopScreen();
+    UIScene::BuildCompletedScreen();
+    UIScene::BuildAdsPopUp();
 }
 
 }  // namespace Content

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ads/AdsSettings.h"
+#include "core/EventManager.h"
 #include "core/Logger.h"
 #include "core/Utilities.h"
 #include "data/RemoteVariables.h"
@@ -118,25 +119,48 @@ void AdsManager::LateUpdate() {
     const float dt = Platform::Time::DeltaTime();
     m_InterstitialTimer += dt * TimeMultiplier();
     m_RateUsTimer += dt;
+    if (HasInterstitialOffer()) {
+        OfferDueInterstitial();
+        return;
+    }
     ShowInterstitialForAndroid();
 }
 
+bool AdsManager::IsInterstitialDue() const {
+    return m_IsAdsActive && m_InterstitialTimer > m_InterstitialCooldown() && AdService::IsInterstitialReady();
+}
+
+void AdsManager::OfferDueInterstitial() {
+    const bool due = IsInterstitialDue();
+    if (due && !m_WasInterstitialDue) {
+        Managers::EventManager::TriggerEvent(kInterstitialReadyEvent, {});
+    }
+    m_WasInterstitialDue = due;
+}
+
+bool AdsManager::HasInterstitialOffer() {
+    const Managers::EventManager* bus = Managers::EventManager::Instance();
+    if (bus == nullptr || !bus->EventDictionary) {
+        return false;
+    }
+    const auto chain = bus->EventDictionary->find(kInterstitialReadyEvent);
+    return chain != bus->EventDictionary->end() && !chain->second.empty();
+}
+
 void AdsManager::ShowInterstitialForAndroid(Callback _closed, Callback _opened) {
-    if (!m_IsAdsActive) {
+    if (!IsInterstitialDue()) {
         return;
     }
-    if (m_InterstitialTimer > m_InterstitialCooldown() && AdService::IsInterstitialReady()) {
-        SetActive(m_AdBreak, true);
-        // Requested on every frame of the notice's second; the first to run resets the timer and
-        // the later ones only hide the notice again.
-        const Platform::Ref<AdsManager> self = this;
-        Core::Utilities::Utilities::DelayedCall(kAdBreakSeconds, [self, _closed, _opened] {
-            if (AdsManager* manager = self.Get()) {
-                SetActive(manager->m_AdBreak, false);
-                manager->ShowInterstitial(_closed, _opened);
-            }
-        });
-    }
+    SetActive(m_AdBreak, true);
+    // Requested on every frame of the notice's second; the first to run resets the timer and
+    // the later ones only hide the notice again.
+    const Platform::Ref<AdsManager> self = this;
+    Core::Utilities::Utilities::DelayedCall(kAdBreakSeconds, [self, _closed, _opened] {
+        if (AdsManager* manager = self.Get()) {
+            SetActive(manager->m_AdBreak, false);
+            manager->ShowInterstitial(_closed, _opened);
+        }
+    });
 }
 
 bool AdsManager::ShowInterstitial(Callback _closed, Callback _opened) {

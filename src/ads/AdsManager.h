@@ -25,6 +25,11 @@ namespace Korvel::Ads {
 // It starts at -m_StartInterstitialCooldown once the service is up, so the first interstitial
 // waits for both cooldowns.
 //
+// When an offer listens for "InterstitialReady" on the event bus (the interstitial reward
+// pop-up), an interstitial that comes due in play is not shown at once: the manager raises the
+// event, once per due interstitial, and the offer's answer either shows it
+// (ShowInterstitialForAndroid) or takes its place. Without a listener it is shown as it comes due.
+//
 // Callbacks are kept after use: a rewarded request without a success callback leaves the
 // previous request's success and skip callbacks in place, and they run on its outcome.
 class AdsManager : public Core::Utilities::SingletonComponent<AdsManager> {
@@ -33,6 +38,7 @@ public:
 
     static constexpr std::string_view kTag = "AdsManager";
     static constexpr float kAdBreakSeconds = 1.0f;
+    static constexpr std::string_view kInterstitialReadyEvent = "InterstitialReady";
 
     // The application key of the build, from the AdsSettings asset; empty without one.
     const std::string& _appKey() const;
@@ -88,6 +94,12 @@ private:
     void OnInterstitialOpened();
     void OnInterstitialClosed();
     void OnAdsLoaded();
+    // Due: past the cooldown with an interstitial ready, advertisements on.
+    bool IsInterstitialDue() const;
+    // Raises kInterstitialReadyEvent when an interstitial becomes due; while the timer stands
+    // past the cooldown (an offer waits for its answer) it is not raised again.
+    void OfferDueInterstitial();
+    static bool HasInterstitialOffer();
     // The live record; without a RemoteVariables asset the defaults of a new record.
     Data::Remote::Parameters& LiveParameters();
     const Data::Remote::Parameters& LiveParameters() const;
@@ -99,6 +111,7 @@ private:
     Subscription m_ClosedSubscription;
     Subscription m_AdsLoadedSubscription;
     Data::Remote::Parameters m_DefaultParameters;
+    bool m_WasInterstitialDue = false;
 };
 
 }  // namespace Korvel::Ads

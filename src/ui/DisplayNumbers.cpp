@@ -1,5 +1,6 @@
 #include "ui/DisplayNumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -25,6 +26,12 @@ std::int64_t DisplayNumbers::TruncateToInt64(float _value) {
         return std::numeric_limits<std::int64_t>::min();
     }
     return static_cast<std::int64_t>(_value);
+}
+
+std::int32_t DisplayNumbers::TruncateToInt32(float _value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(TruncateToInt64(_value),
+                                                               std::numeric_limits<std::int32_t>::min(),
+                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string DisplayNumbers::GeneralForm(float _value) {

@@ -11,6 +11,8 @@ public:
     // Toward zero, as the game has always cut amounts; a value beyond the 64-bit range (a save
     // or a remote multiplier far out of bounds) stops at the range's end, and NaN reads as 0.
     static std::int64_t TruncateToInt64(float _value);
+    // The same into the 32-bit amounts the game pays out, stopping at that range's ends.
+    static std::int32_t TruncateToInt32(float _value);
     // The general form with up to 7 significant digits and no trailing zeros, '.' as decimal
     // separator whatever the device's language: 3 -> "3", 1.5 -> "1.5", 0.1 -> "0.1".
     static std::string GeneralForm(float _value);

@@ -21,6 +21,7 @@ TEST(CommandLineTests, NoArgumentsOpenTheWindowWithDefaults) {
     EXPECT_FALSE(options.frames);
     EXPECT_FLOAT_EQ(options.fps, 60.0f);
     EXPECT_FALSE(options.seed);
+    EXPECT_FALSE(options.screenshot);
 }
 
 TEST(CommandLineTests, ReadsEveryOptionAndItsValue) {
@@ -44,6 +45,14 @@ TEST(CommandLineTests, OffscreenAndSeedZero) {
     ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
     EXPECT_EQ(result.options.mode, RunMode::Offscreen);
     EXPECT_EQ(result.options.seed, 0u);
+}
+
+TEST(CommandLineTests, AScreenshotIsTakenOfRunsThatDraw) {
+    for (const Args& args : {Args{"--screenshot", "shot.png"}, Args{"--offscreen", "--screenshot", "shot.png"}}) {
+        const CommandLine::Result result = CommandLine::Parse(args);
+        ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
+        EXPECT_EQ(result.options.screenshot, std::filesystem::path("shot.png"));
+    }
 }
 
 TEST(CommandLineTests, AScriptRunsHeadless) {
@@ -123,6 +132,10 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
         {{"--data-dir"}, "--data-dir expects a folder after it"},
         {{"--remote-config", ""}, "--remote-config expects a file, got ''"},
         {{"--remote-config"}, "--remote-config expects a file after it"},
+        {{"--screenshot"}, "--screenshot expects a file after it"},
+        {{"--screenshot", "--offscreen"}, "--screenshot expects a file, got '--offscreen'"},
+        {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs a drawn frame"},
+        {{"--screenshot", "shot.png", "--script", "play.txt"}, "a headless run (--headless, --script) draws none"},
         {{"--frames", "1\n\x1b[2J"}, "got '1??[2J'"},
     };
     for (const Case& c : cases) {
@@ -139,7 +152,7 @@ TEST(CommandLineTests, UsageListsEveryOptionOnItsOwnLine) {
     const std::string usage = CommandLine::Usage();
     for (std::string_view option :
          {"--headless", "--offscreen", "--data-dir DIR", "--remote-config FILE", "--seconds S",
-          "--frames N", "--fps F", "--seed N", "--script FILE", "--help"}) {
+          "--frames N", "--fps F", "--seed N", "--script FILE", "--screenshot FILE", "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }
 }

@@ -17,7 +17,7 @@ TEST(CommandLineExitTests, HelpListsEveryOptionOnStdoutAndExitsZero) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     for (const char* option : {"--headless", "--offscreen", "--data-dir", "--remote-config",
-                               "--seconds", "--frames", "--fps", "--seed", "--help"}) {
+                               "--seconds", "--frames", "--fps", "--seed", "--screenshot", "--help"}) {
         EXPECT_THAT(run.out, HasSubstr(option));
     }
 }
@@ -32,6 +32,7 @@ TEST(CommandLineExitTests, BadArgumentsExitTwoWithOneLineOnStderr) {
         {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be used together"},
         {{"--headless", "--frames", "abc"}, "--frames expects a positive whole number, got 'abc'"},
         {{"--headless", "--seconds", "nan"}, "--seconds expects a positive number"},
+        {{"--headless", "--frames", "1", "--screenshot", "shot.png"}, "--screenshot needs a drawn frame"},
         {{"--headless", "--frames", "1", "--remote-config", "/nonexistent/tuning.json"},
          "--remote-config: no file at '/nonexistent/tuning.json'"},
     };

@@ -89,8 +89,9 @@ TEST_F(GameLoopTests, TenSecondsOfPlaySaveEveryTwoSecondsAndOnQuit) {
     // Play begins with the first frame, 1/60 s in, so ten seconds of it end one frame after 10 s.
     const GameRun run = Play("wait 10.02\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    // Once when the economy starts, at 2, 4, 6, 8 and 10 seconds, and once at shutdown.
-    EXPECT_EQ(Count(run.out, " Player Data Saved "), 7) << run.out;
+    // Once when the economy starts, once when the first map is shown, at 2, 4, 6, 8 and 10
+    // seconds, and once at shutdown.
+    EXPECT_EQ(Count(run.out, " Player Data Saved "), 8) << run.out;
 }
 
 TEST_F(GameLoopTests, DebugModeStartsAtTheRemoteStartLevelAndSavesIt) {
@@ -117,42 +118,51 @@ TEST_F(GameLoopTests, TheDebugConsoleLeadsThroughACompletedLevelToTheNext) {
 
 TEST_F(GameLoopTests, ASaveMadeByOneRunIsWhatTheNextRunLoads) {
     const auto remote = RemoteParameters(R"({"m_IsDebug":true,"m_StartLevel":1})");
+    const std::string before = (m_Scratch.Path() / "before.json").string();
     // Money from the console, one add-coin upgrade bought with it, haptics switched off.
-    GameRun run = Play("wait 1\nclick DebugMoney\nframes 1\nclick AddCoin\nclick Settings\nclick Haptic\nwait 1\n",
+    GameRun run = Play("wait 1\nclick DebugMoney\nframes 1\ndump " + before +
+                           "\nclick AddCoin\nclick Settings\nclick Haptic\nwait 1\n",
                        {"--remote-config", remote.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const nlohmann::json first = ReadJson(DataDir() / "data.json");
 
     run = Play("wait 1\ndump " + Dump().string() + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(" Player Data Loaded "));
     const nlohmann::json state = ReadJson(Dump());
-    EXPECT_EQ(state.value("money", -1), first["m_Currencies"]["m_Coin"]["m_Value"]);
-    EXPECT_LT(state.value("money", -1), 1000) << "the upgrade was paid for";
+    // What the first run kept, and what the coins have earned since.
+    EXPECT_GE(state.value("money", -1), first["m_Currencies"]["m_Coin"]["m_Value"].get<int>());
     EXPECT_EQ(state["properties"][0]["id"], "AddCoin");
     EXPECT_EQ(state["properties"][0]["levelIndex"], 1);
+    EXPECT_EQ(state["maps"][0]["coinCounts"][0], 2) << "the bought coin is kept";
     EXPECT_EQ(ReadJson(DataDir() / "data.json")["m_Settings"]["m_IsHapticOn"], false);
+    EXPECT_LT(first["m_Currencies"]["m_Coin"]["m_Value"].get<int>(), ReadJson(before).value("money", 0) + 1000)
+        << "the upgrade was paid for";
 }
 
 TEST_F(GameLoopTests, AnUpgradeThePlayerCannotPayForGoesThroughARewardedAdvertisement) {
     struct Case {
         const char* outcome;
         int addCoinLevel;
+        int levelOneCoins;  // one to start with, three more for a watched advertisement
         const char* event;
     };
     const Case cases[] = {
-        {"finish", 1, "rw_unlock_add_coin"},
-        {"skip", 0, "rw_unlock_add_coin_skip"},
-        {"fail", 0, "rw_unlock_add_coin_fail"},
-        {"unavailable", 0, "rw_unlock_add_coin_fail"},
+        {"finish", 1, 4, "rw_unlock_add_coin"},
+        {"skip", 0, 1, "rw_unlock_add_coin_skip"},
+        {"fail", 0, 1, "rw_unlock_add_coin_fail"},
+        {"unavailable", 0, 1, "rw_unlock_add_coin_fail"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(DataDir());
-        const GameRun run = Play("wait 1\nad rewarded " + std::string(c.outcome) + "\nclick AddCoin\nframes 2\ndump " +
-                                 Dump().string() + "\n");
+        const std::string before = (m_Scratch.Path() / "before.json").string();
+        const GameRun run = Play("wait 1\ndump " + before + "\nad rewarded " + std::string(c.outcome) +
+                                 "\nclick AddCoin\nframes 1\ndump " + Dump().string() + "\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const nlohmann::json state = ReadJson(Dump());
-        EXPECT_EQ(state.value("money", -1), 0) << c.outcome;
+        EXPECT_GE(state.value("money", -1), ReadJson(before).value("money", 0)) << c.outcome << ": nothing is paid";
         EXPECT_EQ(state["properties"][0]["levelIndex"], c.addCoinLevel) << c.outcome;
+        EXPECT_EQ(state["maps"][0]["coinCounts"][0], c.levelOneCoins) << c.outcome;
         std::vector<std::string> names;
         for (const auto& event : ReadJsonLines(DataDir() / "analytics.jsonl")) {
             names.push_back(event.value("event", ""));

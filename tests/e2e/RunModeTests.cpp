@@ -76,6 +76,29 @@ TEST_F(RunModeTests, OffscreenRendersWithoutADisplay) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
+TEST_F(RunModeTests, OffscreenSavesTheScreenshotAskedFor) {
+    const std::filesystem::path screenshot = m_Scratch.Path() / "last frame.png";
+    const GameRun run = m_Game.Run(
+        {"--offscreen", "--frames", "10", "--screenshot", screenshot, "--data-dir", DataDir()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::optional<PngSize> size = ReadPngSize(screenshot);
+    ASSERT_TRUE(size) << screenshot << " is not a PNG";
+    EXPECT_EQ(size->width, 540u);
+    EXPECT_EQ(size->height, 960u);
+}
+
+// The run is played out; only the picture is lost, and the exit code says so.
+TEST_F(RunModeTests, AScreenshotThatCannotBeWrittenIsOneErrorLineAndAFailedRun) {
+    const std::filesystem::path screenshot = m_Scratch.Path() / "no such folder" / "shot.png";
+    const GameRun run = m_Game.Run(
+        {"--offscreen", "--frames", "2", "--screenshot", screenshot, "--data-dir", DataDir()});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string error = "spiralmint: could not write " + screenshot.string();
+    EXPECT_THAT(run.err, HasSubstr(error));
+    EXPECT_EQ(run.err.find(error), run.err.rfind(error)) << "said once: " << run.err;
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "data.json")) << "the game still saved on the way out";
+}
+
 // With no display the window mode says so in one line, plays briefly offscreen and leaves a
 // screenshot, so a first run shows something on any machine. SDL is held to X11 here: with the
 // display variables gone, X11 is certain to fail even where a Wayland socket would answer.

@@ -48,4 +48,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TruncationCase{std::numeric_limits<float>::infinity(), std::numeric_limits<std::int64_t>::max()},
                       TruncationCase{std::nanf(""), 0}));
 
+struct Truncation32Case {
+    float value;
+    std::int32_t truncated;
+};
+
+class Truncation32Test : public ::testing::TestWithParam<Truncation32Case> {};
+
+TEST_P(Truncation32Test, CutsTowardZeroAndStopsAtTheEndsOfThe32BitRange) {
+    EXPECT_EQ(DisplayNumbers::TruncateToInt32(GetParam().value), GetParam().truncated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Truncation32Test,
+    ::testing::Values(Truncation32Case{16.25f, 16}, Truncation32Case{-1.9f, -1},
+                      Truncation32Case{2147483648.0f, std::numeric_limits<std::int32_t>::max()},
+                      Truncation32Case{-2147483648.0f, std::numeric_limits<std::int32_t>::min()},
+                      Truncation32Case{-1e30f, std::numeric_limits<std::int32_t>::min()},
+                      Truncation32Case{std::numeric_limits<float>::infinity(), std::numeric_limits<std::int32_t>::max()},
+                      Truncation32Case{std::nanf(""), 0}));
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "economy/PropertyBtn_new.h"
+#include "platform/input/TouchArea.h"
 #include "scenes/ui/UISceneParts.h"
 #include "ui/CoreButton.h"
 #include "ui/GameScreen.h"
@@ -67,11 +68,18 @@ Korvel::Economy::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& scr
     return property;
 }
 
+// The play field's touch surface over the whole screen. It must be the frame's first child, so
+// that every button of the screen lies above it and keeps its own presses.
+Platform::TouchArea& BuildTouchArea(Platform::Transform& frame) {
+    return UiBuilder::MakeRect("TouchArea", frame, UiBuilder::Stretch()).AddComponent<Platform::TouchArea>();
+}
+
 }  // namespace
 
 void BuildGameScreen() {
     Platform::Transform* frame = nullptr;
     auto& screen = ScreenBuilder::MakeScreen<Korvel::UI::GameScreen>("GameScreen", kGameOrder, frame);
+    screen.m_TouchArea = BuildTouchArea(*frame);
 
     const Upgrade upgrades[] = {
         {"AddCoin", "ADD COIN", &Korvel::UI::GameScreen::AddCoin, &Korvel::UI::GameScreen::m_AddCoinProperty},
@@ -93,6 +101,10 @@ void BuildGameScreen() {
     Platform::Text& hint = UiBuilder::MakeText("TapHint", *frame, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -300.0f}, {800.0f, 80.0f}},
                                                "Tap to speed the coins up!", 52.0f, kDeepGreen);
     hint.GetGameObject().SetActive(false);
+    screen.m_Tutorial = hint.GetGameObject();
+    BuildTrackHud(screen, *frame);
+    BuildOfferPopUps(screen, *frame);
+
     Platform::GameObject& tutorials = Platform::GameObject::Create("Tutorials");
     auto& manager = tutorials.AddComponent<Korvel::Managers::TutorialManager>();
     manager.m_Tutorials.push_back({"0", hint.GetGameObject()});

@@ -2,6 +2,13 @@
 
 #include <glm/glm.hpp>
 
+namespace Korvel::UI {
+class GameScreen;
+}
+namespace Platform {
+class Transform;
+}
+
 namespace Content::UIScene {
 
 // The look shared by every part of "UIScene": a calm mint palette.
@@ -27,5 +34,10 @@ void BuildFlowScreens();
 void BuildGameScreen();
 void BuildHud();
 void BuildShopScreen();
+
+// Parts of the game screen: the map and boost buttons, the income labels and the money icon;
+// the boost offers and the new-coin pop-up (laid last, so they cover the rest).
+void BuildTrackHud(Korvel::UI::GameScreen& screen, Platform::Transform& frame);
+void BuildOfferPopUps(Korvel::UI::GameScreen& screen, Platform::Transform& frame);
 
 }  // namespace Content::UIScene

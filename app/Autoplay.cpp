@@ -1,0 +1,155 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "data/PlayerData.h"
+#include "economy/IncrementalManager.h"
+#include "economy/PropertyBtn_new.h"
+#include "platform/input/EventSystem.h"
+#include "platform/loop/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/Find.h"
+#include "ui/CoreButton.h"
+
+namespace {
+
+// Answers that decline whatever is offered: boosts, the new coin, the reward pop-up, the level
+// reward, in that order.
+constexpr const char* kDeclines[] = {"OfferNo", "UnlockNo", "AdsPopUpNo", "Collect"};
+// What the player buys, in order of preference; one purchase a decision.
+constexpr const char* kPurchases[] = {"Merge", "AddCoin", "Income"};
+
+std::string Minutes(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f s (%.1f min)", seconds, seconds / 60.0);
+    return text;
+}
+
+}  // namespace
+
+void Autoplay::Step() {
+    const double now = Platform::Time::TimeSinceStart();
+    Record(now);
+    if (now < m_NextThink) {
+        return;
+    }
+    m_NextThink = now + kThinkSeconds;
+    if (Decline() || Buy()) {
+        return;
+    }
+    if (now >= m_NextTap) {
+        m_NextTap = now + kTapSeconds;
+        Tap();
+    }
+}
+
+bool Autoplay::Decline() {
+    for (const char* name : kDeclines) {
+        if (m_Events.ClickButtonNamed(name) == Platform::EventSystem::ClickOutcome::Clicked) {
+            ++m_Clicks;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Autoplay::Buy() {
+    // A new map first: the money is better spent there.
+    if (const Platform::GameObject* next = Platform::Find::ByName("NextMapFullLocked"); next == nullptr) {
+        if (m_Events.ClickButtonNamed("NextMap") == Platform::EventSystem::ClickOutcome::Clicked) {
+            ++m_Clicks;
+            return true;
+        }
+    }
+    for (const char* name : kPurchases) {
+        if (ClickIfPayable(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double Autoplay::IncomePerSecond() {
+    const auto* player = Korvel::Data::PlayerData::Instance();
+    double income = 0.0;
+    if (player != nullptr) {
+        for (const auto& map : player->m_Data.m_MapsData) {
+            income += map.m_SecCoinValue;
+        }
+    }
+    return income;
+}
+
+bool Autoplay::ClickIfPayable(const char* name) {
+    const Platform::GameObject* object = Platform::Find::ByName(name);
+    const auto* button = object != nullptr ? object->GetComponent<Korvel::Economy::PropertyBtn_new>() : nullptr;
+    if (button == nullptr || button->IsRewardedFaceShown() || button->m_isMax) {
+        return false;
+    }
+    // A player saves for the next map rather than pay long for little: an upgrade must pay for
+    // itself soon enough.
+    const auto* economy = Korvel::Economy::IncrementalManager::Instance();
+    const std::optional<std::int64_t> price = economy != nullptr ? economy->PriceOfNext(name) : std::nullopt;
+    if (!price || static_cast<double>(*price) > std::max(kCheapPrice, kPaybackSeconds * IncomePerSecond())) {
+        return false;
+    }
+    if (m_Events.ClickButtonNamed(name) != Platform::EventSystem::ClickOutcome::Clicked) {
+        return false;
+    }
+    ++m_Clicks;
+    return true;
+}
+
+void Autoplay::Tap() {
+    if (m_Events.PressTouchArea() == Platform::EventSystem::ClickOutcome::Clicked) {
+        m_Events.PointerUp(m_Events.GetPressPosition());
+        ++m_Taps;
+    }
+}
+
+void Autoplay::Record(double now) {
+    const auto* player = Korvel::Data::PlayerData::Instance();
+    if (player == nullptr) {
+        return;
+    }
+    const auto& record = player->m_Data;
+    if (!m_FirstMerge) {
+        for (const auto& map : record.m_MapsData) {
+            if (map.m_MergeLevelIndex > 2 ||
+                (map.m_CoinListWithCount.size() > 1 && map.m_CoinListWithCount[1] > 0)) {
+                m_FirstMerge = now;
+            }
+        }
+    }
+    while (static_cast<int>(m_MapUnlocks.size()) < record.m_LastMapIndex) {
+        m_MapUnlocks.push_back(now);
+    }
+}
+
+std::string Autoplay::Summary() const {
+    std::ostringstream out;
+    out << "autoplay summary after " << Minutes(Platform::Time::TimeSinceStart()) << " of game time\n";
+    const auto* player = Korvel::Data::PlayerData::Instance();
+    if (player == nullptr) {
+        out << "  no player record\n";
+        return out.str();
+    }
+    const auto& record = player->m_Data;
+    out << "  money: " << record.m_Currencies.m_Coin.m_Value << "\n";
+    out << "  maps unlocked: " << record.m_LastMapIndex + 1 << " of " << record.m_MapsData.size() << "\n";
+    for (std::size_t map = 0; map < record.m_MapsData.size() && static_cast<int>(map) <= record.m_LastMapIndex; ++map) {
+        out << "  map " << map + 1 << " coins by level:";
+        for (const std::int32_t count : record.m_MapsData[map].m_CoinListWithCount) {
+            out << " " << count;
+        }
+        out << "  (income " << record.m_MapsData[map].m_SecCoinValue << "/s)\n";
+    }
+    out << "  first merge: " << (m_FirstMerge ? Minutes(*m_FirstMerge) : std::string("none")) << "\n";
+    for (std::size_t i = 0; i < m_MapUnlocks.size(); ++i) {
+        out << "  map " << i + 2 << " unlocked: " << Minutes(m_MapUnlocks[i]) << "\n";
+    }
+    out << "  taps: " << m_Taps << ", clicks: " << m_Clicks << "\n";
+    return out.str();
+}

@@ -1,0 +1,133 @@
+#include "prefabs/CoinPrefabs.h"
+
+#include <string>
+
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/feedback/FeedbackTween.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshShapes.h"
+#include "platform/scene/PrefabRegistry.h"
+#include "platform/spline/SplineFollower.h"
+#include "platform/ui/Text.h"
+#include "scenes/track/Look.h"
+#include "track/CoinController.h"
+#include "track/InComeGateController.h"
+#include "track/IncomeTxtController.h"
+#include "track/SpecialCoin.h"
+
+namespace Content {
+
+namespace {
+
+constexpr float kCoinRadius = 0.32f;
+constexpr float kCoinThickness = 0.12f;
+constexpr float kLevelGrowth = 0.025f;  // each level a little larger, so a higher coin stands out
+constexpr float kBodyRadius = 0.3f;
+constexpr float kMergeShrinkTime = 0.6f;
+constexpr float kSpawnPopTime = 0.35f;
+constexpr float kSpecialCoinSpeedMultiplier = 1.5f;
+constexpr int kIncomeTextCopies = 4;
+// Narrower than the gap between two turns of the spiral, so a gate sees only its own lane.
+const glm::vec3 kGateSize{1.0f, 1.1f, 0.12f};
+const glm::vec3 kModelTurn{0.0f, 0.0f, 90.0f};  // a coin rolls on its edge
+
+std::shared_ptr<const Platform::Mesh> CoinMesh(int level) {
+    static const auto meshes = [] {
+        std::vector<std::shared_ptr<const Platform::Mesh>> all;
+        for (int l = 1; l <= Korvel::Track::CoinController::kMaxLevel; ++l) {
+            all.push_back(Platform::MeshShapes::Cylinder(kCoinRadius + kLevelGrowth * static_cast<float>(l), kCoinThickness, 24));
+        }
+        return all;
+    }();
+    return meshes[static_cast<std::size_t>(level - 1)];
+}
+
+Platform::FeedbackPlayer& MakeScaleFeedback(Platform::GameObject& host, const std::string& name, Platform::GameObject& target,
+                                            const glm::vec3& from, const glm::vec3& to, float duration) {
+    Platform::GameObject& object = Platform::GameObject::Create(name, &host.GetTransform());
+    auto& player = object.AddComponent<Platform::FeedbackPlayer>();
+    auto& tween = object.AddComponent<Platform::FeedbackTween>();
+    tween.m_Target = target;
+    tween.m_Property = Platform::FeedbackTween::Properties::LocalScale;
+    tween.m_From = from;
+    tween.m_To = to;
+    tween.m_Duration = duration;
+    player.m_Feedbacks.emplace_back(tween);
+    return player;
+}
+
+// The parts every coin has: a body the gates see, a follower, and the ten level models.
+template <class C>
+C& BuildCoinBody(Platform::GameObject& root) {
+    root.SetTag("Coin");
+    auto& body = root.AddComponent<Platform::SphereCollider>();
+    body.m_Radius = kBodyRadius;
+    body.m_IsTrigger = true;
+    auto& follower = root.AddComponent<Platform::SplineFollower>();
+    follower.m_EndBehaviour = Platform::SplineEndBehaviour::Loop;
+    auto& coin = root.AddComponent<C>();
+    coin.m_SplineController = follower;
+    Platform::GameObject& models = Platform::GameObject::Create("Models", &root.GetTransform());
+    models.GetTransform().SetLocalEulerAngles(kModelTurn);
+    coin.m_MeshPlaceHolder = models;
+    return coin;
+}
+
+void BuildCoin(Platform::GameObject& root) {
+    auto& coin = BuildCoinBody<Korvel::Track::CoinController>(root);
+    Platform::GameObject& models = *coin.m_MeshPlaceHolder;
+    for (int level = 1; level <= Korvel::Track::CoinController::kMaxLevel; ++level) {
+        Platform::GameObject& model = Look::MakeSolid("Level" + std::to_string(level), models.GetTransform(), CoinMesh(level),
+                                                      "CoinLevel" + std::to_string(level), glm::vec3(0.0f));
+        model.SetActive(false);
+    }
+    coin.m_MergeFeedbacks = MakeScaleFeedback(root, "MergeFeedback", models, glm::vec3(1.0f), glm::vec3(0.1f), kMergeShrinkTime);
+    coin.m_MergeSpawnFeedbacks =
+        MakeScaleFeedback(root, "MergeSpawnFeedback", models, glm::vec3(0.2f), glm::vec3(1.4f), kSpawnPopTime);
+}
+
+void BuildSpecialCoin(Platform::GameObject& root) {
+    auto& coin = BuildCoinBody<Korvel::Track::SpecialCoin>(root);
+    coin.m_SpeedMultiplier = kSpecialCoinSpeedMultiplier;
+    coin.m_SplineController->SetEnabled(false);  // its set-up starts it, from the spiral's entry
+    Platform::GameObject& model =
+        Look::MakeSolid("Model", coin.m_MeshPlaceHolder->GetTransform(),
+                        Platform::MeshShapes::Cylinder(kCoinRadius * 1.6f, kCoinThickness * 1.5f, 32), "SpecialCoin", glm::vec3(0.0f));
+    model.SetActive(true);
+}
+
+void BuildIncomeText(Platform::GameObject& root) {
+    auto& controller = root.AddComponent<Korvel::Track::IncomeTxtController>();
+    Platform::GameObject& canvas = Platform::GameObject::Create("Canvas", &root.GetTransform());
+    canvas.GetTransform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+    controller.m_Canvas = canvas;
+    controller.m_TextMesh = canvas.AddComponent<Platform::Text>();
+}
+
+void BuildIncomeGate(Platform::GameObject& root) {
+    auto& body = root.AddComponent<Platform::BoxCollider>();
+    body.m_Size = kGateSize;
+    body.m_Center = {0.0f, kGateSize.y / 2.0f, 0.0f};
+    body.m_IsTrigger = true;
+    auto& gate = root.AddComponent<Korvel::Track::InComeGateController>();
+    gate.m_Pools.push_back({{}, std::string(kIncomeTextPrefab), kIncomeTextCopies});
+    const auto post = Platform::MeshShapes::Box({0.12f, kGateSize.y, 0.12f});
+    Platform::Transform& frame = root.GetTransform();
+    Look::MakeSolid("PostLeft", frame, post, "Gate", {-kGateSize.x / 2.0f, kGateSize.y / 2.0f, 0.0f});
+    Look::MakeSolid("PostRight", frame, post, "Gate", {kGateSize.x / 2.0f, kGateSize.y / 2.0f, 0.0f});
+    Look::MakeSolid("Bar", frame, Platform::MeshShapes::Box({kGateSize.x + 0.12f, 0.16f, 0.16f}), "Gate",
+                    {0.0f, kGateSize.y, 0.0f});
+}
+
+}  // namespace
+
+void RegisterTrackPrefabs(Platform::PrefabRegistry& prefabs) {
+    prefabs.Register(std::string(kCoinPrefab), BuildCoin);
+    prefabs.Register(std::string(kSpecialCoinPrefab), BuildSpecialCoin);
+    prefabs.Register(std::string(kIncomeTextPrefab), BuildIncomeText);
+    prefabs.Register(std::string(kIncomeGatePrefab), BuildIncomeGate);
+}
+
+}  // namespace Content

@@ -1,0 +1,123 @@
+#include <array>
+#include <string>
+
+#include "platform/feedback/AutoRotate.h"
+#include "platform/object/Transform.h"
+#include "scenes/track/MapBuilder.h"
+#include "scenes/ui/UISceneParts.h"
+#include "track/BoostPopUp.h"
+#include "track/CoinController.h"
+#include "track/UnlockCarScript.h"
+#include "ui/CoreButton.h"
+#include "ui/GameScreen.h"
+#include "ui/UiBuilder.h"
+
+namespace Content::UIScene {
+
+namespace {
+
+using Placement = UiBuilder::Placement;
+using Korvel::Core::UI::CoreButton;
+
+const Placement kCardPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 120.0f}, {820.0f, 760.0f}};
+const Placement kYesPlace{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 230.0f}, {560.0f, 130.0f}};
+const Placement kNoPlace{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 80.0f}, {400.0f, 100.0f}};
+const Placement kTitlePlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -90.0f}, {760.0f, 90.0f}};
+const Placement kBodyPlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -230.0f}, {740.0f, 160.0f}};
+
+// The ten coin colours, as the coins on the track wear them.
+constexpr std::array<glm::vec4, Korvel::Track::CoinController::kMaxLevel> kCoinColors{{
+    {0.80f, 0.52f, 0.25f, 1.0f}, {0.75f, 0.77f, 0.80f, 1.0f}, {1.00f, 0.80f, 0.20f, 1.0f}, {0.30f, 0.80f, 0.45f, 1.0f},
+    {0.25f, 0.60f, 0.95f, 1.0f}, {0.62f, 0.35f, 0.90f, 1.0f}, {0.95f, 0.35f, 0.55f, 1.0f}, {0.95f, 0.45f, 0.15f, 1.0f},
+    {0.20f, 0.85f, 0.85f, 1.0f}, {0.98f, 0.95f, 0.75f, 1.0f},
+}};
+
+// A card with a title, a line, a yes and a no; hidden until its pop-up shows it.
+struct Card {
+    Platform::Image& body;
+    CoreButton& yes;
+    CoreButton& no;
+};
+
+Card BuildCard(Platform::Transform& frame, const std::string& name, const std::string& title, const std::string& line,
+               const std::string& yesName, const std::string& yesLabel, const std::string& noName) {
+    Platform::Image& shade = UiBuilder::MakePanel(name, frame, UiBuilder::Stretch(), kShade);
+    Platform::Image& card = UiBuilder::MakePanel(name + "Card", shade.GetTransform(), kCardPlace, kCard, 48.0f);
+    UiBuilder::MakeText(name + "Title", card.GetTransform(), kTitlePlace, title, 64.0f, kDeepGreen);
+    UiBuilder::MakeText(name + "Line", card.GetTransform(), kBodyPlace, line, 40.0f, kDeepGreen);
+    auto& yes = UiBuilder::MakeButton<CoreButton>(yesName, card.GetTransform(), kYesPlace, yesLabel, kAdOrange, {});
+    auto& no = UiBuilder::MakeButton<CoreButton>(noName, card.GetTransform(), kNoPlace, "NO, THANKS", kButtonGreen, {});
+    shade.GetGameObject().SetActive(false);
+    return {shade, yes, no};
+}
+
+template <class P>
+Platform::Ref<Korvel::Track::PopUpScript> BuildOffer(Platform::Transform& frame, const std::string& name, const std::string& line) {
+    const Card card = BuildCard(frame, name, "BOOST!", line, "OfferYes", "WATCH AD", "OfferNo");
+    auto& popUp = card.body.GetGameObject().AddComponent<P>();
+    popUp.m_Container = card.body.GetGameObject();
+    card.yes.m_OnClick.AddListener([&popUp] { popUp.OnClickYes(); });
+    card.no.m_OnClick.AddListener([&popUp] { popUp.OnClickNo(); });
+    return Platform::Ref<Korvel::Track::PopUpScript>(&popUp);
+}
+
+// One group of coin faces per map, child L-1 for level L; the last child, a ring, always shows.
+std::vector<Platform::Ref<Platform::GameObject>> BuildCoinFaces(Platform::Transform& parent, const std::string& name, float size) {
+    std::vector<Platform::Ref<Platform::GameObject>> groups;
+    for (int map = 0; map < MapBuilder::kMapCount; ++map) {
+        Platform::GameObject& group =
+            UiBuilder::MakeRect(name + std::to_string(map + 1), parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size}});
+        for (std::size_t level = 0; level < kCoinColors.size(); ++level) {
+            Platform::Image& face = UiBuilder::MakePanel("Level" + std::to_string(level + 1), group.GetTransform(),
+                                                         UiBuilder::Stretch(), kCoinColors[level], size / 2.0f);
+            face.m_RaycastTarget = false;
+            face.GetGameObject().SetActive(false);
+        }
+        Platform::Image& ring = UiBuilder::MakePanel("Ring", group.GetTransform(),
+                                                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {size * 0.5f, size * 0.5f}},
+                                                     kWhite, size / 4.0f);
+        ring.m_RaycastTarget = false;
+        groups.emplace_back(group);
+    }
+    return groups;
+}
+
+void BuildUnlockPopUp(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
+    const Card card = BuildCard(frame, "UnlockPopUp", "NEW COIN!", "Watch an ad for one more of it", "UnlockYes", "+1 COIN (AD)",
+                                "UnlockNo");
+    auto& popUp = card.body.GetGameObject().AddComponent<Korvel::Track::UnlockCarScript>();
+    popUp.m_Container = card.body.GetGameObject();
+    popUp.m_NoButton = card.no.GetGameObject();
+    Platform::GameObject& models = UiBuilder::MakeRect("UnlockModels", card.body.GetTransform(),
+                                                       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 140.0f}, {220.0f, 220.0f}});
+    popUp.M_AutoRotate = models.AddComponent<Platform::AutoRotate>();
+    popUp.M_AutoRotate->m_DegreesPerSecond = {0.0f, 0.0f, 45.0f};
+    popUp.m_CoinModels = BuildCoinFaces(models.GetTransform(), "UnlockCoins", 200.0f);
+    card.yes.m_OnClick.AddListener([&popUp] { popUp.OnClickYes(); });
+    card.no.m_OnClick.AddListener([&popUp] { popUp.OnClickNo(); });
+
+    // The declined coin, offered again from the game screen until the map changes.
+    const Placement place{{0.0f, 0.0f}, {0.0f, 0.0f}, {150.0f, 620.0f}, {220.0f, 170.0f}};
+    auto& again = UiBuilder::MakeButton<CoreButton>("MergeCoinAdd", frame, place, "", kAdOrange, {});
+    popUp.m_UICoinModels = BuildCoinFaces(again.GetTransform(), "AddCoinFaces", 110.0f);
+    UiBuilder::MakeText("MergeCoinAddLabel", again.GetTransform(), {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 22.0f}, {210.0f, 40.0f}},
+                        "+1 (AD)", 30.0f, kWhite);
+    again.m_OnClick.AddListener([&popUp] { popUp.OnClickYes(); });
+    popUp.m_MergeCarAddButton = again.GetGameObject();
+    again.GetGameObject().SetActive(false);
+    screen.m_UnlockCarScript = popUp;
+}
+
+}  // namespace
+
+void BuildOfferPopUps(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
+    screen.m_PopUpScripts.push_back(
+        BuildOffer<Korvel::Track::SpeedBoostPopUp>(frame, "SpeedBoostOffer", "Watch an ad: every coin runs faster"));
+    screen.m_PopUpScripts.push_back(
+        BuildOffer<Korvel::Track::IncomeBoostPopUp>(frame, "IncomeBoostOffer", "Watch an ad: every gate pays double"));
+    screen.m_PopUpScripts.push_back(
+        BuildOffer<Korvel::Track::SpecialCoinBoostPopUp>(frame, "SpecialCoinOffer", "Watch an ad: a golden coin rides along"));
+    BuildUnlockPopUp(screen, frame);
+}
+
+}  // namespace Content::UIScene

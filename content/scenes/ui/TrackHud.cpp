@@ -1,0 +1,140 @@
+#include <string>
+
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/feedback/FeedbackTween.h"
+#include "platform/object/Transform.h"
+#include "scenes/track/MapBuilder.h"
+#include "scenes/ui/UISceneParts.h"
+#include "track/NextMapBtn.h"
+#include "ui/CoinSec.h"
+#include "ui/CoreButton.h"
+#include "ui/GameScreen.h"
+#include "ui/UiBuilder.h"
+
+namespace Content::UIScene {
+
+namespace {
+
+using Placement = UiBuilder::Placement;
+using Korvel::Core::UI::CoreButton;
+
+constexpr float kMapButtonsBottom = 430.0f;
+const glm::vec2 kMapButtonSize{300.0f, 120.0f};
+const glm::vec2 kBoostButtonSize{220.0f, 150.0f};
+constexpr float kBoostTop = -560.0f;
+constexpr float kBoostGap = 180.0f;
+const glm::vec2 kRateLabelSize{300.0f, 70.0f};
+constexpr float kRateTop = -180.0f;
+constexpr float kRateGap = 82.0f;
+const glm::vec4 kBoostBlue{0.25f, 0.55f, 0.92f, 1.0f};
+const glm::vec4 kRateSelected{1.0f, 0.86f, 0.35f, 1.0f};
+
+void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
+    Platform::GameObject& container = UiBuilder::MakeRect("MapButtons", frame, UiBuilder::Stretch());
+    screen.m_MapBtnsContainer = container;
+    Platform::Transform& row = container.GetTransform();
+
+    const Placement previous{{0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f + kMapButtonSize.x / 2, kMapButtonsBottom}, kMapButtonSize};
+    screen.m_PrevMapBtn = UiBuilder::MakeButton<CoreButton>("PrevMap", row, previous, "< MAP", kButtonGreen, {});
+
+    const Placement next{{1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f - kMapButtonSize.x / 2, kMapButtonsBottom}, kMapButtonSize};
+    auto& button = UiBuilder::MakeButton<CoreButton>("NextMap", row, next, "", kButtonGreen, {});
+    Platform::Transform& face = button.GetTransform();
+    auto& nextMap = button.GetGameObject().AddComponent<Korvel::Track::NextMapBtn>();
+    nextMap.m_Btn = button;
+    Platform::Image& unlocked = UiBuilder::MakePanel("NextMapUnlocked", face, UiBuilder::Stretch(), kButtonGreen, 28.0f);
+    unlocked.m_RaycastTarget = false;
+    UiBuilder::MakeText("NextMapUnlockedLabel", unlocked.GetTransform(), UiBuilder::Stretch(), "MAP >", 44.0f, kWhite);
+    nextMap.m_UnLock = unlocked.GetGameObject();
+    Platform::Image& locked = UiBuilder::MakePanel("NextMapLocked", face, UiBuilder::Stretch(), kAdOrange, 28.0f);
+    locked.m_RaycastTarget = false;
+    UiBuilder::MakeText("NextMapLockedLabel", locked.GetTransform(), {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {280.0f, 50.0f}},
+                        "NEW MAP", 34.0f, kWhite);
+    nextMap.m_CostTxt = UiBuilder::MakeText("NextMapCost", locked.GetTransform(),
+                                            {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 32.0f}, {280.0f, 56.0f}}, "", 44.0f, kWhite);
+    nextMap.m_Lock = locked.GetGameObject();
+    Platform::Image& shortOfMoney = UiBuilder::MakePanel("NextMapFullLocked", face, UiBuilder::Stretch(), kShade, 28.0f);
+    shortOfMoney.m_RaycastTarget = false;
+    nextMap.m_FullLocked = shortOfMoney.GetGameObject();
+    screen.m_NextMapBtn = nextMap;
+}
+
+struct Boost {
+    const char* name;
+    const char* label;
+    Platform::Ref<CoreButton> Korvel::UI::GameScreen::*button;
+    Platform::Ref<Platform::GameObject> Korvel::UI::GameScreen::*panel;
+    Platform::Ref<Platform::Text> Korvel::UI::GameScreen::*countdown;
+};
+
+// A boost's button and, in its place while the boost runs, its panel with the seconds left.
+// The track listens to the button; the track hides it when the boost starts.
+void BuildBoost(Korvel::UI::GameScreen& screen, Platform::Transform& frame, const Boost& boost, float top) {
+    const Placement place{{1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f - kBoostButtonSize.x / 2, top}, kBoostButtonSize};
+    screen.*boost.button = UiBuilder::MakeButton<CoreButton>(boost.name, frame, place, boost.label, kBoostBlue, {});
+    Platform::Image& panel = UiBuilder::MakePanel(std::string(boost.name) + "Panel", frame, place, kAdOrange, 28.0f);
+    panel.m_RaycastTarget = false;
+    UiBuilder::MakeText(std::string(boost.name) + "PanelLabel", panel.GetTransform(),
+                        {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -35.0f}, {210.0f, 50.0f}}, boost.label, 32.0f, kWhite);
+    screen.*boost.countdown = UiBuilder::MakeText(std::string(boost.name) + "CountDown", panel.GetTransform(),
+                                                  {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 45.0f}, {210.0f, 60.0f}}, "", 48.0f, kWhite);
+    screen.*boost.panel = panel.GetGameObject();
+    panel.GetGameObject().SetActive(false);
+}
+
+void BuildRateLabels(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
+    for (int map = 0; map < MapBuilder::kMapCount; ++map) {
+        const std::string name = "CoinSec" + std::to_string(map + 1);
+        const Placement place{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, kRateTop - kRateGap * static_cast<float>(map)}, kRateLabelSize,
+                              {0.0f, 1.0f}};
+        Platform::Image& background = UiBuilder::MakePanel(name, frame, place, kWhite, 35.0f);
+        background.m_RaycastTarget = false;
+        auto& label = background.GetGameObject().AddComponent<Korvel::UI::CoinSec>();
+        label.m_Bg = background;
+        label.m_SelectColor = kRateSelected;
+        label.m_CoinSecTxt = UiBuilder::MakeText(name + "Text", background.GetTransform(), UiBuilder::Stretch(), "$0.0/S", 38.0f,
+                                                 kDeepGreen);
+        background.GetGameObject().SetActive(false);  // shown once its map is unlocked
+        screen.m_CoinSecList.emplace_back(label);
+    }
+}
+
+// A small bounce of a coin icon beside the money, at every gate pass.
+void BuildIncomeIcon(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
+    Platform::Image& icon = UiBuilder::MakePanel("IncomeIcon", frame, {{0.0f, 1.0f}, {0.0f, 1.0f}, {375.0f, -95.0f}, {50.0f, 50.0f}},
+                                                 kAdOrange, 25.0f);
+    icon.m_RaycastTarget = false;
+    Platform::GameObject& host = Platform::GameObject::Create("IncomeIconFeedback", &icon.GetTransform());
+    auto& player = host.AddComponent<Platform::FeedbackPlayer>();
+    auto& bounce = host.AddComponent<Platform::FeedbackTween>();
+    bounce.m_Target = icon.GetGameObject();
+    bounce.m_Property = Platform::FeedbackTween::Properties::LocalScale;
+    bounce.m_From = glm::vec3(1.35f);
+    bounce.m_To = glm::vec3(1.0f);
+    bounce.m_Duration = 0.15f;
+    player.m_Feedbacks.emplace_back(bounce);
+    screen.m_IconFeedbacks = player;
+}
+
+}  // namespace
+
+void BuildTrackHud(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
+    BuildMapButtons(screen, frame);
+    const Boost boosts[] = {
+        {"SpeedBoost", "SPEED UP", &Korvel::UI::GameScreen::m_SpeedBoostBtn, &Korvel::UI::GameScreen::m_SpeedBoostPanel,
+         &Korvel::UI::GameScreen::m_SpeedBoostCountDownTxt},
+        {"IncomeBoost", "INCOME x2", &Korvel::UI::GameScreen::m_IncomeBoostBtn, &Korvel::UI::GameScreen::m_IncomeBoostPanel,
+         &Korvel::UI::GameScreen::m_IncomeBoostCountDownTxt},
+        {"SpecialCoin", "GOLD COIN", &Korvel::UI::GameScreen::m_AddSpecialCoinBtn, &Korvel::UI::GameScreen::m_AddSpecialCoinPanel,
+         &Korvel::UI::GameScreen::m_AddSpecialCoinCountDownTxt},
+    };
+    float top = kBoostTop;
+    for (const Boost& boost : boosts) {
+        BuildBoost(screen, frame, boost, top);
+        top -= kBoostGap;
+    }
+    BuildRateLabels(screen, frame);
+    BuildIncomeIcon(screen, frame);
+}
+
+}  // namespace Content::UIScene
