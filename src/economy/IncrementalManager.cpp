@@ -107,6 +107,12 @@ void IncrementalManager::IncrementValue(const std::string& _propertyId) {
     PlayerData::Instance()->SaveData();
 }
 
+std::optional<std::int64_t> IncrementalManager::PriceOfNext(std::string_view _propertyId) const {
+    const IncrementalProperty* property = FindProperty(_propertyId);
+    const std::optional<IncrementalValue> next = property != nullptr ? property->GetNextValue() : std::nullopt;
+    return next ? std::optional(Cost(*next)) : std::nullopt;
+}
+
 IncrementalProperty* IncrementalManager::GetProperty(std::string_view _propertyId) const {
     IncrementalProperty* property = FindProperty(_propertyId);
     if (property == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     // cover the price: callers that must not give it away check the price first, and the
     // rewarded path relies on the free rise.
     void IncrementValue(const std::string& _propertyId);
+    // What the next level of the property costs on the active map; none at the last level or
+    // for an id without a property.
+    std::optional<std::int64_t> PriceOfNext(std::string_view _propertyId) const;
     // The first property with that id; none (logged as an error) when there is none.
     IncrementalProperty* GetProperty(std::string_view _propertyId) const;
     void SetMapSettings();

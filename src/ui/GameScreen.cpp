@@ -6,11 +6,71 @@
 #include "ads/AnalyticsReporter.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
+#include "platform/loop/Time.h"
+#include "track/MapController.h"
+#include "track/MapManager.h"
+#include "track/PopUpScript.h"
+#include "ui/TutorialManager.h"
 
 namespace Korvel::UI {
 
+namespace {
+
+Track::PlatformController* ShownTrack() {
+    const Track::MapManager* maps = Track::MapManager::Instance();
+    const Track::MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
+    return shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
+}
+
+void AddCoinsTo(bool rewarded) {
+    if (Track::PlatformController* track = ShownTrack()) {
+        if (!rewarded) {
+            track->AddCoinBtn();
+            return;
+        }
+        const auto* remote = Data::RemoteVariables::Instance();
+        track->AddCoinAmount(remote != nullptr ? remote->m_Parameters.m_RewardedAddCoinAmount : 1);
+    }
+}
+
+void MergeOn(bool) {
+    if (Track::PlatformController* track = ShownTrack()) {
+        track->Merge();
+    }
+}
+
+void NothingOnTrack(bool) {}
+
+}  // namespace
+
+void GameScreen::Awake() {
+    EventScreen<GameScreen>::Awake();
+    if (auto* tutorials = Managers::TutorialManager::Instance(); tutorials != nullptr && !tutorials->m_Tutorials.empty()) {
+        tutorials->m_Tutorials.front().m_TutorialObject = m_Tutorial;
+    }
+}
+
+Platform::Routine GameScreen::IEPopUpShow() {
+    const std::vector<Platform::Ref<Track::PopUpScript>> popUps = m_PopUpScripts;
+    for (const auto& popUp : popUps) {
+        float elapsed = 0.0f;
+        for (;;) {
+            const auto* remote = Data::RemoteVariables::Instance();
+            if (elapsed >= (remote != nullptr ? remote->m_Parameters.m_PopUpDelay : 0.0f)) {
+                break;
+            }
+            elapsed += Platform::Time::DeltaTime() * m_TimeMultiplier;
+            co_await Platform::NextFrame();
+        }
+        if (Track::PopUpScript* offer = popUp.Get()) {
+            offer->ShowUnlock();
+        }
+    }
+}
+
 void GameScreen::Show() {
     EventScreen<GameScreen>::Show();
+    StartRoutine(IEPopUpShow(), "IEPopUpShow");
     if (Platform::Text* label = m_AddCoinValueTxt.Get()) {
         if (auto* remote = Data::RemoteVariables::Instance()) {
             label->m_Text = "X" + std::to_string(remote->m_Parameters.m_RewardedAddCoinAmount);
@@ -18,11 +78,12 @@ void GameScreen::Show() {
     }
 }
 
-void GameScreen::Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, const OfferEvents& events) {
+void GameScreen::Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events) {
     if (!button) {
         return;
     }
     if (!button->IsRewardedFaceShown()) {
+        action(false);
         button->OnClick();
         return;
     }
@@ -32,7 +93,8 @@ void GameScreen::Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, con
     }
     // The button may be gone by the time the advertisement ends.
     ads->ShowRewarded(
-        [button, success = events.success] {
+        [button, action, success = events.success] {
+            action(true);
             if (button) {
                 button->OnClick();
             }
@@ -43,15 +105,19 @@ void GameScreen::Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, con
 }
 
 void GameScreen::AddCoin() {
-    Sell(m_AddCoinProperty, {"rw_unlock_add_coin", "rw_unlock_add_coin_skip", "rw_unlock_add_coin_fail"});
+    Sell(m_AddCoinProperty, AddCoinsTo, {"rw_unlock_add_coin", "rw_unlock_add_coin_skip", "rw_unlock_add_coin_fail"});
 }
 
 void GameScreen::Merge() {
-    Sell(m_MergeProperty, {"rw_unlock_merge", "rw_unlock_merge_skip", "rw_unlock_merge_fail"});
+    // Between a merge and the next merge check the button may still show: it sells nothing then.
+    if (const Track::PlatformController* track = ShownTrack(); track == nullptr || !track->CanMerge()) {
+        return;
+    }
+    Sell(m_MergeProperty, MergeOn, {"rw_unlock_merge", "rw_unlock_merge_skip", "rw_unlock_merge_fail"});
 }
 
 void GameScreen::Income() {
-    Sell(m_IncomeProperty, {"rw_unlock_income", "rw_unlock_income_skip", "rw_unlock_income_fail"});
+    Sell(m_IncomeProperty, NothingOnTrack, {"rw_unlock_income", "rw_unlock_income_skip", "rw_unlock_income_fail"});
 }
 
 void GameScreen::OnClickIncreaseCoin() {

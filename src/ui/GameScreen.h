@@ -1,18 +1,34 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "economy/PropertyBtn_new.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/input/TouchArea.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+#include "platform/routine/Routine.h"
 #include "platform/ui/Text.h"
+#include "ui/CoreButton.h"
 #include "ui/EventScreen.h"
+
+namespace Korvel::Track {
+class NextMapBtn;
+class PopUpScript;
+class UnlockCarScript;
+}  // namespace Korvel::Track
 
 namespace Korvel::UI {
 
-// The heads-up display of play: shown while the level loop is in its Play state, it holds the
-// three upgrade buttons and sells their upgrades, paid or, when the player cannot pay, for a
-// rewarded advertisement. The coin track, its map and boost buttons and the offer pop-ups join
-// it with the track.
+class CoinSec;
+
+// The heads-up display of play: shown while the level loop is in its Play state, it holds
+// everything the player touches in the idle game - the three upgrade buttons (sold paid or,
+// when the player cannot pay, for a rewarded advertisement), the map buttons, the boost buttons
+// with their countdowns, one income label per map, the play field's touch area and the offer
+// pop-ups, shown one after another on a timer that stands still while one is open. The track
+// and the tap controller drive most of these objects through the singleton.
 class GameScreen : public EventScreen<GameScreen> {
 public:
     static constexpr std::string_view kShowEvent = "PlayStart";
@@ -29,11 +45,33 @@ public:
     void OnClickIncreaseCoin();
     void OnClickDecreaseCoin();
 
+    Platform::Routine IEPopUpShow();
+
+    Platform::Ref<Platform::TouchArea> m_TouchArea;
     Platform::Ref<Economy::PropertyBtn_new> m_AddCoinProperty;
     Platform::Ref<Economy::PropertyBtn_new> m_MergeProperty;
     Platform::Ref<Economy::PropertyBtn_new> m_IncomeProperty;
+    Platform::Ref<Platform::GameObject> m_MapBtnsContainer;
+    Platform::Ref<Track::NextMapBtn> m_NextMapBtn;
+    Platform::Ref<Core::UI::CoreButton> m_PrevMapBtn;
+    Platform::Ref<Core::UI::CoreButton> m_SpeedBoostBtn;
+    Platform::Ref<Core::UI::CoreButton> m_IncomeBoostBtn;
+    Platform::Ref<Core::UI::CoreButton> m_AddSpecialCoinBtn;
+    Platform::Ref<Platform::GameObject> m_SpeedBoostPanel;
+    Platform::Ref<Platform::GameObject> m_IncomeBoostPanel;
+    Platform::Ref<Platform::GameObject> m_AddSpecialCoinPanel;
+    Platform::Ref<Platform::Text> m_SpeedBoostCountDownTxt;
+    Platform::Ref<Platform::Text> m_IncomeBoostCountDownTxt;
+    Platform::Ref<Platform::Text> m_AddSpecialCoinCountDownTxt;
+    std::vector<Platform::Ref<CoinSec>> m_CoinSecList;
+    Platform::Ref<Platform::FeedbackPlayer> m_IconFeedbacks;
+    Platform::Ref<Platform::GameObject> m_Tutorial;
+    std::vector<Platform::Ref<Track::PopUpScript>> m_PopUpScripts;
+    Platform::Ref<Track::UnlockCarScript> m_UnlockCarScript;
     Platform::Ref<Platform::Text> m_AddCoinValueTxt;
     float m_TimeMultiplier = 1.0f;
+
+    void Awake() override;
 
 protected:
     void Show() override;
@@ -45,7 +83,9 @@ private:
         std::string_view skip;
         std::string_view fail;
     };
-    void Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, const OfferEvents& events);
+    // What a sale does on the shown map's track before the upgrade's level rises.
+    using TrackAction = void (*)(bool rewarded);
+    void Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events);
 };
 
 }  // namespace Korvel::UI

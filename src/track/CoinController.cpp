@@ -1,0 +1,118 @@
+#include "track/CoinController.h"
+
+#include "data/PlayerData.h"
+#include "data/RemoteVariables.h"
+#include "platform/log/Log.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/Collider.h"
+
+namespace Korvel::Track {
+
+void CoinController::Setup() {
+    ShowLevelModel();
+    m_CoinAmount = ValueOfLevel(m_Level);
+}
+
+std::int32_t CoinController::ValueOfLevel(std::int32_t level) {
+    auto* remote = Data::RemoteVariables::Instance();
+    auto* player = Data::PlayerData::Instance();
+    if (remote == nullptr || player == nullptr) {
+        return 0;
+    }
+    const auto& table = remote->m_Parameters.m_CoinLevels;
+    if (level < 1 || static_cast<std::size_t>(level) > table.size()) {
+        Platform::Log::Error("[CoinController] No coin value for level " + std::to_string(level) +
+                             "; the coin earns nothing");
+        return 0;
+    }
+    float factor = remote->m_Parameters.m_MapCoinAmountMultiply * static_cast<float>(player->m_Data.m_ActiveMapIndex);
+    if (factor == 0.0f) {
+        factor = 1.0f;
+    }
+    return static_cast<std::int32_t>(factor * static_cast<float>(table[static_cast<std::size_t>(level - 1)].m_CoinAmount));
+}
+
+CoinController* CoinController::OfBody(const Platform::Component& body) {
+    Platform::GameObject& object = body.GetGameObject();
+    return object.CompareTag("Coin") ? object.GetComponent<CoinController>() : nullptr;
+}
+
+void CoinController::ShowLevelModel() const {
+    Platform::GameObject* models = m_MeshPlaceHolder.Get();
+    if (models == nullptr) {
+        return;
+    }
+    Platform::Transform& holder = models->GetTransform();
+    if (m_Level >= 1 && m_Level <= holder.GetChildCount()) {
+        holder.GetChild(m_Level - 1).GetGameObject().SetActive(true);
+    }
+}
+
+void CoinController::PlaceOn(const Platform::Ref<Platform::SplinePath>& _path, float _distance) {
+    Platform::SplineFollower* follower = m_SplineController.Get();
+    if (follower == nullptr) {
+        return;
+    }
+    follower->m_Path = _path;
+    follower->SetAbsolutePosition(_distance);
+    // The physics sweeps a body from where the last step saw it, or from where it joined the
+    // collision world: joining again here starts the coin's sweeps at its new place.
+    for (Platform::Collider* body : GetGameObject().GetComponents<Platform::Collider>()) {
+        if (body->IsEnabled()) {
+            body->SetEnabled(false);
+            body->SetEnabled(true);
+        }
+    }
+}
+
+void CoinController::MergeSpawn() { Play(m_MergeSpawnFeedbacks); }
+
+void CoinController::Merge(Platform::GameObject& _target) {
+    GetTransform().SetParent(&_target.GetTransform(), true);
+    if (auto* follower = m_SplineController.Get()) {
+        follower->SetEnabled(false);
+    }
+    Play(m_MergeFeedbacks);
+}
+
+void CoinController::SpeedUp(float _speed) {
+    if (auto* follower = m_SplineController.Get()) {
+        follower->m_Speed = _speed;
+    }
+    Play(m_SpeedUpFeedbacks);
+    m_AudioPitch = kSpeedUpPitch;
+}
+
+void CoinController::SpeedDown(float _speed) {
+    if (auto* follower = m_SplineController.Get()) {
+        follower->m_Speed = _speed;
+    }
+    Play(m_SpeedDownFeedbacks);
+    m_AudioPitch = kSpeedDownPitch;
+}
+
+void CoinController::SplineStart() {
+    Stop(m_SplineEndFeedbacks);
+    Play(m_SplineStartFeedbacks);
+    m_InPlatform = true;
+}
+
+void CoinController::SplineEnd() {
+    Stop(m_SplineStartFeedbacks);
+    Play(m_SplineEndFeedbacks);
+    m_InPlatform = false;
+}
+
+void CoinController::Play(const Platform::Ref<Platform::FeedbackPlayer>& feedback) {
+    if (auto* player = feedback.Get()) {
+        player->PlayFeedbacks();
+    }
+}
+
+void CoinController::Stop(const Platform::Ref<Platform::FeedbackPlayer>& feedback) {
+    if (auto* player = feedback.Get()) {
+        player->StopFeedbacks();
+    }
+}
+
+}  // namespace Korvel::Track

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/spline/SplineFollower.h"
+
+namespace Korvel::Track {
+
+// One coin of a track: its level, what it earns at each gate, its ride along a path and its
+// feedback. It works out its value in Start, after the operation that created it has set its
+// level, so a coin made and levelled in one call is worth its level from its first step.
+class CoinController : public Platform::Component {
+public:
+    static constexpr std::int32_t kMaxLevel = 10;
+    static constexpr float kSpeedUpPitch = 1.1f;
+    static constexpr float kSpeedDownPitch = 0.9f;
+
+    std::int32_t m_Level = 1;
+    std::int32_t m_CoinAmount = 0;
+    bool m_InPlatform = false;
+    Platform::Ref<Platform::SplineFollower> m_SplineController;
+    Platform::Ref<Platform::GameObject> m_MeshPlaceHolder;
+    // The riding sound's pitch; the sound itself comes with the audio sources.
+    float m_AudioPitch = 1.0f;
+    Platform::Ref<Platform::FeedbackPlayer> m_MergeFeedbacks;
+    Platform::Ref<Platform::FeedbackPlayer> m_MergeSpawnFeedbacks;
+    Platform::Ref<Platform::FeedbackPlayer> m_SpeedUpFeedbacks;
+    Platform::Ref<Platform::FeedbackPlayer> m_SpeedDownFeedbacks;
+    Platform::Ref<Platform::FeedbackPlayer> m_SplineStartFeedbacks;
+    Platform::Ref<Platform::FeedbackPlayer> m_SplineEndFeedbacks;
+
+    void Start() override { Setup(); }
+    virtual void Setup();
+
+    // Puts the coin at `_distance` on `_path` at once. It appears there rather than travelling
+    // from where it stood, so no gate between the two places counts it as a pass.
+    void PlaceOn(const Platform::Ref<Platform::SplinePath>& _path, float _distance);
+
+    void MergeSpawn();
+    // Leaves the track for the merge point: follows `_target`, stops riding, plays its merge.
+    void Merge(Platform::GameObject& _target);
+    void SpeedUp(float _speed);
+    void SpeedDown(float _speed);
+    void SplineStart();
+    void SplineEnd();
+
+    // The coin of a body tagged "Coin"; none for any other body.
+    static CoinController* OfBody(const Platform::Component& body);
+
+    // The money one coin of `level` earns on the active map; 0 for a level the table lacks.
+    static std::int32_t ValueOfLevel(std::int32_t level);
+
+protected:
+    static void Play(const Platform::Ref<Platform::FeedbackPlayer>& feedback);
+    static void Stop(const Platform::Ref<Platform::FeedbackPlayer>& feedback);
+    void ShowLevelModel() const;
+};
+
+}  // namespace Korvel::Track

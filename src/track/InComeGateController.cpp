@@ -1,0 +1,96 @@
+#include "track/InComeGateController.h"
+
+#include "core/NumberFormat.h"
+#include "core/Utilities.h"
+#include "data/PlayerData.h"
+#include "platform/loop/Engine.h"
+#include "platform/object/Transform.h"
+#include "platform/scene/PrefabRegistry.h"
+#include "platform/ui/Text.h"
+#include "platform/physics/Collider.h"
+#include "track/CoinController.h"
+#include "track/IncomeTxtController.h"
+#include "track/MapController.h"
+#include "track/MapManager.h"
+#include "ui/GameScreen.h"
+
+namespace Korvel::Track {
+
+void InComeGateController::Awake() {
+    Platform::PrefabRegistry& prefabs = Platform::Engine::Current().GetPrefabs();
+    for (Pool& pool : m_Pools) {
+        pool.m_PooledObjects.clear();
+        for (std::int32_t n = 0; n < pool.m_PoolSize; ++n) {
+            Platform::GameObject* copy = prefabs.Instantiate(pool.m_ObjectTemplate, &GetTransform());
+            if (copy == nullptr) {
+                break;
+            }
+            copy->SetActive(false);
+            pool.m_PooledObjects.emplace_back(copy);
+        }
+    }
+}
+
+Platform::GameObject* InComeGateController::GetPooledObject(std::int32_t _Index) {
+    if (_Index < 0 || static_cast<std::size_t>(_Index) >= m_Pools.size()) {
+        return nullptr;
+    }
+    auto& ring = m_Pools[static_cast<std::size_t>(_Index)].m_PooledObjects;
+    while (!ring.empty()) {
+        Platform::Ref<Platform::GameObject> next = ring.front();
+        ring.pop_front();
+        if (Platform::GameObject* text = next.Get()) {
+            text->SetActive(true);
+            ring.push_back(next);
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+Platform::GameObject* InComeGateController::GetObj(std::int32_t) { return GetPooledObject(0); }
+
+void InComeGateController::OnTriggerEnter(Platform::Collider& other) {
+    CoinController* coin = CoinController::OfBody(other);
+    if (coin == nullptr) {
+        return;
+    }
+    if (auto* feedback = m_InteractFeedbacks.Get()) {
+        feedback->RevertFeedbacks();
+    }
+    float amount = static_cast<float>(coin->m_CoinAmount);
+    const MapManager* maps = MapManager::Instance();
+    const MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
+    if (const PlatformController* track = shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
+        track != nullptr && track->m_IncomeBoost) {
+        amount = track->m_IncomeBoostMultiplier * amount;
+    }
+    if (auto* player = Data::PlayerData::Instance()) {
+        player->IncreaseCoin(static_cast<std::int64_t>(static_cast<std::int32_t>(amount)));
+    }
+    ShowAmount(amount);
+    if (auto* screen = UI::GameScreen::Instance(); screen != nullptr && screen->m_IconFeedbacks) {
+        screen->m_IconFeedbacks->PlayFeedbacks();
+    }
+    if (auto* feedback = m_InteractFeedbacks.Get()) {
+        feedback->PlayFeedbacks();
+    }
+}
+
+void InComeGateController::ShowAmount(float amount) {
+    Platform::GameObject* text = GetObj(0);
+    if (text == nullptr) {
+        return;
+    }
+    Platform::Ref<Platform::GameObject> shown(text);
+    Core::Utilities::Utilities::DelayedCall(kTextShowTime, [shown] {
+        if (Platform::GameObject* label = shown.Get()) {
+            label->SetActive(false);
+        }
+    });
+    if (auto* controller = text->GetComponent<IncomeTxtController>(); controller != nullptr && controller->m_TextMesh) {
+        controller->m_TextMesh->m_Text = Core::NumberFormat::General(amount) + "$";
+    }
+}
+
+}  // namespace Korvel::Track

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+
+namespace Korvel::Track {
+
+// One income gate over the spiral: a coin passing through pays its value (more during the
+// income boost), and a floating text shows the amount above the gate. The texts come from a
+// ring of copies made when the gate first becomes active.
+class InComeGateController : public Platform::Component {
+public:
+    static constexpr float kTextShowTime = 0.8f;
+
+    struct Pool {
+        std::deque<Platform::Ref<Platform::GameObject>> m_PooledObjects;
+        std::string m_ObjectTemplate;  // prefab name; carries an IncomeTxtController
+        std::int32_t m_PoolSize = 0;
+    };
+
+    Platform::Ref<Platform::FeedbackPlayer> m_InteractFeedbacks;
+    std::vector<Pool> m_Pools;
+
+    // The next text of pool `_Index`, activated and put back at the end of the ring; none when
+    // the pool is empty or there is no such pool.
+    Platform::GameObject* GetPooledObject(std::int32_t _Index);
+    Platform::GameObject* GetObj(std::int32_t _Index);
+
+    void Awake() override;
+    void OnTriggerEnter(Platform::Collider& other) override;
+
+private:
+    void ShowAmount(float amount);
+};
+
+}  // namespace Korvel::Track

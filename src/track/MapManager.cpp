@@ -1,0 +1,236 @@
+#include "track/MapManager.h"
+
+#include "ads/AnalyticsReporter.h"
+#include "data/PlayerData.h"
+#include "data/RemoteVariables.h"
+#include "economy/IncrementalManager.h"
+#include "platform/log/Log.h"
+#include "track/MapController.h"
+#include "track/NextMapBtn.h"
+#include "track/PlayerController.h"
+#include "track/UnlockCarScript.h"
+#include "ui/CoinSec.h"
+#include "ui/DisplayNumbers.h"
+#include "ui/GameScreen.h"
+
+namespace Korvel::Track {
+
+namespace {
+
+Data::Local::GameData* Record() {
+    auto* player = Data::PlayerData::Instance();
+    return player != nullptr ? &player->m_Data : nullptr;
+}
+
+void ShowRateLabel(std::int32_t index) {
+    UI::GameScreen* screen = UI::GameScreen::Instance();
+    if (screen != nullptr && index >= 0 && static_cast<std::size_t>(index) < screen->m_CoinSecList.size()) {
+        if (UI::CoinSec* label = screen->m_CoinSecList[static_cast<std::size_t>(index)].Get()) {
+            label->GetGameObject().SetActive(true);
+        }
+    }
+}
+
+void SimulateTap() {
+    if (PlayerController* player = PlayerController::Instance()) {
+        player->OnFingerDown(nullptr);
+    }
+}
+
+}  // namespace
+
+void MapManager::OnEnable() {
+    for (std::size_t i = 0; i < m_MapList.size(); ++i) {
+        if (MapController* map = m_MapList[i].Get(); map != nullptr && map->m_PlatformController) {
+            map->m_PlatformController->m_MapIndex = static_cast<std::int32_t>(i);
+        }
+    }
+    Data::Local::GameData* record = Record();
+    if (record == nullptr) {
+        Platform::Log::Error("[MapManager] No player record; no map is shown");
+        return;
+    }
+    for (std::int32_t i = 0; i <= record->m_LastMapIndex && static_cast<std::size_t>(i) < m_MapList.size(); ++i) {
+        ShowRateLabel(i);
+        if (MapController* map = m_MapList[static_cast<std::size_t>(i)].Get(); map != nullptr && map->m_PlatformController) {
+            map->m_PlatformController->CoinPerSecWrite();
+        }
+    }
+    SetMap(record->m_ActiveMapIndex);
+    if (UI::GameScreen* screen = UI::GameScreen::Instance()) {
+        if (NextMapBtn* next = screen->m_NextMapBtn.Get(); next != nullptr && next->m_Btn) {
+            m_NextListener = next->m_Btn->m_OnClick.AddListener([this] { NextMap(); });
+        }
+        if (screen->m_PrevMapBtn) {
+            m_PreviousListener = screen->m_PrevMapBtn->m_OnClick.AddListener([this] { PreviousMap(); });
+        }
+    }
+    StartRoutine(CoinPerSec(), "CoinPerSec");
+}
+
+void MapManager::OnDisable() {
+    if (UI::GameScreen* screen = UI::GameScreen::Instance()) {
+        if (NextMapBtn* next = screen->m_NextMapBtn.Get(); next != nullptr && next->m_Btn) {
+            next->m_Btn->m_OnClick.RemoveListener(m_NextListener);
+        }
+        if (screen->m_PrevMapBtn) {
+            screen->m_PrevMapBtn->m_OnClick.RemoveListener(m_PreviousListener);
+        }
+    }
+}
+
+MapController* MapManager::MapAt(std::int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_MapList.size()) {
+        return nullptr;
+    }
+    return m_MapList[static_cast<std::size_t>(index)].Get();
+}
+
+void MapManager::SetMap(std::int32_t _mapIndex) {
+    MapController* map = MapAt(_mapIndex);
+    if (map == nullptr) {
+        Platform::Log::Error("[MapManager] No map " + std::to_string(_mapIndex) + "; map 0 is shown");
+        _mapIndex = 0;
+        map = MapAt(0);
+        if (map == nullptr) {
+            return;
+        }
+    }
+    if (auto* incremental = Economy::IncrementalManager::Instance()) {
+        incremental->SetMap(_mapIndex);
+    }
+    map->GetGameObject().SetActive(true);
+    MapBtnChecker();
+}
+
+MapController* MapManager::GetMap() const {
+    const Data::Local::GameData* record = Record();
+    return record != nullptr ? MapAt(record->m_ActiveMapIndex) : nullptr;
+}
+
+float MapManager::CostOfMap(std::int32_t index) {
+    auto* remote = Data::RemoteVariables::Instance();
+    if (remote == nullptr || index < 0) {
+        return std::numeric_limits<float>::infinity();
+    }
+    const auto& costs = remote->m_Parameters.m_MapCostValues;
+    // A table without the entry sells nothing: the map stays out of reach.
+    return static_cast<std::size_t>(index) < costs.size() ? costs[static_cast<std::size_t>(index)]
+                                                         : std::numeric_limits<float>::infinity();
+}
+
+void MapManager::HideAllMaps() const {
+    for (const auto& entry : m_MapList) {
+        if (MapController* map = entry.Get()) {
+            map->GetGameObject().SetActive(false);
+        }
+    }
+}
+
+void MapManager::NextMap() {
+    Data::Local::GameData* record = Record();
+    if (record == nullptr) {
+        return;
+    }
+    const std::int32_t active = record->m_ActiveMapIndex;
+    if (static_cast<std::size_t>(active) + 1 >= m_MapList.size()) {
+        return;
+    }
+    const std::int32_t next = active + 1;
+    const bool unlocking = active == record->m_LastMapIndex;
+    if (unlocking) {
+        const float cost = CostOfMap(next);
+        if (static_cast<float>(record->m_Currencies.m_Coin.m_Value) < cost) {
+            return;
+        }
+        // Whole units of the price, however large the remote table makes it: a price beyond
+        // the 32-bit range must not wrap round into a gift.
+        Data::PlayerData::Instance()->DecreaseCoin(UI::DisplayNumbers::TruncateToInt64(cost));
+        Ads::AnalyticsReporter::SendCustomEvent("unlock_new_map", next + 1);
+        // The unlock's own save (made by the map change below) already holds the new map.
+        record->m_LastMapIndex = next;
+    }
+    HideAllMaps();
+    record->m_ActiveMapIndex = next;
+    SetMap(next);
+    if (unlocking) {
+        ShowRateLabel(next);
+    }
+    SimulateTap();
+    MapBtnChecker();
+}
+
+void MapManager::PreviousMap() {
+    Data::Local::GameData* record = Record();
+    if (record == nullptr || record->m_ActiveMapIndex <= 0) {
+        return;
+    }
+    HideAllMaps();
+    record->m_ActiveMapIndex -= 1;
+    if (auto* incremental = Economy::IncrementalManager::Instance()) {
+        incremental->SetMap(record->m_ActiveMapIndex);
+    }
+    if (MapController* map = MapAt(record->m_ActiveMapIndex)) {
+        map->GetGameObject().SetActive(true);
+    }
+    SimulateTap();
+    MapBtnChecker();
+}
+
+void MapManager::MapBtnChecker() {
+    UI::GameScreen* screen = UI::GameScreen::Instance();
+    const Data::Local::GameData* record = Record();
+    if (screen == nullptr || record == nullptr) {
+        return;
+    }
+    if (UnlockCarScript* unlock = screen->m_UnlockCarScript.Get()) {
+        unlock->BoostClose();
+    }
+    MapController* shown = GetMap();
+    PlatformController* track = shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
+    if (auto* incremental = Economy::IncrementalManager::Instance(); incremental != nullptr && track != nullptr) {
+        auto& properties = incremental->m_IncrementalProperties();
+        if (properties.size() > PlatformController::kIncomePropertyIndex) {
+            track->CheckIncome(properties[PlatformController::kIncomePropertyIndex].GetCurrentValue());
+        }
+    }
+    if (screen->m_PrevMapBtn) {
+        screen->m_PrevMapBtn->GetGameObject().SetActive(record->m_ActiveMapIndex != 0);
+    }
+    if (NextMapBtn* next = screen->m_NextMapBtn.Get()) {
+        if (record->m_ActiveMapIndex == record->m_LastMapIndex) {
+            next->Lock();
+        } else {
+            next->UnLock();
+        }
+    }
+    if (track != nullptr) {
+        track->MaxCoinsChecker();
+    }
+}
+
+Platform::Routine MapManager::CoinPerSec() {
+    for (;;) {
+        co_await Platform::Seconds(1.0f);
+        Data::Local::GameData* record = Record();
+        if (record == nullptr) {
+            continue;
+        }
+        float background = 0.0f;
+        float all = 0.0f;
+        const std::size_t maps = std::min(m_MapList.size(), record->m_MapsData.size());
+        for (std::size_t i = 0; i < maps; ++i) {
+            const float rate = record->m_MapsData[i].m_SecCoinValue;
+            if (static_cast<std::int32_t>(i) == record->m_ActiveMapIndex) {
+                all += rate * 0.5f;
+            } else {
+                background += rate;
+                all += rate;
+            }
+        }
+        Data::PlayerData::Instance()->IncreaseCoin(static_cast<std::int64_t>(background));
+        m_AllMapCoinPerSec = all;
+    }
+}
+
+}  // namespace Korvel::Track

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "core/SingletonComponent.h"
+#include "platform/object/Ref.h"
+#include "platform/routine/Routine.h"
+
+namespace Korvel::Track {
+
+class MapController;
+
+// The maps in play order: sets the shown one, answers the map buttons, keeps the map-dependent
+// buttons of the game screen up to date and pays the maps not shown their stored income once a
+// second.
+class MapManager : public Core::Utilities::SingletonComponent<MapManager> {
+public:
+    std::vector<Platform::Ref<MapController>> m_MapList;
+    // Income per second of all maps, the shown one at half weight.
+    float m_AllMapCoinPerSec = 0.0f;
+
+    void SetMap(std::int32_t _mapIndex);
+    void NextMap();
+    void PreviousMap();
+    // The shown map; none when the record names no map of the list.
+    MapController* GetMap() const;
+    // Pays the maps not shown their stored income once a second of game time.
+    Platform::Routine CoinPerSec();
+    // The money map `index` costs to unlock; infinite (never affordable) without a table entry.
+    static float CostOfMap(std::int32_t index);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void MapBtnChecker();
+    MapController* MapAt(std::int32_t index) const;
+    void HideAllMaps() const;
+
+    int m_NextListener = 0;
+    int m_PreviousListener = 0;
+};
+
+}  // namespace Korvel::Track

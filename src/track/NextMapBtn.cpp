@@ -1,0 +1,55 @@
+#include "track/NextMapBtn.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/Utilities.h"
+#include "data/PlayerData.h"
+#include "track/MapManager.h"
+#include "ui/DisplayNumbers.h"
+
+namespace Korvel::Track {
+
+namespace {
+
+void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
+    if (Platform::GameObject* target = object.Get()) {
+        target->SetActive(active);
+    }
+}
+
+}  // namespace
+
+float NextMapBtn::NextCost() {
+    const auto* player = Data::PlayerData::Instance();
+    return player != nullptr ? MapManager::CostOfMap(player->m_Data.m_ActiveMapIndex + 1)
+                             : std::numeric_limits<float>::infinity();
+}
+
+void NextMapBtn::Lock() {
+    SetActive(m_Lock, true);
+    SetActive(m_UnLock, false);
+    if (Platform::Text* label = m_CostTxt.Get()) {
+        const float cost = NextCost();
+        // On the last map there is nothing left to buy.
+        label->m_Text = std::isfinite(cost)
+                            ? Core::Utilities::Utilities::GetPrettyValue(UI::DisplayNumbers::TruncateToInt64(cost))
+                            : "-";
+    }
+}
+
+void NextMapBtn::UnLock() {
+    SetActive(m_Lock, false);
+    SetActive(m_UnLock, true);
+}
+
+void NextMapBtn::CheckBuyable() {
+    const auto* player = Data::PlayerData::Instance();
+    if (player == nullptr) {
+        return;
+    }
+    const float money = static_cast<float>(player->m_Data.m_Currencies.m_Coin.m_Value);
+    SetActive(m_FullLocked, !(NextCost() <= money));
+}
+
+}  // namespace Korvel::Track

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/Text.h"
+#include "ui/CoreButton.h"
+
+namespace Korvel::Track {
+
+// The next-map button: a locked look with the next map's price while the next map is still to
+// be bought, an unlocked look otherwise, and an overlay while the money is short of the price.
+class NextMapBtn : public Platform::Component {
+public:
+    Platform::Ref<Platform::GameObject> m_Lock;
+    Platform::Ref<Platform::GameObject> m_UnLock;
+    Platform::Ref<Platform::GameObject> m_FullLocked;
+    Platform::Ref<Platform::Text> m_CostTxt;
+    Platform::Ref<Core::UI::CoreButton> m_Btn;
+
+    void Lock();
+    void UnLock();
+    void CheckBuyable();
+
+    void LateUpdate() override { CheckBuyable(); }
+
+private:
+    static float NextCost();
+};
+
+}  // namespace Korvel::Track

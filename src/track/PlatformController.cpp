@@ -1,0 +1,879 @@
+#include "track/PlatformController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads/AdsManager.h"
+#include "ads/AnalyticsReporter.h"
+#include "core/NumberFormat.h"
+#include "core/Utilities.h"
+#include "data/PlayerData.h"
+#include "data/RemoteVariables.h"
+#include "economy/IncrementalManager.h"
+#include "flow/LevelManager.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/loop/Time.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/PrefabRegistry.h"
+#include "platform/spline/SplineFollower.h"
+#include "platform/ui/Text.h"
+#include "track/CoinController.h"
+#include "track/MapManager.h"
+#include "track/PlayerController.h"
+#include "track/SpecialCoin.h"
+#include "track/UnlockCarScript.h"
+#include "ui/CoinSec.h"
+#include "ui/GameScreen.h"
+
+namespace Korvel::Track {
+
+namespace {
+
+const Data::Remote::Parameters* Tuning() {
+    auto* remote = Data::RemoteVariables::Instance();
+    return remote != nullptr ? &remote->m_Parameters : nullptr;
+}
+
+UI::GameScreen* Screen() { return UI::GameScreen::Instance(); }
+
+void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
+    if (Platform::GameObject* target = object.Get()) {
+        target->SetActive(active);
+    }
+}
+
+template <class B>
+Platform::GameObject* ObjectOf(const Platform::Ref<B>& button) {
+    return button ? &button->GetGameObject() : nullptr;
+}
+
+// A boost's button goes while the boost and its cooldown run; a skipped advertisement leaves it.
+void HideButton(const Platform::Ref<Core::UI::CoreButton>& button) {
+    if (Platform::GameObject* object = ObjectOf(button)) {
+        object->SetActive(false);
+    }
+}
+
+// Drops references to coins that no longer exist, so no list ever hands out a dead coin.
+void Prune(std::vector<Platform::Ref<CoinController>>& coins) {
+    std::erase_if(coins, [](const Platform::Ref<CoinController>& coin) { return !coin; });
+}
+
+void Remove(std::vector<Platform::Ref<CoinController>>& coins, const CoinController* coin) {
+    std::erase_if(coins, [coin](const Platform::Ref<CoinController>& entry) { return entry.Get() == coin; });
+}
+
+}  // namespace
+
+// ---- read-through tuning -------------------------------------------------------------------
+
+float PlatformController::m_SpeedBoostDuration() const {
+    const auto* tuning = Tuning();
+    return tuning != nullptr ? tuning->m_SpeedBoostDuration : 0.0f;
+}
+
+float PlatformController::m_IncomeBoostDuration() const {
+    const auto* tuning = Tuning();
+    return tuning != nullptr ? tuning->m_IncomeBoostDuration : 0.0f;
+}
+
+float PlatformController::m_SpecialCoinDuration() const {
+    const auto* tuning = Tuning();
+    return tuning != nullptr ? tuning->m_SpecialCoinDuration : 0.0f;
+}
+
+Data::Local::MapData* PlatformController::MapRecord() const {
+    auto* player = Data::PlayerData::Instance();
+    if (player == nullptr || m_MapIndex < 0) {
+        return nullptr;
+    }
+    auto& maps = player->m_Data.m_MapsData;
+    return static_cast<std::size_t>(m_MapIndex) < maps.size() ? &maps[static_cast<std::size_t>(m_MapIndex)] : nullptr;
+}
+
+float PlatformController::GateCount() const {
+    auto* player = Data::PlayerData::Instance();
+    auto* incremental = Economy::IncrementalManager::Instance();
+    if (player == nullptr || incremental == nullptr) {
+        return 0.0f;
+    }
+    const auto& maps = player->m_Data.m_IncrementalData.m_Maps;
+    const auto& properties = incremental->m_IncrementalProperties();
+    if (m_MapIndex < 0 || static_cast<std::size_t>(m_MapIndex) >= maps.size() || properties.size() <= kIncomePropertyIndex) {
+        return 0.0f;
+    }
+    const auto& levels = maps[static_cast<std::size_t>(m_MapIndex)].m_Data;
+    if (levels.size() <= kIncomePropertyIndex) {
+        return 0.0f;
+    }
+    const auto& table = properties[kIncomePropertyIndex].m_Values;
+    if (table.empty()) {
+        return 0.0f;
+    }
+    const auto index = std::clamp<std::int64_t>(levels[kIncomePropertyIndex].m_LevelIndex, 0,
+                                                static_cast<std::int64_t>(table.size()) - 1);
+    return table[static_cast<std::size_t>(index)].m_Value;
+}
+
+int PlatformController::GateSlotCount() const {
+    return m_IncomeGatesPlaceholder ? m_IncomeGatesPlaceholder->GetTransform().GetChildCount() : 0;
+}
+
+// ---- lifecycle ------------------------------------------------------------------------------
+
+void PlatformController::OnEnable() {
+    ListenToScreen(true);
+    if (auto* incremental = Economy::IncrementalManager::Instance()) {
+        incremental->onPropertyUpgraded.Add(this, &PlatformController::OnIncrementalUpdate);
+    }
+    if (auto* screen = Screen(); screen != nullptr && static_cast<std::size_t>(m_MapIndex) < screen->m_CoinSecList.size()) {
+        if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
+            label->Select();
+        }
+    }
+    IECheckCoin();
+    MergeChecker();
+    SoundChecker();
+    if (auto* player = PlayerController::Instance()) {
+        player->m_CameraContainer = m_CameraContainer;
+    }
+}
+
+void PlatformController::OnDisable() {
+    if (auto* screen = Screen()) {
+        ListenToScreen(false);
+        if (static_cast<std::size_t>(m_MapIndex) < screen->m_CoinSecList.size()) {
+            if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
+                label->DeSelect();
+            }
+        }
+        CoinPerSec(1);
+    }
+    if (auto* incremental = Economy::IncrementalManager::Instance()) {
+        incremental->onPropertyUpgraded.Remove(this, &PlatformController::OnIncrementalUpdate);
+    }
+    CommitPendingMerges();
+}
+
+void PlatformController::Start() { Setup(); }
+
+void PlatformController::ListenToScreen(bool listen) {
+    UI::GameScreen* screen = Screen();
+    if (screen == nullptr) {
+        return;
+    }
+    struct Wiring {
+        Platform::Ref<Core::UI::CoreButton>& button;
+        int& listener;
+        void (PlatformController::*request)();
+    };
+    const Wiring wiring[] = {
+        {screen->m_SpeedBoostBtn, m_SpeedBoostListener, &PlatformController::SpeedBoost},
+        {screen->m_IncomeBoostBtn, m_IncomeBoostListener, &PlatformController::IncomeBoost},
+        {screen->m_AddSpecialCoinBtn, m_SpecialCoinListener, &PlatformController::AddSpecialCoin},
+    };
+    for (const Wiring& entry : wiring) {
+        Core::UI::CoreButton* button = entry.button.Get();
+        if (button == nullptr) {
+            continue;
+        }
+        if (listen) {
+            Platform::Ref<PlatformController> self(this);
+            entry.listener = button->m_OnClick.AddListener([self, request = entry.request] {
+                if (PlatformController* track = self.Get()) {
+                    (track->*request)();
+                }
+            });
+        } else {
+            button->m_OnClick.RemoveListener(entry.listener);
+        }
+    }
+}
+
+// ---- set-up, stage, gates -------------------------------------------------------------------
+
+void PlatformController::Setup() {
+    if (m_IsSetUp) {
+        return;
+    }
+    m_IsSetUp = true;
+    const float gates = GateCount();
+    PlatformChange(gates);
+    for (int index = 0; gates > static_cast<float>(index) && index < GateSlotCount(); ++index) {
+        SetGateActive(index);
+    }
+    const Data::Local::MapData* record = MapRecord();
+    if (record == nullptr) {
+        Platform::Log::Error("[PlatformController] The save holds no record for map " + std::to_string(m_MapIndex) +
+                             "; the track starts without coins");
+        return;
+    }
+    const std::vector<std::int32_t> counts = record->m_CoinListWithCount;
+    const std::size_t levels = std::min<std::size_t>(counts.size(), CoinController::kMaxLevel);
+    for (std::size_t entry = 0; entry < levels; ++entry) {
+        for (std::int32_t n = 0; n < counts[entry]; ++n) {
+            SetupAddCoin(static_cast<std::int32_t>(entry) + 1);
+        }
+    }
+}
+
+void PlatformController::SetGateActive(int slot) const {
+    if (slot >= 0 && slot < GateSlotCount()) {
+        m_IncomeGatesPlaceholder->GetTransform().GetChild(slot).GetGameObject().SetActive(true);
+    }
+}
+
+void PlatformController::PlatformChange(float _value) {
+    SetGateActive(static_cast<int>(_value) - 1);
+    int stage = static_cast<int>(std::floor(_value / 6.0f));
+    if (_value >= 6.0f) {
+        stage -= 1;
+    }
+    stage = std::max(stage, 0);
+    if (Platform::GameObject* bodies = m_PlatformPlaceholder.Get()) {
+        Platform::Transform& holder = bodies->GetTransform();
+        if (stage >= 1 && stage - 1 < holder.GetChildCount()) {
+            holder.GetChild(stage - 1).GetGameObject().SetActive(false);
+        }
+        if (stage < holder.GetChildCount()) {
+            holder.GetChild(stage).GetGameObject().SetActive(true);
+        } else {
+            Platform::Log::Error("[PlatformController] No platform stage " + std::to_string(stage) + " on map " +
+                                 std::to_string(m_MapIndex));
+        }
+    }
+    m_Platform.clear();
+    if (static_cast<std::size_t>(stage) < m_Platforms.size()) {
+        if (Platform::GameObject* parts = m_Platforms[static_cast<std::size_t>(stage)].Get()) {
+            Platform::Transform& holder = parts->GetTransform();
+            for (int child = 0; child < holder.GetChildCount(); ++child) {
+                m_Platform.emplace_back(holder.GetChild(child).GetGameObject());
+            }
+        }
+    }
+    Platform::Ref<PlatformController> self(this);
+    Core::Utilities::Utilities::DelayedCall(kSkyChangeDelay, [self, stage] {
+        if (const PlatformController* track = self.Get()) {
+            track->SetSky(static_cast<std::size_t>(stage));
+        }
+    });
+}
+
+void PlatformController::SetSky(std::size_t stage) const {
+    if (stage < m_Skyboxes.size()) {
+        Platform::RenderSettings::SetSkybox(m_Skyboxes[stage].Get());
+    }
+}
+
+// ---- the stock queue and the placement routine ----------------------------------------------
+
+CoinController* PlatformController::MakeCoin(const Platform::Ref<Platform::GameObject>& parent) {
+    Platform::Transform* under = parent ? &parent->GetTransform() : nullptr;
+    Platform::GameObject* copy = Platform::Engine::Current().GetPrefabs().Instantiate(m_RefCoin, under);
+    CoinController* coin = copy != nullptr ? copy->GetComponent<CoinController>() : nullptr;
+    if (copy != nullptr && coin == nullptr) {
+        Platform::Log::Error("[PlatformController] The coin template \"" + m_RefCoin + "\" has no CoinController");
+        Platform::Object::Destroy(copy);
+    }
+    return coin;
+}
+
+CoinController* PlatformController::Enqueue(std::int32_t _level) {
+    CoinController* coin = MakeCoin(m_CoinPlaceHolder);
+    if (coin == nullptr) {
+        return nullptr;
+    }
+    coin->m_Level = _level;
+    Prune(m_DeActiveCoins);
+    if (Platform::SplineFollower* follower = coin->m_SplineController.Get()) {
+        follower->SetEnabled(true);
+        follower->m_Speed = 0.0f;
+        coin->PlaceOn(m_StockSpline, m_StockPos - static_cast<float>(m_DeActiveCoins.size()));
+    }
+    return coin;
+}
+
+void PlatformController::AddCoin(std::int32_t _level) {
+    CoinController* coin = Enqueue(_level);
+    if (coin == nullptr) {
+        return;
+    }
+    CountCoin(_level, +1);
+    m_DeActiveCoins.emplace_back(coin);
+    m_AllCoins.emplace_back(coin);
+    MergeChecker();
+    MaxCoinsChecker();
+}
+
+void PlatformController::SetupAddCoin(std::int32_t _level) {
+    CoinController* coin = Enqueue(_level);
+    if (coin == nullptr) {
+        return;
+    }
+    m_DeActiveCoins.emplace_back(coin);
+    m_AllCoins.emplace_back(coin);
+    MergeChecker();
+    MaxCoinsChecker();
+}
+
+void PlatformController::CountCoin(std::int32_t _level, std::int32_t _delta) {
+    Data::Local::MapData* record = MapRecord();
+    if (record == nullptr || _level < 1) {
+        return;
+    }
+    auto& counts = record->m_CoinListWithCount;
+    if (counts.size() < static_cast<std::size_t>(_level)) {
+        counts.resize(static_cast<std::size_t>(_level), 0);
+    }
+    counts[static_cast<std::size_t>(_level - 1)] += _delta;
+}
+
+void PlatformController::IECheckCoin() { StartRoutine(PlacementRoutine(), "IECheckCoin"); }
+
+float PlatformController::GapAtEntry() const {
+    // On a closed spiral the end runs into the start, so a coin about to come round is as near
+    // the entry as one just past it; counting it keeps two coins from riding on top of each other.
+    const float loop = m_SpiralSpline && m_SpiralSpline->m_Closed ? m_SpiralSpline->GetLength() : 0.0f;
+    float gap = kNoRidingCoinGap;
+    for (const auto& coin : m_ActiveCoins) {
+        if (const CoinController* riding = coin.Get(); riding != nullptr && riding->m_SplineController) {
+            float distance = std::abs(riding->m_SplineController->GetAbsolutePosition() - m_AddCoinAbolutePos);
+            if (loop > 0.0f) {
+                distance = std::min(distance, loop - distance);
+            }
+            gap = std::min(gap, distance);
+        }
+    }
+    return gap;
+}
+
+Platform::Routine PlatformController::PlacementRoutine() {
+    for (;;) {
+        Prune(m_DeActiveCoins);
+        while (m_DeActiveCoins.empty()) {
+            co_await Platform::NextFixedStep();
+            Prune(m_DeActiveCoins);
+        }
+        while (GapAtEntry() <= m_MinDistance) {
+            co_await Platform::NextFixedStep();
+        }
+        Prune(m_DeActiveCoins);
+        if (!m_DeActiveCoins.empty()) {
+            PlaceHead();
+        }
+        // One coin a step, even where the authored distances would let two in at once.
+        co_await Platform::NextFixedStep();
+    }
+}
+
+void PlatformController::PlaceHead() {
+    const Platform::Ref<CoinController> head = m_DeActiveCoins.front();
+    m_DeActiveCoins.erase(m_DeActiveCoins.begin());
+    m_ActiveCoins.push_back(head);
+    Platform::SplineFollower* follower = head->m_SplineController.Get();
+    if (follower != nullptr) {
+        // The queue slides forward by the head's run to the end of the stock path.
+        const float step = kStockRunSpeed * Platform::Time::FixedDeltaTime();
+        float position = follower->GetAbsolutePosition();
+        while (step > 0.0f && position < m_StockSplineLastPos) {
+            position += step;
+            follower->SetAbsolutePosition(position);
+            for (const auto& waiting : m_DeActiveCoins) {
+                if (Platform::SplineFollower* behind = waiting->m_SplineController.Get()) {
+                    behind->SetAbsolutePosition(behind->GetAbsolutePosition() + step);
+                }
+            }
+        }
+        follower->m_EndBehaviour = Platform::SplineEndBehaviour::Loop;
+        head->PlaceOn(m_SpiralSpline, m_AddCoinAbolutePos);
+        follower->m_Speed = m_CoinCurrentSpeed;
+    }
+    if (m_SpeedBoost) {
+        if (auto* feedback = head->m_SpeedUpFeedbacks.Get()) {
+            feedback->PlayFeedbacks();
+        }
+    }
+    MergeChecker();
+    CoinPerSec(1);
+}
+
+// ---- speed ----------------------------------------------------------------------------------
+
+void PlatformController::SpeedUp(float _speed) {
+    m_CoinCurrentSpeed = _speed;
+    Prune(m_ActiveCoins);
+    for (const auto& coin : m_ActiveCoins) {
+        coin->SpeedUp(_speed);
+    }
+    CoinPerSec(2);
+}
+
+void PlatformController::SpeedDown(float _speed) {
+    m_CoinCurrentSpeed = _speed;
+    Prune(m_ActiveCoins);
+    for (const auto& coin : m_ActiveCoins) {
+        coin->SpeedDown(_speed);
+    }
+    CoinPerSec(1);
+}
+
+// ---- button checks and upgrades ---------------------------------------------------------------
+
+void PlatformController::MaxCoinsChecker() {
+    UI::GameScreen* screen = Screen();
+    auto* levels = Managers::LevelManager::Instance();
+    const Data::Local::MapData* record = MapRecord();
+    if (screen == nullptr || levels == nullptr || record == nullptr || !screen->m_AddCoinProperty) {
+        return;
+    }
+    Prune(m_AllCoins);
+    levels->CheckInteractable(*screen->m_AddCoinProperty, static_cast<std::int64_t>(m_AllCoins.size()) < record->m_MaxCoins);
+}
+
+void PlatformController::CheckIncome(const Economy::IncrementalValue& _value) {
+    UI::GameScreen* screen = Screen();
+    auto* levels = Managers::LevelManager::Instance();
+    if (screen == nullptr || levels == nullptr || !screen->m_IncomeProperty) {
+        return;
+    }
+    levels->CheckInteractable(*screen->m_IncomeProperty, _value.m_Value < static_cast<float>(GateSlotCount()));
+}
+
+void PlatformController::MapBtnsChecker() {
+    if (UI::GameScreen* screen = Screen()) {
+        SetActive(screen->m_MapBtnsContainer, !(m_IncomeBoost || m_SpecialCoinBoost || m_SpeedBoost || m_MergeBolean));
+    }
+}
+
+void PlatformController::OnIncrementalUpdate(const std::string& _ID, const Economy::IncrementalValue& _value) {
+    MaxCoinsChecker();
+    CoinPerSec(1);
+    if (_ID == kIncomePropertyId) {
+        CheckIncome(_value);
+        PlatformChange(_value.m_Value);
+    }
+}
+
+// ---- sound and spinning ---------------------------------------------------------------------
+
+void PlatformController::SoundChecker() {
+    // The riding sound starts with the audio sources; until then nothing plays.
+}
+
+void PlatformController::LateUpdate() {
+    for (const auto& part : m_Platform) {
+        if (Platform::GameObject* spinning = part.Get()) {
+            Platform::Transform& transform = spinning->GetTransform();
+            transform.SetLocalRotation(transform.GetLocalRotation() *
+                                       glm::angleAxis(glm::radians(kSpinDegreesPerFrame), glm::vec3(0.0f, 0.0f, 1.0f)));
+        }
+    }
+}
+
+// ---- design-time tools ----------------------------------------------------------------------
+
+void PlatformController::SyncSpline(std::int32_t _startPointIndex, std::int32_t _endPointIndex) {
+    if (_startPointIndex >= _endPointIndex || !m_SpiralSpline) {
+        return;
+    }
+    Platform::Transform& points = m_SpiralSpline->GetTransform();
+    for (std::int32_t i = std::max(_startPointIndex, 0); i < _endPointIndex && i < points.GetChildCount(); ++i) {
+        Platform::Transform& point = points.GetChild(i);
+        if (auto hit = Platform::Physics::Raycast(point.GetPosition(), glm::vec3(0.0f, -1.0f, 0.0f), 10.0f, m_PlatformLayerMask)) {
+            Platform::Log::Error("Denemea");
+            point.SetPosition(hit->point);
+        }
+    }
+    m_SpiralSpline->Rebuild();
+}
+
+void PlatformController::Generate(std::int32_t _count, float _spacing) {
+    Platform::Transform* parent = m_IncomeGatesPlaceholder ? &m_IncomeGatesPlaceholder->GetTransform() : nullptr;
+    for (std::int32_t i = 0; i < _count; ++i) {
+        Platform::GameObject* gate = Platform::Engine::Current().GetPrefabs().Instantiate(m_RefIncomeGate, parent);
+        auto* follower = gate != nullptr ? gate->GetComponent<Platform::SplineFollower>() : nullptr;
+        if (follower != nullptr) {
+            follower->m_Path = m_SpiralSpline;
+            follower->SetRelativePosition(static_cast<float>(i) * _spacing);
+        }
+    }
+}
+
+// ---- adding and merging ---------------------------------------------------------------------
+
+void PlatformController::AddCoinBtn() { AddCoin(1); }
+
+void PlatformController::AddCoinAmount(std::int32_t _amount) {
+    for (std::int32_t n = 0; n < _amount; ++n) {
+        AddCoin(1);
+    }
+}
+
+void PlatformController::MergeChecker() {
+    const auto* tuning = Tuning();
+    const bool bigFirst = tuning != nullptr && tuning->m_BigToSmallMerge;
+    Prune(m_ActiveCoins);
+    UI::GameScreen* screen = Screen();
+    Platform::GameObject* button = screen != nullptr ? ObjectOf(screen->m_MergeProperty) : nullptr;
+    for (int step = 0; step < CoinController::kMaxLevel - 1; ++step) {
+        const std::int32_t level = bigFirst ? CoinController::kMaxLevel - 1 - step : 1 + step;
+        m_MergeCoins.clear();
+        for (const auto& coin : m_ActiveCoins) {
+            if (coin->m_Level == level) {
+                m_MergeCoins.push_back(coin);
+                if (m_MergeCoins.size() == 3) {
+                    break;
+                }
+            }
+        }
+        const bool found = m_MergeCoins.size() == 3;
+        if (button != nullptr) {
+            button->SetActive(found);
+        }
+        if (found) {
+            return;
+        }
+    }
+}
+
+bool PlatformController::CanMerge() const {
+    return m_MergeCoins.size() == 3 && std::ranges::all_of(m_MergeCoins, [](const auto& coin) { return coin.Get() != nullptr; });
+}
+
+void PlatformController::Merge() {
+    Prune(m_MergeCoins);
+    if (m_MergeCoins.size() != 3) {
+        return;
+    }
+    m_MergeBolean = true;
+    MapBtnsChecker();
+    const std::int32_t merged = m_MergeCoins.front()->m_Level + 1;
+    const Data::Local::MapData* record = MapRecord();
+    if (record != nullptr && merged == record->m_MergeLevelIndex) {
+        if (UI::GameScreen* screen = Screen(); screen != nullptr && screen->m_UnlockCarScript) {
+            screen->m_UnlockCarScript->ShowUnlock();
+            screen->m_UnlockCarScript->_tempMergeLevel = merged;
+        }
+    }
+    for (int n = 0; n < 3; ++n) {
+        const Platform::Ref<CoinController> coin = m_MergeCoins.front();
+        Remove(m_AllCoins, coin.Get());
+        Remove(m_ActiveCoins, coin.Get());
+        Remove(m_DeActiveCoins, coin.Get());
+        if (Platform::GameObject* target = m_MergeTarget.Get()) {
+            coin->Merge(*target);
+        } else {
+            coin->Merge(GetGameObject());
+        }
+        m_MergeCoins.erase(m_MergeCoins.begin());
+        CountCoin(merged - 1, -1);
+    }
+    // Nothing can merge until the next check; the button must not sell a merge meanwhile.
+    if (UI::GameScreen* screen = Screen()) {
+        SetActive(Platform::Ref<Platform::GameObject>(ObjectOf(screen->m_MergeProperty)), false);
+    }
+    m_PendingMerges.push_back({merged, false});
+    const std::size_t pending = m_PendingMerges.size() - 1;
+    Platform::Ref<PlatformController> self(this);
+    Core::Utilities::Utilities::DelayedCall(kMergeDuration, [self, merged, pending] {
+        if (PlatformController* track = self.Get()) {
+            track->MergeAddCoin(merged, pending);
+            track->m_MergeBolean = false;
+            track->MapBtnsChecker();
+        }
+    });
+}
+
+void PlatformController::MergeAddCoin(std::int32_t _level, std::size_t pending) {
+    CoinController* coin = MakeCoin(m_MergeSpawnPoint);
+    if (coin == nullptr) {
+        return;
+    }
+    if (Platform::GameObject* target = m_MergeTarget.Get()) {
+        coin->GetTransform().SetPosition(target->GetTransform().GetPosition());
+    }
+    coin->MergeSpawn();
+    coin->m_Level = _level;
+    Prune(m_DeActiveCoins);
+    if (Platform::SplineFollower* follower = coin->m_SplineController.Get()) {
+        follower->m_Path = m_StockSpline;
+        follower->m_Speed = 0.0f;
+        // Held still at the merge point until it joins the queue.
+        follower->SetEnabled(false);
+        follower->SetAbsolutePosition(m_StockPos - static_cast<float>(m_DeActiveCoins.size()));
+        coin->GetTransform().SetPosition(m_MergeTarget ? m_MergeTarget->GetTransform().GetPosition()
+                                                       : coin->GetTransform().GetPosition());
+    }
+    Platform::Ref<PlatformController> self(this);
+    Platform::Ref<CoinController> merged(coin);
+    Core::Utilities::Utilities::DelayedCall(kMergedCoinDelay, [self, merged, _level, pending] {
+        if (PlatformController* track = self.Get()) {
+            track->JoinQueue(merged, _level, pending);
+        }
+    });
+}
+
+void PlatformController::JoinQueue(const Platform::Ref<CoinController>& coin, std::int32_t _level, std::size_t pending) {
+    const bool counted = pending < m_PendingMerges.size() && m_PendingMerges[pending].counted;
+    if (pending < m_PendingMerges.size()) {
+        m_PendingMerges[pending].level = 0;
+    }
+    if (std::ranges::all_of(m_PendingMerges, [](const PendingMerge& entry) { return entry.level == 0; })) {
+        m_PendingMerges.clear();
+    }
+    if (!counted) {
+        CountCoin(_level, +1);
+    }
+    if (auto* player = Data::PlayerData::Instance()) {
+        player->SaveData();
+    }
+    CoinController* joining = coin.Get();
+    if (joining == nullptr) {
+        return;
+    }
+    joining->GetTransform().SetParent(m_CoinPlaceHolder ? &m_CoinPlaceHolder->GetTransform() : nullptr, true);
+    if (Platform::SplineFollower* follower = joining->m_SplineController.Get()) {
+        follower->SetEnabled(true);
+        joining->PlaceOn(m_StockSpline, follower->GetAbsolutePosition());
+    }
+    m_DeActiveCoins.push_back(coin);
+    m_AllCoins.push_back(coin);
+    MergeChecker();
+    MaxCoinsChecker();
+}
+
+void PlatformController::CommitPendingMerges() {
+    bool committed = false;
+    for (PendingMerge& entry : m_PendingMerges) {
+        if (entry.level != 0 && !entry.counted) {
+            CountCoin(entry.level, +1);
+            entry.counted = true;
+            committed = true;
+        }
+    }
+    if (committed) {
+        if (auto* player = Data::PlayerData::Instance()) {
+            player->SaveData();
+        }
+    }
+}
+
+// ---- income rate ----------------------------------------------------------------------------
+
+void PlatformController::CoinPerSec(std::int32_t _multiplier) {
+    const auto* tuning = Tuning();
+    float sum = 0.0f;
+    for (const auto& coin : m_AllCoins) {
+        if (const CoinController* owned = coin.Get()) {
+            sum += static_cast<float>(owned->m_CoinAmount);
+        }
+    }
+    const float gates = GateCount();
+    const float lap = m_TourTime;
+    float rate = sum * ((gates * static_cast<float>(_multiplier)) / lap);
+    if (m_SpeedBoost && tuning != nullptr) {
+        rate *= tuning->m_SpeedBoostMultiplier;
+    }
+    if (m_SpecialCoinBoost && m_SpecialCoin) {
+        rate += (gates * static_cast<float>(m_SpecialCoin->m_CoinAmount)) / lap;
+    }
+    if (m_IncomeBoost) {
+        rate *= m_IncomeBoostMultiplier;
+    }
+    if (!std::isfinite(rate)) {
+        rate = 0.0f;
+    }
+    if (UI::GameScreen* screen = Screen(); screen != nullptr && static_cast<std::size_t>(m_MapIndex) < screen->m_CoinSecList.size()) {
+        if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
+            label->SetCoinTxt("$" + Core::NumberFormat::Fixed(rate, 1) + "/S");
+        }
+    }
+    if (Data::Local::MapData* record = MapRecord()) {
+        record->m_SecCoinValue = rate;
+    }
+}
+
+void PlatformController::CoinPerSecWrite() {
+    const Data::Local::MapData* record = MapRecord();
+    UI::GameScreen* screen = Screen();
+    if (record == nullptr || screen == nullptr || static_cast<std::size_t>(m_MapIndex) >= screen->m_CoinSecList.size()) {
+        return;
+    }
+    if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
+        label->SetCoinTxt("$" + Core::NumberFormat::Fixed(record->m_SecCoinValue, 1) + "/S");
+    }
+}
+
+// ---- boosts ---------------------------------------------------------------------------------
+
+namespace {
+
+void ReportBoost(std::string_view event) {
+    Ads::AnalyticsReporter::SendCustomEvent(event);
+}
+
+}  // namespace
+
+void PlatformController::SpeedBoost() {
+    Platform::Ref<PlatformController> self(this);
+    if (auto* ads = Ads::AdsManager::Instance()) {
+        ads->ShowRewarded([self] {
+            if (PlatformController* track = self.Get()) {
+                track->IESpeedBoost();
+                ReportBoost("rw_speed_boost");
+            }
+        }, [] {}, [] {});
+    }
+}
+
+void PlatformController::IncomeBoost() {
+    Platform::Ref<PlatformController> self(this);
+    if (auto* ads = Ads::AdsManager::Instance()) {
+        ads->ShowRewarded([self] {
+            if (PlatformController* track = self.Get()) {
+                track->IEIncomeBoost();
+                ReportBoost("rw_income_boost");
+            }
+        }, [] {}, [] {});
+    }
+}
+
+void PlatformController::AddSpecialCoin() {
+    Platform::Ref<PlatformController> self(this);
+    if (auto* ads = Ads::AdsManager::Instance()) {
+        ads->ShowRewarded([self] {
+            if (PlatformController* track = self.Get()) {
+                track->IEAddSpecialCoin();
+                ReportBoost("rw_special_coin");
+            }
+        }, [] {}, [] {});
+    }
+}
+
+void PlatformController::IESpeedBoost() { StartRoutine(SpeedBoostRoutine(), "IESpeedBoost"); }
+void PlatformController::IEIncomeBoost() { StartRoutine(IncomeBoostRoutine(), "IEIncomeBoost"); }
+void PlatformController::IEAddSpecialCoin() { StartRoutine(SpecialCoinRoutine(), "IEAddSpecialCoin"); }
+
+Platform::Routine PlatformController::Countdown(float (PlatformController::*duration)() const, Platform::Ref<Platform::Text> label) {
+    float elapsed = 0.0f;
+    while (elapsed < (this->*duration)()) {
+        elapsed += Platform::Time::DeltaTime();
+        if (Platform::Text* text = label.Get()) {
+            text->m_Text = Core::NumberFormat::Fixed((this->*duration)() - elapsed, 1);
+        }
+        co_await Platform::NextFrame();
+    }
+}
+
+Platform::Routine PlatformController::SpeedBoostRoutine() {
+    UI::GameScreen* screen = Screen();
+    if (screen == nullptr) {
+        co_return;
+    }
+    PlayerController* player = PlayerController::Instance();
+    const auto* tuning = Tuning();
+    HideButton(screen->m_SpeedBoostBtn);
+    SetActive(screen->m_SpeedBoostPanel, true);
+    const float defaultSpeed = player != nullptr ? player->m_CoinDefaultSpeed : m_CoinCurrentSpeed;
+    SpeedUp(defaultSpeed * (tuning != nullptr ? tuning->m_SpeedBoostMultiplier : 1.0f));
+    if (player != nullptr) {
+        player->StopRoutine(player->m_TapRoutine);
+    }
+    m_SpeedBoost = true;
+    CoinPerSec(1);
+    MapBtnsChecker();
+    co_await Countdown(&PlatformController::m_SpeedBoostDuration, screen->m_SpeedBoostCountDownTxt);
+    m_SpeedBoost = false;
+    if (PlayerController* tapper = PlayerController::Instance()) {
+        tapper->OnFingerDown(nullptr);
+    }
+    if ((screen = Screen()) == nullptr) {
+        co_return;
+    }
+    SetActive(screen->m_SpeedBoostPanel, false);
+    CoinPerSec(1);
+    MapBtnsChecker();
+    CooldownStart(tuning != nullptr ? tuning->m_SpeedBoostCoolDown : 0.0f, ObjectOf(screen->m_SpeedBoostBtn));
+}
+
+Platform::Routine PlatformController::IncomeBoostRoutine() {
+    UI::GameScreen* screen = Screen();
+    if (screen == nullptr) {
+        co_return;
+    }
+    HideButton(screen->m_IncomeBoostBtn);
+    SetActive(screen->m_IncomeBoostPanel, true);
+    m_IncomeBoost = true;
+    CoinPerSec(1);
+    MapBtnsChecker();
+    co_await Countdown(&PlatformController::m_IncomeBoostDuration, screen->m_IncomeBoostCountDownTxt);
+    m_IncomeBoost = false;
+    if ((screen = Screen()) == nullptr) {
+        co_return;
+    }
+    SetActive(screen->m_IncomeBoostPanel, false);
+    CoinPerSec(1);
+    MapBtnsChecker();
+    const auto* tuning = Tuning();
+    CooldownStart(tuning != nullptr ? tuning->m_IncomeBoostCoolDown : 0.0f, ObjectOf(screen->m_IncomeBoostBtn));
+}
+
+Platform::Routine PlatformController::SpecialCoinRoutine() {
+    UI::GameScreen* screen = Screen();
+    if (screen == nullptr) {
+        co_return;
+    }
+    const auto* tuning = Tuning();
+    // Boosts run on the shown map's track, so this record is the active map's.
+    const Data::Local::MapData* record = MapRecord();
+    const float rate = record != nullptr ? record->m_SecCoinValue : 0.0f;
+    const float multiplier = tuning != nullptr ? tuning->m_SpecialCoinAmountMultiplier : 0.0f;
+    const std::int32_t base = tuning != nullptr ? tuning->m_SpecialCoinAmountBase : 0;
+    const auto value = static_cast<std::int32_t>(std::ceil(rate * multiplier)) + base;
+
+    m_SpecialCoinBoost = true;
+    HideButton(screen->m_AddSpecialCoinBtn);
+    SetActive(screen->m_AddSpecialCoinPanel, true);
+    Platform::Transform* parent = m_CoinPlaceHolder ? &m_CoinPlaceHolder->GetTransform() : nullptr;
+    Platform::GameObject* copy = Platform::Engine::Current().GetPrefabs().Instantiate(m_RefSpecialCoin, parent);
+    m_SpecialCoin = copy != nullptr ? copy->GetComponent<SpecialCoin>() : nullptr;
+    if (SpecialCoin* special = m_SpecialCoin.Get()) {
+        if (const Platform::SplineFollower* follower = special->m_SplineController.Get()) {
+            special->PlaceOn(m_SpiralSpline, follower->GetAbsolutePosition());
+        }
+        special->m_CoinAmount = value;
+    }
+    CoinPerSec(1);
+    MapBtnsChecker();
+    co_await Countdown(&PlatformController::m_SpecialCoinDuration, screen->m_AddSpecialCoinCountDownTxt);
+    if (SpecialCoin* special = m_SpecialCoin.Get()) {
+        Platform::Object::Destroy(&special->GetGameObject());
+    }
+    m_SpecialCoinBoost = false;
+    if ((screen = Screen()) == nullptr) {
+        co_return;
+    }
+    SetActive(screen->m_AddSpecialCoinPanel, false);
+    CoinPerSec(1);
+    MapBtnsChecker();
+    CooldownStart(tuning != nullptr ? tuning->m_SpecialCoinCoolDown : 0.0f, ObjectOf(screen->m_AddSpecialCoinBtn));
+}
+
+void PlatformController::CooldownStart(float _Cooldown, Platform::GameObject* _BoostPanel) {
+    StartRoutine(IE_CooldownStart(_Cooldown, _BoostPanel), "IE_CooldownStart");
+}
+
+Platform::Routine PlatformController::IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostPanel) {
+    Platform::Log::Info("cooldown timer start");
+    float remaining = _Cooldown;
+    while (remaining > 0.0f) {
+        remaining -= Platform::Time::DeltaTime();
+        co_await Platform::NextFrame();
+    }
+    SetActive(_BoostPanel, true);
+}
+
+}  // namespace Korvel::Track

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "economy/IncrementalValue.h"
+#include "economy/PropertyUpgradedCallbacks.h"
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/render/Material.h"
+#include "platform/routine/Routine.h"
+#include "platform/routine/RoutineHandle.h"
+#include "platform/spline/SplinePath.h"
+
+namespace Korvel::Data::Local {
+struct MapData;
+}
+
+namespace Platform {
+class Text;
+}
+
+namespace Korvel::Track {
+
+class CoinController;
+class SpecialCoin;
+
+// One map's coin track: a platform with a stock path, where bought coins queue, and a spiral
+// path, where coins ride in a loop past the income gates. It owns the coins, lets waiting coins
+// onto the spiral one at a time, sets their common speed, merges three riding coins of a level
+// into one of the next, runs the boosts, keeps the map's income rate, follows the "Income"
+// level with gates, platform stage and sky, and gates the game screen's upgrade buttons.
+//
+// The templates are prefab names. The saved state is the map's record in the player's save.
+class PlatformController : public Platform::Component {
+public:
+    static constexpr std::string_view kCoinTag = "Coin";
+    static constexpr std::string_view kIncomePropertyId = "Income";
+    static constexpr std::size_t kIncomePropertyIndex = 2;
+    static constexpr float kNoRidingCoinGap = 999.0f;
+    static constexpr float kStockRunSpeed = 9.0f;
+    static constexpr float kSkyChangeDelay = 0.1f;
+    static constexpr float kSpinDegreesPerFrame = 0.1f;
+    static constexpr float kMergeDuration = 1.0f;
+    static constexpr float kMergedCoinDelay = 0.5f;
+
+    std::int32_t m_MapIndex = 0;
+    float m_CoinCurrentSpeed = 1.0f;
+    float m_AddCoinAbolutePos = 0.0f;
+    float m_TourTime = 10.0f;
+    float m_MinDistance = 1.0f;
+    float m_StockPos = 0.0f;
+    float m_StockSplineLastPos = 0.0f;
+    float m_IncomeBoostMultiplier = 2.0f;
+    bool m_SpeedBoost = false;
+    bool m_IncomeBoost = false;
+    bool m_SpecialCoinBoost = false;
+    bool m_MergeBolean = false;
+    std::vector<Platform::Ref<Platform::GameObject>> m_Platform;
+    std::vector<Platform::Ref<Platform::GameObject>> m_Platforms;
+    Platform::Ref<Platform::SplinePath> m_StockSpline;
+    Platform::Ref<Platform::SplinePath> m_SpiralSpline;
+    std::vector<Platform::Ref<CoinController>> m_AllCoins;
+    std::vector<Platform::Ref<CoinController>> m_ActiveCoins;
+    std::vector<Platform::Ref<CoinController>> m_DeActiveCoins;
+    std::vector<Platform::Ref<CoinController>> m_MergeCoins;
+    std::string m_RefCoin;
+    std::string m_RefSpecialCoin;
+    std::string m_RefIncomeGate;
+    Platform::Ref<Platform::GameObject> m_IncomeGatesPlaceholder;
+    Platform::Ref<Platform::GameObject> m_PlatformPlaceholder;
+    std::vector<Platform::Ref<Platform::Material>> m_Skyboxes;
+    Platform::Ref<Platform::GameObject> m_MergeTarget;
+    Platform::Ref<Platform::GameObject> m_MergeSpawnPoint;
+    Platform::Ref<Platform::GameObject> m_CameraContainer;
+    Platform::Ref<Platform::GameObject> m_CoinPlaceHolder;
+    Platform::Ref<SpecialCoin> m_SpecialCoin;
+    std::uint32_t m_PlatformLayerMask = 0xffffffffu;
+
+    float m_SpeedBoostDuration() const;
+    float m_IncomeBoostDuration() const;
+    float m_SpecialCoinDuration() const;
+
+    // Coin track.
+    void AddCoin(std::int32_t _level);
+    void SetupAddCoin(std::int32_t _level);
+    void IECheckCoin();
+    void SpeedUp(float _speed);
+    void SpeedDown(float _speed);
+    void MaxCoinsChecker();
+    void CheckIncome(const Economy::IncrementalValue& _value);
+    void MapBtnsChecker();
+    void SoundChecker();
+    void PlatformChange(float _value);
+    void OnIncrementalUpdate(const std::string& _ID, const Economy::IncrementalValue& _value);
+    void Setup();
+    void SyncSpline(std::int32_t _startPointIndex, std::int32_t _endPointIndex);
+    void Generate(std::int32_t _count, float _spacing);
+
+    // Adding and merging.
+    void AddCoinBtn();
+    void AddCoinAmount(std::int32_t _amount);
+    void Merge();
+
+    // Income.
+    void CoinPerSec(std::int32_t _multiplier);
+    void CoinPerSecWrite();
+
+    // Boosts.
+    void SpeedBoost();
+    void IncomeBoost();
+    void AddSpecialCoin();
+    void IESpeedBoost();
+    void IEIncomeBoost();
+    void IEAddSpecialCoin();
+    void CooldownStart(float _Cooldown, Platform::GameObject* _BoostPanel);
+
+    // The map's saved record; none when the save holds no entry for this map.
+    Data::Local::MapData* MapRecord() const;
+    // The "Income" value of this map: how many gates are in use (0 without a table to read).
+    float GateCount() const;
+    int GateSlotCount() const;
+    // Three riding coins of one level are picked for the next merge.
+    bool CanMerge() const;
+    // How many coins are merging or about to join the queue from a merge.
+    bool IsMergePending() const { return !m_PendingMerges.empty(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    // A merged coin between the merge and its joining the queue. Its count is written into the
+    // record early when the track stops before it joins (a quit, a level change), so the save
+    // that follows keeps it; it is then not counted again when it joins.
+    struct PendingMerge {
+        std::int32_t level = 0;
+        bool counted = false;
+    };
+
+    CoinController* MakeCoin(const Platform::Ref<Platform::GameObject>& parent);
+    CoinController* Enqueue(std::int32_t _level);
+    void CountCoin(std::int32_t _level, std::int32_t _delta);
+    void MergeChecker();
+    void MergeAddCoin(std::int32_t _level, std::size_t pending);
+    void JoinQueue(const Platform::Ref<CoinController>& coin, std::int32_t _level, std::size_t pending);
+    void CommitPendingMerges();
+    void PlaceHead();
+    float GapAtEntry() const;
+    void SetSky(std::size_t stage) const;
+    void SetGateActive(int slot) const;
+    void ListenToScreen(bool listen);
+    void UpdateCoinSound() const;
+
+    Platform::Routine PlacementRoutine();
+    Platform::Routine SpeedBoostRoutine();
+    Platform::Routine IncomeBoostRoutine();
+    Platform::Routine SpecialCoinRoutine();
+    Platform::Routine Countdown(float (PlatformController::*duration)() const, Platform::Ref<Platform::Text> label);
+    Platform::Routine IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostPanel);
+
+    bool m_IsSetUp = false;
+    std::vector<PendingMerge> m_PendingMerges;
+    int m_SpeedBoostListener = 0;
+    int m_IncomeBoostListener = 0;
+    int m_SpecialCoinListener = 0;
+};
+
+}  // namespace Korvel::Track

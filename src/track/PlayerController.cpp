@@ -1,0 +1,111 @@
+#include "track/PlayerController.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/EventManager.h"
+#include "economy/IncrementalManager.h"
+#include "platform/input/TouchArea.h"
+#include "platform/loop/Time.h"
+#include "platform/object/Transform.h"
+#include "track/MapController.h"
+#include "track/MapManager.h"
+#include "ui/GameScreen.h"
+#include "ui/TutorialManager.h"
+
+namespace Korvel::Track {
+
+namespace {
+
+PlatformController* ShownTrack() {
+    const MapManager* maps = MapManager::Instance();
+    const MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
+    return shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
+}
+
+void Hint(bool show) {
+    if (auto* tutorials = Managers::TutorialManager::Instance()) {
+        if (show) {
+            tutorials->ShowTutorial(PlayerController::kTapHintId);
+        } else {
+            tutorials->HideTutorial(PlayerController::kTapHintId);
+        }
+    }
+}
+
+}  // namespace
+
+void PlayerController::OnEnable() {
+    Managers::EventManager::StartListening("PlayStart", this, &PlayerController::PlayStart);
+    UI::GameScreen* screen = UI::GameScreen::Instance();
+    if (Platform::TouchArea* area = screen != nullptr ? screen->m_TouchArea.Get() : nullptr) {
+        m_EnterListener = area->m_OnFingerEnter.AddListener([this](const Platform::Gesture& gesture) { OnFingerDown(&gesture); });
+        m_OverListener = area->m_OnFingerOver.AddListener([this](const Platform::Gesture& gesture) { OnFingerOver(gesture); });
+    }
+}
+
+void PlayerController::OnDisable() {
+    Managers::EventManager::StopListening("PlayStart", this, &PlayerController::PlayStart);
+    UI::GameScreen* screen = UI::GameScreen::Instance();
+    if (Platform::TouchArea* area = screen != nullptr ? screen->m_TouchArea.Get() : nullptr) {
+        area->m_OnFingerEnter.RemoveListener(m_EnterListener);
+        area->m_OnFingerOver.RemoveListener(m_OverListener);
+    }
+}
+
+void PlayerController::PlayStart(const Managers::EventParams&) {
+    OnFingerDown(nullptr);
+    auto* incremental = Economy::IncrementalManager::Instance();
+    const auto* addCoin = incremental != nullptr ? incremental->GetProperty("AddCoin") : nullptr;
+    if (addCoin != nullptr && addCoin->m_CurrentValueIndex <= kHintLevelLimit) {
+        Hint(true);
+    }
+}
+
+void PlayerController::OnFingerDown(const Platform::Gesture*) {
+    const PlatformController* track = ShownTrack();
+    if (track != nullptr && track->m_SpeedBoost) {
+        return;
+    }
+    StopRoutine(m_TapRoutine);
+    IETap();
+    StopRoutine(m_TutorialRoutine);
+    IETutorial();
+}
+
+void PlayerController::IETap() { m_TapRoutine = StartRoutine(TapRoutine(), "IETap"); }
+
+void PlayerController::IETutorial() { m_TutorialRoutine = StartRoutine(TutorialRoutine(), "IETutorial"); }
+
+Platform::Routine PlayerController::TapRoutine() {
+    const auto now = static_cast<float>(Platform::Time::TimeSinceStart());
+    if (m_DelayDefaultSpeed < now - m_LastTapTime) {
+        m_LastTapTime = now;
+        if (auto* feedback = m_TapFeedbacks.Get()) {
+            feedback->PlayFeedbacks();
+        }
+    }
+    if (PlatformController* track = ShownTrack()) {
+        track->SpeedUp(m_CoinDefaultSpeed * m_CoinTapMultiplierSpeed);
+    }
+    co_await Platform::Seconds(m_DelayDefaultSpeed);
+    if (PlatformController* track = ShownTrack()) {
+        track->SpeedDown(m_CoinDefaultSpeed);
+    }
+}
+
+Platform::Routine PlayerController::TutorialRoutine() {
+    Hint(false);
+    co_await Platform::Seconds(m_DelayTutorial);
+    Hint(true);
+}
+
+void PlayerController::OnFingerOver(const Platform::Gesture& gesture) {
+    if (Platform::GameObject* holder = m_CameraContainer.Get()) {
+        Platform::Transform& transform = holder->GetTransform();
+        const float degrees = gesture.screenDelta.x * m_CameraSwipeSpeed;
+        transform.SetLocalRotation(transform.GetLocalRotation() *
+                                   glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)));
+    }
+}
+
+}  // namespace Korvel::Track

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/EventParams.h"
+#include "core/SingletonComponent.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/input/Gesture.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/routine/Routine.h"
+#include "platform/routine/RoutineHandle.h"
+
+namespace Korvel::Track {
+
+// The player's finger on the play field: a tap speeds the shown map's coins up for a moment
+// (with tap feedback at most once per slow-down delay) and hides the tap hint until a quiet
+// spell has passed; a horizontal swipe turns the shown map's camera holder.
+class PlayerController : public Core::Utilities::SingletonComponent<PlayerController> {
+public:
+    static constexpr std::string_view kTapHintId = "0";
+    static constexpr std::int32_t kHintLevelLimit = 2;
+
+    float m_CoinDefaultSpeed = 2.0f;
+    float m_CoinTapMultiplierSpeed = 2.0f;
+    float m_DelayDefaultSpeed = 1.0f;
+    float m_DelayTutorial = 3.0f;
+    float m_CameraSwipeSpeed = 0.3f;
+    Platform::Ref<Platform::GameObject> m_CameraContainer;
+    Platform::Ref<Platform::FeedbackPlayer> m_TapFeedbacks;
+    Platform::RoutineHandle m_TapRoutine;
+
+    void PlayStart(const Managers::EventParams& _params);
+    // A tap; the gesture is not read and may be none (a tap the game makes itself).
+    void OnFingerDown(const Platform::Gesture* gesture);
+    void OnFingerOver(const Platform::Gesture& gesture);
+    void IETap();
+    void IETutorial();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Platform::Routine TapRoutine();
+    Platform::Routine TutorialRoutine();
+
+    Platform::RoutineHandle m_TutorialRoutine;
+    float m_LastTapTime = 0.0f;
+    int m_EnterListener = 0;
+    int m_OverListener = 0;
+};
+
+}  // namespace Korvel::Track

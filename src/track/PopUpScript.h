@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+
+namespace Korvel::Track {
+
+// A boost offer that the game screen shows on its timer: while it is open the timer stands
+// still; yes requests the boost, no shows the boost's button again at once.
+class PopUpScript : public Platform::Component {
+public:
+    Platform::Ref<Platform::FeedbackPlayer> m_ShowFeedback;
+    Platform::Ref<Platform::FeedbackPlayer> m_HideFeedback;
+    // The pop-up's body, shown and hidden with it whatever its feedback holds; may be none.
+    Platform::Ref<Platform::GameObject> m_Container;
+
+    virtual void ShowUnlock();
+    virtual void HideUnlock();
+    virtual void OnClickYes();
+    virtual void OnClickNo();
+};
+
+}  // namespace Korvel::Track

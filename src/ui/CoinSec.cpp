@@ -1,0 +1,39 @@
+#include "ui/CoinSec.h"
+
+#include "flow/GameManager.h"
+#include "platform/object/GameObject.h"
+
+namespace Korvel::UI {
+
+void CoinSec::SetCoinTxt(const std::string& _value) {
+    if (Platform::Text* label = m_CoinSecTxt.Get()) {
+        label->m_Text = _value;
+    }
+}
+
+void CoinSec::PlayWhilePlaying(const Platform::Ref<Platform::FeedbackPlayer>& feedback) const {
+    const auto* game = Managers::GameManager::Instance();
+    if (game != nullptr && game->m_State == Managers::GameManager::State::Playing && GetGameObject().IsActiveInHierarchy() &&
+        feedback) {
+        feedback->PlayFeedbacks();
+    }
+}
+
+void CoinSec::Select() {
+    if (Platform::Image* background = m_Bg.Get()) {
+        background->m_Color = m_SelectColor;
+    }
+    PlayWhilePlaying(m_SelectFeedback);
+}
+
+void CoinSec::DeSelect() {
+    if (Managers::GameManager::Instance() == nullptr) {
+        return;
+    }
+    if (Platform::Image* background = m_Bg.Get()) {
+        background->m_Color = glm::vec4(1.0f);
+    }
+    PlayWhilePlaying(m_DeSelectFeedback);
+}
+
+}  // namespace Korvel::UI

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Korvel::UI {
+
+// One map's income-per-second label on the game screen; the shown map's label is selected.
+class CoinSec : public Platform::Component {
+public:
+    Platform::Ref<Platform::Image> m_Bg;
+    Platform::Ref<Platform::Text> m_CoinSecTxt;
+    Platform::Ref<Platform::FeedbackPlayer> m_SelectFeedback;
+    Platform::Ref<Platform::FeedbackPlayer> m_DeSelectFeedback;
+    glm::vec4 m_SelectColor{1.0f, 0.85f, 0.3f, 1.0f};
+
+    void SetCoinTxt(const std::string& _value);
+    void Select();
+    void DeSelect();
+
+private:
+    void PlayWhilePlaying(const Platform::Ref<Platform::FeedbackPlayer>& feedback) const;
+};
+
+}  // namespace Korvel::UI
