@@ -21,9 +21,9 @@ namespace Content {
 
 namespace {
 
-constexpr float kCoinRadius = 0.32f;
+constexpr float kCoinRadius = 0.36f;
 constexpr float kCoinThickness = 0.12f;
-constexpr float kLevelGrowth = 0.025f;  // each level a little larger, so a higher coin stands out
+constexpr float kLevelGrowth = 0.02f;  // each level a little larger, so a higher coin stands out
 constexpr float kBodyRadius = 0.3f;
 constexpr float kMergeShrinkTime = 0.6f;
 constexpr float kSpawnPopTime = 0.35f;

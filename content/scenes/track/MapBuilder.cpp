@@ -38,7 +38,7 @@ constexpr float kPlatformHeight = 0.4f;
 constexpr float kHoleRadius = 1.0f;
 
 // The stock: a lane coming in from the front right, ending just before the spiral's entry.
-const glm::vec3 kStockPoints[] = {{9.0f, kTrackHeight, -7.5f}, {7.6f, kTrackHeight, -4.5f}, {6.2f, kTrackHeight, -2.0f},
+const glm::vec3 kStockPoints[] = {{2.0f, kTrackHeight, -9.5f}, {4.6f, kTrackHeight, -6.5f}, {6.0f, kTrackHeight, -3.0f},
                                   {5.3f, kTrackHeight, -0.8f}};
 
 constexpr float kMinDistance = 1.0f;
@@ -48,7 +48,7 @@ constexpr float kGateMargin = 2.0f; // ... to this far before the dive into the 
 
 // The camera looks down at the platform from the front; a swipe turns its holder.
 const glm::vec3 kCameraPosition{0.0f, 14.5f, -12.5f};
-constexpr float kCameraPitch = 49.0f;
+constexpr float kCameraPitch = 45.0f;
 constexpr float kCameraFieldOfView = 58.0f;
 
 std::string MapName(int index, const char* part) { return "Map" + std::to_string(index + 1) + part; }

@@ -20,9 +20,9 @@ using Korvel::Core::UI::CoreButton;
 
 constexpr float kMapButtonsBottom = 430.0f;
 const glm::vec2 kMapButtonSize{300.0f, 120.0f};
-const glm::vec2 kBoostButtonSize{220.0f, 150.0f};
-constexpr float kBoostTop = -560.0f;
-constexpr float kBoostGap = 180.0f;
+const glm::vec2 kBoostButtonSize{210.0f, 130.0f};
+constexpr float kBoostTop = -330.0f;
+constexpr float kBoostGap = 150.0f;
 const glm::vec2 kRateLabelSize{300.0f, 70.0f};
 constexpr float kRateTop = -180.0f;
 constexpr float kRateGap = 82.0f;
