@@ -62,6 +62,7 @@ Platform::FeedbackPlayer& MakeScaleFeedback(Platform::GameObject& host, const st
 template <class C>
 C& BuildCoinBody(Platform::GameObject& root) {
     root.SetTag("Coin");
+    root.SetLayer(kCoinLayer);
     auto& body = root.AddComponent<Platform::SphereCollider>();
     body.m_Radius = kBodyRadius;
     body.m_IsTrigger = true;

@@ -1,9 +1,11 @@
 #include "scenes/LevelScene.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Scene.h"
+#include "prefabs/CoinPrefabs.h"
 #include "scenes/track/MapBuilder.h"
 #include "track/MapController.h"
 #include "track/MapManager.h"
@@ -50,6 +52,8 @@ void BuildLevelScene(Platform::Scene& scene) {
     root.SetTag("Level");
     BuildLight();
     BuildPlayer();
+    // Coins waiting in the stock stand close together; they have nothing to say to each other.
+    Platform::Physics::IgnoreLayerCollision(kCoinLayer, kCoinLayer);
     Platform::GameObject& maps = Platform::GameObject::Create("Maps");
     auto& manager = maps.AddComponent<Korvel::Track::MapManager>();
     for (int index = 0; index < MapBuilder::kMapCount; ++index) {

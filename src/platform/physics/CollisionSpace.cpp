@@ -114,6 +114,9 @@ void CollisionSpace<C>::Add(C& collider) {
     body->stepPose = ToBullet(shape->center, shape->rotation);
     body->object.setWorldTransform(body->stepPose);
     body->object.setUserPointer(body.get());
+    const int layer = collider.GetGameObject().GetLayer();
+    body->layerBit = 1u << static_cast<unsigned>(layer);
+    body->meets = m_Layers.MaskOf(layer);
     m_World.addCollisionObject(&body->object);
     m_Ids.emplace(&collider, body->id);
     m_Bodies.emplace(body->id, std::move(body));
@@ -203,7 +206,8 @@ template <class C>
 bool CollisionSpace<C>::MayMeet(const Body& a, const Body& b) {
     const C* first = a.collider.Get();
     const C* second = b.collider.Get();
-    return first && second && &first->GetGameObject() != &second->GetGameObject();
+    return first && second && &first->GetGameObject() != &second->GetGameObject() && (a.meets & b.layerBit) != 0 &&
+           (b.meets & a.layerBit) != 0;
 }
 
 template <class C>

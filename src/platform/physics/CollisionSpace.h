@@ -13,6 +13,7 @@
 #include "platform/object/Ref.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/LayerCollisionMatrix.h"
 
 namespace Platform {
 
@@ -50,9 +51,12 @@ public:
         // Where the last physics step saw it, or where it joined: a collider is swept from
         // there, never from where it stood before it joined.
         btTransform stepPose = btTransform::getIdentity();
+        // Its object's layer and the layers it meets, as they were when it joined.
+        std::uint32_t layerBit = 1;
+        std::uint32_t meets = 0xffffffffu;
     };
 
-    CollisionSpace() = default;
+    explicit CollisionSpace(const LayerCollisionMatrix& layers) : m_Layers(layers) {}
     ~CollisionSpace();
     CollisionSpace(const CollisionSpace&) = delete;
     CollisionSpace& operator=(const CollisionSpace&) = delete;
@@ -74,7 +78,7 @@ public:
 
     btCollisionWorld& GetWorld() { return m_World; }
     static const Body& BodyOf(const btCollisionObject& object);
-    // Both colliders exist and stand on different objects.
+    // Both colliders exist, stand on different objects, and their layers meet.
     static bool MayMeet(const Body& a, const Body& b);
 
 private:
@@ -82,6 +86,7 @@ private:
     static SpaceContact<C> ContactOf(const Body& a, const Body& b, float dt);
     static btDefaultCollisionConstructionInfo PoolSizes();
 
+    const LayerCollisionMatrix& m_Layers;
     btDefaultCollisionConfiguration m_Configuration{PoolSizes()};
     btCollisionDispatcher m_Dispatcher{&m_Configuration};
     btNullPairCache m_NoPairs;  // contacts are asked for body by body, so no pair cache is kept

@@ -22,6 +22,10 @@ PhysicsWorld& World() {
 
 }  // namespace
 
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { World().GetLayerCollisions().Ignore(a, b, ignore); }
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) { return World().GetLayerCollisions().Ignores(a, b); }
+
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                            std::uint32_t layerMask, QueryTriggers triggers) {
     return Nearest(RaycastAll(origin, direction, maxDistance, layerMask, triggers));

@@ -22,6 +22,11 @@ public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     static constexpr std::uint32_t kAllLayers = CastFilter::kAllLayers;
 
+    // Colliders of the two layers report no contacts with each other from now on (or again, with
+    // `ignore` false); a collider already in the world keeps what it had when it joined.
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int a, int b);
+
     static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                              float maxDistance = kInfinity, std::uint32_t layerMask = kAllLayers,
                                              QueryTriggers triggers = QueryTriggers::Include);

@@ -12,6 +12,8 @@ namespace Platform {
 // The colliders of one kind and their contacts.
 template <class C>
 struct PhysicsWorld::Dimension {
+    explicit Dimension(const LayerCollisionMatrix& layers) : space(layers) {}
+
     CollisionSpace<C> space;
     ContactTracker<C> tracker{space};
 
@@ -33,8 +35,8 @@ struct PhysicsWorld::Dimension {
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : m_Engine(engine),
-      m_3D(std::make_unique<Dimension<Collider>>()),
-      m_2D(std::make_unique<Dimension<Collider2D>>()),
+      m_3D(std::make_unique<Dimension<Collider>>(m_Layers)),
+      m_2D(std::make_unique<Dimension<Collider2D>>(m_Layers)),
       m_Casts(std::make_unique<PhysicsCasts>(m_3D->space)) {
     m_Engine.SetPhysicsStep([this](float fixedDt) { Step(fixedDt); });
 }

@@ -7,6 +7,7 @@
 
 #include "platform/physics/CastFilter.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace Platform {
@@ -37,6 +38,9 @@ public:
 
     void Step(float fixedDt);
 
+    // Which layers report contacts with which, in 3D and 2D alike.
+    LayerCollisionMatrix& GetLayerCollisions() { return m_Layers; }
+
     // All 3D colliders met, nearest first (see PhysicsCasts).
     std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                        const CastFilter& filter);
@@ -48,6 +52,7 @@ private:
     struct Dimension;
 
     Engine& m_Engine;
+    LayerCollisionMatrix m_Layers;
     std::unique_ptr<Dimension<Collider>> m_3D;
     std::unique_ptr<Dimension<Collider2D>> m_2D;
     std::unique_ptr<PhysicsCasts> m_Casts;

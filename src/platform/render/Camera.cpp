@@ -1,11 +1,14 @@
 #include "platform/render/Camera.h"
 
+#include <cstdint>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/loop/Engine.h"
 #include "platform/loop/Screen.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Platform {
@@ -18,7 +21,25 @@ constexpr const char* kMainCameraTag = "MainCamera";
 
 // The renderer asks every frame: the walk stops at the first match (the main scene builds its
 // camera first) and keeps nothing, so asking allocates nothing.
+namespace {
+
+// The last answer of Main, good until a camera is enabled or disabled somewhere, or the answer
+// itself stops qualifying: the search walks every loaded scene, and Main is asked every frame.
+Ref<Camera> s_MainCache;
+std::uint64_t s_CameraChanges = 0;
+std::uint64_t s_CachedAt = ~std::uint64_t{0};
+
+}  // namespace
+
+void Camera::OnEnable() { ++s_CameraChanges; }
+
+void Camera::OnDisable() { ++s_CameraChanges; }
+
 Camera* Camera::Main() {
+    if (Camera* cached = s_MainCache.Get(); cached != nullptr && s_CachedAt == s_CameraChanges && cached->IsActiveAndEnabled() &&
+                                             cached->CompareTag(kMainCameraTag)) {
+        return cached;
+    }
     Camera* found = nullptr;
     Engine::Current().GetSceneManager().Visit([&found](GameObject& object) {
         if (object.IsActiveInHierarchy() && object.CompareTag(kMainCameraTag)) {
@@ -28,6 +49,8 @@ Camera* Camera::Main() {
         }
         return found == nullptr;
     });
+    s_MainCache = found;
+    s_CachedAt = s_CameraChanges;
     return found;
 }
 

@@ -15,10 +15,15 @@ namespace Platform {
 // lies within -w..w on every axis, the near plane at -w, the far plane at +w.
 class Camera : public Component {
 public:
+    // Remembered between calls until a camera is enabled or disabled, or the one remembered stops
+    // qualifying; a tag given to another enabled camera later is seen after the next such change.
     static Camera* Main();
 
     // Width / height: the set aspect, else the screen's.
     float GetAspect() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
     void SetAspect(float aspect) { m_Aspect = aspect; }
 
     // World to camera space.
