@@ -25,6 +25,7 @@ constexpr float kCoinRadius = 0.36f;
 constexpr float kCoinThickness = 0.12f;
 constexpr float kLevelGrowth = 0.02f;  // each level a little larger, so a higher coin stands out
 constexpr float kBodyRadius = 0.3f;
+constexpr float kLaneDepth = 0.05f;  // the lane lies this far below the path's points
 constexpr float kMergeShrinkTime = 0.6f;
 constexpr float kSpawnPopTime = 0.35f;
 constexpr float kSpecialCoinSpeedMultiplier = 1.5f;
@@ -33,11 +34,13 @@ constexpr int kIncomeTextCopies = 4;
 const glm::vec3 kGateSize{1.0f, 1.1f, 0.12f};
 const glm::vec3 kModelTurn{0.0f, 0.0f, 90.0f};  // a coin rolls on its edge
 
+float RadiusOf(int level) { return kCoinRadius + kLevelGrowth * static_cast<float>(level); }
+
 std::shared_ptr<const Platform::Mesh> CoinMesh(int level) {
     static const auto meshes = [] {
         std::vector<std::shared_ptr<const Platform::Mesh>> all;
         for (int l = 1; l <= Korvel::Track::CoinController::kMaxLevel; ++l) {
-            all.push_back(Platform::MeshShapes::Cylinder(kCoinRadius + kLevelGrowth * static_cast<float>(l), kCoinThickness, 24));
+            all.push_back(Platform::MeshShapes::Cylinder(RadiusOf(l), kCoinThickness, 24));
         }
         return all;
     }();
@@ -80,8 +83,10 @@ void BuildCoin(Platform::GameObject& root) {
     auto& coin = BuildCoinBody<Korvel::Track::CoinController>(root);
     Platform::GameObject& models = *coin.m_MeshPlaceHolder;
     for (int level = 1; level <= Korvel::Track::CoinController::kMaxLevel; ++level) {
+        // Rolling on its edge on the lane: raised by its radius (x is up once the models turn).
         Platform::GameObject& model = Look::MakeSolid("Level" + std::to_string(level), models.GetTransform(), CoinMesh(level),
-                                                      "CoinLevel" + std::to_string(level), glm::vec3(0.0f));
+                                                      "CoinLevel" + std::to_string(level),
+                                                      {RadiusOf(level) - kLaneDepth, 0.0f, 0.0f});
         model.SetActive(false);
     }
     coin.m_MergeFeedbacks = MakeScaleFeedback(root, "MergeFeedback", models, glm::vec3(1.0f), glm::vec3(0.1f), kMergeShrinkTime);
