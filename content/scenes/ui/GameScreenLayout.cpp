@@ -1,6 +1,7 @@
 #include "economy/PropertyBtn_new.h"
 #include "platform/input/TouchArea.h"
 #include "scenes/ui/UISceneParts.h"
+#include "track/BoostController.h"
 #include "ui/CoreButton.h"
 #include "ui/GameScreen.h"
 #include "ui/ScreenBuilder.h"
@@ -80,6 +81,8 @@ void BuildGameScreen() {
     Platform::Transform* frame = nullptr;
     auto& screen = ScreenBuilder::MakeScreen<Korvel::UI::GameScreen>("GameScreen", kGameOrder, frame);
     screen.m_TouchArea = BuildTouchArea(*frame);
+    // Which boost offers were shown, and the remote cooldowns, for whoever wants to read them.
+    screen.GetGameObject().AddComponent<Korvel::Track::BoostController>();
 
     const Upgrade upgrades[] = {
         {"AddCoin", "ADD COIN", &Korvel::UI::GameScreen::AddCoin, &Korvel::UI::GameScreen::m_AddCoinProperty},
