@@ -8,7 +8,6 @@
 #include "ads/AnalyticsReporter.h"
 #include "core/EventManager.h"
 #include "core/Logger.h"
-#include "core/NumberFormat.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "track/MapManager.h"
@@ -69,7 +68,7 @@ void AdsPopUp::Show() {
     m_isActive = true;
     SetTimeMultiplier(0.0f);
     m_Income = OfferedIncome();
-    SetText(m_IncomeText, Core::NumberFormat::Fixed(m_Income, 2) + m_TextPrefix);
+    SetText(m_IncomeText, UI::DisplayNumbers::FixedForm(m_Income, 2) + m_TextPrefix);
     Customise();
     if (m_ShowFeedbacks) {
         m_ShowFeedbacks->PlayFeedbacks();

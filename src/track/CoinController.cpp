@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
+#include "ui/DisplayNumbers.h"
 
 namespace Korvel::Track {
 
@@ -29,7 +30,8 @@ std::int32_t CoinController::ValueOfLevel(std::int32_t level) {
     if (factor == 0.0f) {
         factor = 1.0f;
     }
-    return static_cast<std::int32_t>(factor * static_cast<float>(table[static_cast<std::size_t>(level - 1)].m_CoinAmount));
+    const auto value = static_cast<float>(table[static_cast<std::size_t>(level - 1)].m_CoinAmount);
+    return UI::DisplayNumbers::TruncateToInt32(factor * value);
 }
 
 CoinController* CoinController::OfBody(const Platform::Component& body) {

@@ -1,6 +1,5 @@
 #include "track/InComeGateController.h"
 
-#include "core/NumberFormat.h"
 #include "core/Utilities.h"
 #include "data/PlayerData.h"
 #include "platform/loop/Engine.h"
@@ -12,6 +11,7 @@
 #include "track/IncomeTxtController.h"
 #include "track/MapController.h"
 #include "track/MapManager.h"
+#include "ui/DisplayNumbers.h"
 #include "ui/GameScreen.h"
 
 namespace Korvel::Track {
@@ -66,7 +66,7 @@ void InComeGateController::OnTriggerEnter(Platform::Collider& other) {
         amount = track->m_IncomeBoostMultiplier * amount;
     }
     if (auto* player = Data::PlayerData::Instance()) {
-        player->IncreaseCoin(static_cast<std::int64_t>(static_cast<std::int32_t>(amount)));
+        player->IncreaseCoin(UI::DisplayNumbers::TruncateToInt32(amount));
     }
     ShowAmount(amount);
     if (auto* screen = UI::GameScreen::Instance(); screen != nullptr && screen->m_IconFeedbacks) {
@@ -89,7 +89,7 @@ void InComeGateController::ShowAmount(float amount) {
         }
     });
     if (auto* controller = text->GetComponent<IncomeTxtController>(); controller != nullptr && controller->m_TextMesh) {
-        controller->m_TextMesh->m_Text = Core::NumberFormat::General(amount) + "$";
+        controller->m_TextMesh->m_Text = UI::DisplayNumbers::GeneralForm(amount) + "$";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "track/MapManager.h"
 
+#include <algorithm>
+
 #include "ads/AnalyticsReporter.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
@@ -10,6 +12,7 @@
 #include "track/PlayerController.h"
 #include "track/UnlockCarScript.h"
 #include "ui/CoinSec.h"
+#include "ui/DisplayNumbers.h"
 #include "ui/DisplayNumbers.h"
 #include "ui/GameScreen.h"
 
@@ -57,6 +60,7 @@ void MapManager::OnEnable() {
         }
     }
     SetMap(record->m_ActiveMapIndex);
+    KeepUnlockedMapsInReach(*record);
     if (UI::GameScreen* screen = UI::GameScreen::Instance()) {
         if (NextMapBtn* next = screen->m_NextMapBtn.Get(); next != nullptr && next->m_Btn) {
             m_NextListener = next->m_Btn->m_OnClick.AddListener([this] { NextMap(); });
@@ -76,6 +80,17 @@ void MapManager::OnDisable() {
         if (screen->m_PrevMapBtn) {
             screen->m_PrevMapBtn->m_OnClick.RemoveListener(m_PreviousListener);
         }
+    }
+}
+
+// The save is outside input: the highest unlocked map is at least the first and the shown one,
+// or the next map would open for nothing.
+void MapManager::KeepUnlockedMapsInReach(Data::Local::GameData& record) {
+    const std::int32_t least = std::max(record.m_ActiveMapIndex, 0);
+    if (record.m_LastMapIndex < least) {
+        Platform::Log::Error("[MapManager] The save's m_LastMapIndex " + std::to_string(record.m_LastMapIndex) +
+                             " is below the shown map " + std::to_string(least) + "; it is taken as " + std::to_string(least));
+        record.m_LastMapIndex = least;
     }
 }
 
@@ -228,7 +243,7 @@ Platform::Routine MapManager::CoinPerSec() {
                 all += rate;
             }
         }
-        Data::PlayerData::Instance()->IncreaseCoin(static_cast<std::int64_t>(background));
+        Data::PlayerData::Instance()->IncreaseCoin(UI::DisplayNumbers::TruncateToInt64(background));
         m_AllMapCoinPerSec = all;
     }
 }

@@ -8,6 +8,10 @@
 #include "platform/object/Ref.h"
 #include "platform/routine/Routine.h"
 
+namespace Korvel::Data::Local {
+struct GameData;
+}
+
 namespace Korvel::Track {
 
 class MapController;
@@ -36,6 +40,7 @@ public:
 
 private:
     void MapBtnChecker();
+    static void KeepUnlockedMapsInReach(Data::Local::GameData& record);
     MapController* MapAt(std::int32_t index) const;
     void HideAllMaps() const;
 

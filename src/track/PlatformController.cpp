@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsReporter.h"
-#include "core/NumberFormat.h"
 #include "core/Utilities.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
@@ -26,6 +26,7 @@
 #include "track/SpecialCoin.h"
 #include "track/UnlockCarScript.h"
 #include "ui/CoinSec.h"
+#include "ui/DisplayNumbers.h"
 #include "ui/GameScreen.h"
 
 namespace Korvel::Track {
@@ -205,19 +206,41 @@ void PlatformController::Setup() {
     for (int index = 0; gates > static_cast<float>(index) && index < GateSlotCount(); ++index) {
         SetGateActive(index);
     }
-    const Data::Local::MapData* record = MapRecord();
+    Data::Local::MapData* record = MapRecord();
     if (record == nullptr) {
         Platform::Log::Error("[PlatformController] The save holds no record for map " + std::to_string(m_MapIndex) +
                              "; the track starts without coins");
         return;
     }
-    const std::vector<std::int32_t> counts = record->m_CoinListWithCount;
-    const std::size_t levels = std::min<std::size_t>(counts.size(), CoinController::kMaxLevel);
-    for (std::size_t entry = 0; entry < levels; ++entry) {
+    const std::vector<std::int32_t> counts = BuildableCounts(*record);
+    for (std::size_t entry = 0; entry < counts.size(); ++entry) {
         for (std::int32_t n = 0; n < counts[entry]; ++n) {
             SetupAddCoin(static_cast<std::int32_t>(entry) + 1);
         }
     }
+}
+
+// The save is outside input: a count edited far beyond play would build coins until the game
+// stalls. The track builds at most kMostCoins, lowest levels first, and the record keeps
+// the counts it built.
+std::vector<std::int32_t> PlatformController::BuildableCounts(Data::Local::MapData& _record) const {
+    std::vector<std::int32_t>& counts = _record.m_CoinListWithCount;
+    std::int32_t room = kMostCoins;
+    bool cut = false;
+    for (std::size_t entry = 0; entry < counts.size(); ++entry) {
+        const bool isLevel = entry < static_cast<std::size_t>(CoinController::kMaxLevel);
+        const std::int32_t usable = isLevel ? std::clamp(counts[entry], 0, room) : 0;
+        cut = cut || usable != counts[entry];
+        counts[entry] = usable;
+        room -= usable;
+    }
+    if (cut) {
+        Platform::Log::Error("[PlatformController] The save's coin counts for map " + std::to_string(m_MapIndex) +
+                             " are outside 0 to " + std::to_string(kMostCoins) +
+                             " coins in all; the track keeps the first that fit. Correct m_CoinListWithCount in " +
+                             Data::PlayerData::FilePath().string() + " to keep others");
+    }
+    return counts;
 }
 
 void PlatformController::SetGateActive(int slot) const {
@@ -507,7 +530,15 @@ void PlatformController::Generate(std::int32_t _count, float _spacing) {
 void PlatformController::AddCoinBtn() { AddCoin(1); }
 
 void PlatformController::AddCoinAmount(std::int32_t _amount) {
-    for (std::int32_t n = 0; n < _amount; ++n) {
+    // The amount comes from the remote tuning: the track takes no more coins than it can hold.
+    Prune(m_AllCoins);
+    const auto room = std::max<std::int64_t>(kMostCoins - static_cast<std::int64_t>(m_AllCoins.size()), 0);
+    if (_amount > room) {
+        Platform::Log::Error("[PlatformController] Map " + std::to_string(m_MapIndex) + " holds " +
+                             std::to_string(m_AllCoins.size()) + " coins; of the " + std::to_string(_amount) +
+                             " asked for, " + std::to_string(room) + " are added. m_RewardedAddCoinAmount is far too large");
+    }
+    for (std::int64_t n = 0; n < std::min<std::int64_t>(_amount, room); ++n) {
         AddCoin(1);
     }
 }
@@ -688,7 +719,7 @@ void PlatformController::CoinPerSec(std::int32_t _multiplier) {
     }
     if (UI::GameScreen* screen = Screen(); screen != nullptr && static_cast<std::size_t>(m_MapIndex) < screen->m_CoinSecList.size()) {
         if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
-            label->SetCoinTxt("$" + Core::NumberFormat::Fixed(rate, 1) + "/S");
+            label->SetCoinTxt("$" + UI::DisplayNumbers::FixedForm(rate, 1) + "/S");
         }
     }
     if (Data::Local::MapData* record = MapRecord()) {
@@ -703,7 +734,7 @@ void PlatformController::CoinPerSecWrite() {
         return;
     }
     if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
-        label->SetCoinTxt("$" + Core::NumberFormat::Fixed(record->m_SecCoinValue, 1) + "/S");
+        label->SetCoinTxt("$" + UI::DisplayNumbers::FixedForm(record->m_SecCoinValue, 1) + "/S");
     }
 }
 
@@ -713,6 +744,14 @@ namespace {
 
 void ReportBoost(std::string_view event) {
     Ads::AnalyticsReporter::SendCustomEvent(event);
+}
+
+// ceil(rate x multiplier) + base, kept within a coin's 32-bit amount: a late map's boosted rate
+// can take it past that, and the coin then holds the most it can rather than a wrapped amount.
+std::int32_t SpecialCoinValue(float rate, float multiplier, std::int32_t base) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    const std::int64_t share = UI::DisplayNumbers::TruncateToInt32(std::ceil(rate * multiplier));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(share + base, Limits::min(), Limits::max()));
 }
 
 }  // namespace
@@ -762,7 +801,7 @@ Platform::Routine PlatformController::Countdown(float (PlatformController::*dura
     while (elapsed < (this->*duration)()) {
         elapsed += Platform::Time::DeltaTime();
         if (Platform::Text* text = label.Get()) {
-            text->m_Text = Core::NumberFormat::Fixed((this->*duration)() - elapsed, 1);
+            text->m_Text = UI::DisplayNumbers::FixedForm((this->*duration)() - elapsed, 1);
         }
         co_await Platform::NextFrame();
     }
@@ -832,7 +871,7 @@ Platform::Routine PlatformController::SpecialCoinRoutine() {
     const float rate = record != nullptr ? record->m_SecCoinValue : 0.0f;
     const float multiplier = tuning != nullptr ? tuning->m_SpecialCoinAmountMultiplier : 0.0f;
     const std::int32_t base = tuning != nullptr ? tuning->m_SpecialCoinAmountBase : 0;
-    const auto value = static_cast<std::int32_t>(std::ceil(rate * multiplier)) + base;
+    const std::int32_t value = SpecialCoinValue(rate, multiplier, base);
 
     m_SpecialCoinBoost = true;
     HideButton(screen->m_AddSpecialCoinBtn);

@@ -46,6 +46,10 @@ public:
     static constexpr float kSpinDegreesPerFrame = 0.1f;
     static constexpr float kMergeDuration = 1.0f;
     static constexpr float kMergedCoinDelay = 0.5f;
+    // The most coins one track holds: far more than play puts on a map (m_MaxCoins, 80 by
+    // default, and a few rewarded ones past it), few enough that a save or a remote value
+    // edited far beyond them cannot stall the game.
+    static constexpr std::int32_t kMostCoins = 1000;
 
     std::int32_t m_MapIndex = 0;
     float m_CoinCurrentSpeed = 1.0f;
@@ -145,6 +149,7 @@ private:
     CoinController* MakeCoin(const Platform::Ref<Platform::GameObject>& parent);
     CoinController* Enqueue(std::int32_t _level);
     void CountCoin(std::int32_t _level, std::int32_t _delta);
+    std::vector<std::int32_t> BuildableCounts(Data::Local::MapData& _record) const;
     void MergeChecker();
     void MergeAddCoin(std::int32_t _level, std::size_t pending);
     void JoinQueue(const Platform::Ref<CoinController>& coin, std::int32_t _level, std::size_t pending);

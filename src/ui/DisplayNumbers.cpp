@@ -41,4 +41,11 @@ std::string DisplayNumbers::GeneralForm(float _value) {
     return std::string(buffer.data(), written.ptr);
 }
 
+std::string DisplayNumbers::FixedForm(float _value, int _decimals) {
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), _value, std::chars_format::fixed,
+                                       std::clamp(_decimals, 0, 9));
+    return std::string(buffer.data(), written.ptr);
+}
+
 }  // namespace Korvel::UI

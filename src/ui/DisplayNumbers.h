@@ -16,6 +16,9 @@ public:
     // The general form with up to 7 significant digits and no trailing zeros, '.' as decimal
     // separator whatever the device's language: 3 -> "3", 1.5 -> "1.5", 0.1 -> "0.1".
     static std::string GeneralForm(float _value);
+    // Exactly `_decimals` digits after the point, rounded, a point whatever the locale:
+    // FixedForm(4.0f, 1) is "4.0", FixedForm(16.25f, 2) is "16.25".
+    static std::string FixedForm(float _value, int _decimals);
 };
 
 }  // namespace Korvel::UI

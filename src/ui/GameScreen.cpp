@@ -70,12 +70,20 @@ Platform::Routine GameScreen::IEPopUpShow() {
 
 void GameScreen::Show() {
     EventScreen<GameScreen>::Show();
-    StartRoutine(IEPopUpShow(), "IEPopUpShow");
+    // One timer at a time: a show after a show restarts it rather than running two.
+    StopRoutine(m_PopUpTimer);
+    m_PopUpTimer = StartRoutine(IEPopUpShow(), "IEPopUpShow");
     if (Platform::Text* label = m_AddCoinValueTxt.Get()) {
         if (auto* remote = Data::RemoteVariables::Instance()) {
             label->m_Text = "X" + std::to_string(remote->m_Parameters.m_RewardedAddCoinAmount);
         }
     }
+}
+
+void GameScreen::Hide() {
+    EventScreen<GameScreen>::Hide();
+    // No offers outside play.
+    StopRoutine(m_PopUpTimer);
 }
 
 void GameScreen::Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events) {

@@ -9,6 +9,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/routine/Routine.h"
+#include "platform/routine/RoutineHandle.h"
 #include "platform/ui/Text.h"
 #include "ui/CoreButton.h"
 #include "ui/EventScreen.h"
@@ -75,6 +76,7 @@ public:
 
 protected:
     void Show() override;
+    void Hide() override;
 
 private:
     // The analytics events of one rewarded offer.
@@ -86,6 +88,8 @@ private:
     // What a sale does on the shown map's track before the upgrade's level rises.
     using TrackAction = void (*)(bool rewarded);
     void Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events);
+
+    Platform::RoutineHandle m_PopUpTimer;
 };
 
 }  // namespace Korvel::UI

@@ -28,6 +28,25 @@ INSTANTIATE_TEST_SUITE_P(Values, GeneralFormTest,
                                            GeneralCase{1.0f / 3.0f, "0.3333333"}, GeneralCase{1234567.0f, "1234567"},
                                            GeneralCase{12345678.0f, "1.234568e+07"}, GeneralCase{-4.5f, "-4.5"}));
 
+struct FixedCase {
+    float value;
+    int decimals;
+    const char* text;
+};
+
+class FixedFormTest : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedFormTest, ExactlyTheDecimalsAskedFor) {
+    EXPECT_EQ(DisplayNumbers::FixedForm(GetParam().value, GetParam().decimals), GetParam().text);
+}
+
+// Rates ("$4.0/S"), countdowns ("9.8") and the reward pop-up's amount ("16.25$").
+INSTANTIATE_TEST_SUITE_P(Values, FixedFormTest,
+                         ::testing::Values(FixedCase{4.0f, 1, "4.0"}, FixedCase{36.0f, 1, "36.0"}, FixedCase{12.25f, 1, "12.2"},
+                                           FixedCase{9.8333f, 1, "9.8"}, FixedCase{-0.01f, 1, "-0.0"},
+                                           FixedCase{16.25f, 2, "16.25"}, FixedCase{12.5f, 2, "12.50"},
+                                           FixedCase{276357.7f, 1, "276357.7"}));
+
 struct TruncationCase {
     float value;
     std::int64_t truncated;

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "support/TrackFixture.h"
+
+namespace TrackTests {
+namespace {
+
+using Korvel::Track::PlatformController;
+using Korvel::UI::GameScreen;
+using Rewarded = Platform::SimulatedAdNetwork::RewardedMode;
+
+// The boosts of map 0, bought with watched advertisements, with two coins riding.
+class BoostTest : public TestSupport::TrackTest {
+protected:
+    void BeginRiding() {
+        Counts() = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        Begin();
+        RunUntilAllRide();
+    }
+    float RiderSpeed(std::size_t coin = 0) { return SpeedOf(*Track().m_ActiveCoins.at(coin)); }
+};
+
+// Each boost: its button, panel, countdown, flag, analytics event and default timings.
+struct BoostCase {
+    const char* name;
+    Platform::Ref<Korvel::Core::UI::CoreButton> GameScreen::*button;
+    Platform::Ref<Platform::GameObject> GameScreen::*panel;
+    Platform::Ref<Platform::Text> GameScreen::*countdown;
+    bool PlatformController::*flag;
+    const char* event;
+    float duration;
+    float cooldown;
+};
+
+void PrintTo(const BoostCase& c, std::ostream* os) { *os << c.name; }
+
+class BoostTimingTest : public BoostTest, public ::testing::WithParamInterface<BoostCase> {
+protected:
+    bool Running() { return Track().*GetParam().flag; }
+    bool ButtonShown() const { return ObjectShown(screen->*GetParam().button); }
+    bool PanelShown() const { return Shown(screen->*GetParam().panel); }
+};
+
+TEST_P(BoostTimingTest, ABoostRunsItsDurationThenItsButtonComesBackAfterTheCooldown) {
+    const BoostCase& c = GetParam();
+    BeginRiding();
+    network->SetRewarded(Rewarded::Finish);
+
+    (screen->*c.button)->m_OnClick.Invoke("test");
+
+    EXPECT_TRUE(Running());
+    EXPECT_TRUE(PanelShown());
+    EXPECT_FALSE(ButtonShown());
+    EXPECT_FALSE(Shown(screen->m_MapBtnsContainer)) << "no map change while a boost runs";
+    EXPECT_EQ(Events(c.event), 1);
+    EXPECT_EQ(MapIdOf(c.event), 1);
+
+    Run(c.duration - kFrame);
+    EXPECT_TRUE(Running());
+    EXPECT_EQ((screen->*c.countdown)->m_Text, "0.0");
+    Step(1);
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(Shown(screen->m_MapBtnsContainer));
+    EXPECT_FALSE(ButtonShown());
+
+    Run(c.cooldown - kFrame);
+    EXPECT_FALSE(ButtonShown());
+    Step(1);
+    EXPECT_TRUE(ButtonShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, BoostTimingTest,
+    ::testing::Values(BoostCase{"SpeedBoost", &GameScreen::m_SpeedBoostBtn, &GameScreen::m_SpeedBoostPanel,
+                                &GameScreen::m_SpeedBoostCountDownTxt, &PlatformController::m_SpeedBoost,
+                                "rw_speed_boost", 10.0f, 20.0f},
+                      BoostCase{"IncomeBoost", &GameScreen::m_IncomeBoostBtn, &GameScreen::m_IncomeBoostPanel,
+                                &GameScreen::m_IncomeBoostCountDownTxt, &PlatformController::m_IncomeBoost,
+                                "rw_income_boost", 10.0f, 25.0f},
+                      BoostCase{"SpecialCoin", &GameScreen::m_AddSpecialCoinBtn,
+                                &GameScreen::m_AddSpecialCoinPanel, &GameScreen::m_AddSpecialCoinCountDownTxt,
+                                &PlatformController::m_SpecialCoinBoost, "rw_special_coin", 10.0f, 30.0f}),
+    [](const ::testing::TestParamInfo<BoostCase>& info) { return std::string(info.param.name); });
+
+// An advertisement that is skipped, fails or is not there: the boost stays available, with
+// nothing reported.
+struct UnwatchedCase {
+    const char* name;
+    Rewarded mode;
+};
+
+void PrintTo(const UnwatchedCase& c, std::ostream* os) { *os << c.name; }
+
+class BoostUnwatchedTest : public BoostTest, public ::testing::WithParamInterface<UnwatchedCase> {};
+
+TEST_P(BoostUnwatchedTest, ABoostWhoseAdvertisementIsNotWatchedChangesNothing) {
+    BeginRiding();
+    network->SetRewarded(GetParam().mode);
+    const float rate = Record().m_SecCoinValue;
+
+    for (auto button : {&GameScreen::m_SpeedBoostBtn, &GameScreen::m_IncomeBoostBtn,
+                        &GameScreen::m_AddSpecialCoinBtn}) {
+        (screen->*button)->m_OnClick.Invoke("test");
+        EXPECT_TRUE(ObjectShown(screen->*button));
+    }
+    Run(1.0f);
+
+    EXPECT_FALSE(Track().m_SpeedBoost || Track().m_IncomeBoost || Track().m_SpecialCoinBoost);
+    EXPECT_FALSE(Shown(screen->m_SpeedBoostPanel) || Shown(screen->m_IncomeBoostPanel) || Shown(screen->m_AddSpecialCoinPanel));
+    EXPECT_EQ(RiderSpeed(), DefaultSpeed());
+    EXPECT_FLOAT_EQ(Record().m_SecCoinValue, rate);
+    for (const char* event : {"rw_speed_boost", "rw_income_boost", "rw_special_coin"}) {
+        EXPECT_EQ(Events(event), 0) << event;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, BoostUnwatchedTest,
+                         ::testing::Values(UnwatchedCase{"Skipped", Rewarded::Skip}, UnwatchedCase{"Failed", Rewarded::Fail},
+                                           UnwatchedCase{"Unavailable", Rewarded::Unavailable}),
+                         [](const ::testing::TestParamInfo<UnwatchedCase>& info) { return std::string(info.param.name); });
+
+// The speed boost owns the speed: three times the default for every riding coin and for coins
+// entering meanwhile, taps ignored; at its end a tap's speed-up, then the default.
+TEST_F(BoostTest, TheSpeedBoostRunsTheCoinsAtThreeTimesTheDefaultSpeedThenATapsSpeedThenTheDefault) {
+    BeginRiding();
+    const float rate = Record().m_SecCoinValue;
+
+    Track().IESpeedBoost();
+    Track().AddCoin(1);
+    RunUntilAllRide();
+
+    EXPECT_EQ(RiderSpeed(0), DefaultSpeed() * 3.0f);
+    EXPECT_EQ(RiderSpeed(2), DefaultSpeed() * 3.0f);
+    EXPECT_EQ(Plays("SpeedUp"), 3) << "two coins at the start, one as it entered";
+    EXPECT_FLOAT_EQ(Record().m_SecCoinValue, 3.0f * 1.5f * rate) << "three coins now, at three times the untapped rate";
+    screen->m_TouchArea->FingerDown(0, glm::vec2(0.0f));
+    EXPECT_EQ(RiderSpeed(0), DefaultSpeed() * 3.0f);
+
+    Run(10.0f);
+    EXPECT_FALSE(Track().m_SpeedBoost);
+    EXPECT_EQ(RiderSpeed(0), DefaultSpeed() * 2.0f);
+    Run(1.0f);
+    EXPECT_EQ(RiderSpeed(0), DefaultSpeed());
+}
+
+TEST_F(BoostTest, SpeedAndIncomeBoostsTogetherMultiplyTheUntappedRate) {
+    Track().m_IncomeBoostMultiplier = 2.0f;
+    BeginRiding();
+    const float rate = Record().m_SecCoinValue;
+
+    Track().IESpeedBoost();
+    Track().IEIncomeBoost();
+
+    EXPECT_FLOAT_EQ(Record().m_SecCoinValue, rate * 3.0f * 2.0f);
+    Run(11.0f);
+    EXPECT_FLOAT_EQ(Record().m_SecCoinValue, rate);
+}
+
+// ceil(stored rate x 3) + 3; the coin rides the spiral on its own, in none of the track's lists,
+// and goes when the boost ends.
+TEST_F(BoostTest, TheSpecialCoinIsWorthTheStoredRateTimesItsMultiplierRoundedUpPlusItsBase) {
+    struct Case {
+        float storedRate;
+        std::int32_t worth;
+    };
+    BeginRiding();
+    // A late map's boosted rate can pass what a 32-bit coin value holds: the coin is then worth
+    // the most it can hold, never a wrapped-round negative amount.
+    for (const Case& c : {Case{12.3f, 40}, Case{0.0f, 3}, Case{1.0e9f, std::numeric_limits<std::int32_t>::max()}}) {
+        SCOPED_TRACE(c.storedRate);
+        Record().m_SecCoinValue = c.storedRate;
+
+        Track().IEAddSpecialCoin();
+        Step(1);
+
+        Korvel::Track::SpecialCoin* special = Track().m_SpecialCoin.Get();
+        ASSERT_NE(special, nullptr);
+        EXPECT_EQ(special->m_CoinAmount, c.worth);
+        EXPECT_EQ(special->m_SplineController->m_Path.Get(), maps[0].spiral);
+        EXPECT_FLOAT_EQ(SpeedOf(*special), DefaultSpeed() * special->m_SpeedMultiplier);
+        EXPECT_EQ(Track().m_AllCoins.size(), 2u);
+        EXPECT_EQ(Track().m_ActiveCoins.size(), 2u);
+        Track().SpeedUp(DefaultSpeed() * 2.0f);
+        EXPECT_FLOAT_EQ(SpeedOf(*special), DefaultSpeed() * special->m_SpeedMultiplier) << "taps leave it alone";
+        Track().SpeedDown(DefaultSpeed());
+
+        Run(10.0f);
+        EXPECT_FALSE(Track().m_SpecialCoin) << "gone with the boost";
+        EXPECT_FALSE(Track().m_SpecialCoinBoost);
+    }
+}
+
+}  // namespace
+}  // namespace TrackTests

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/physics/SphereCollider.h"
+#include "support/TrackFixture.h"
+
+namespace TrackTests {
+namespace {
+
+using Korvel::Track::IncomeTxtController;
+
+class GateTest : public TestSupport::TrackTest {
+protected:
+    // The floating texts of gate slot `slot` that show now.
+    std::vector<std::string> ShownTexts(std::size_t slot) const {
+        std::vector<std::string> texts;
+        Platform::Transform& gate = maps[0].gates[slot]->GetTransform();
+        for (int child = 0; child < gate.GetChildCount(); ++child) {
+            Platform::GameObject& object = gate.GetChild(child).GetGameObject();
+            if (auto* text = object.GetComponent<IncomeTxtController>(); text != nullptr && object.IsActiveSelf()) {
+                texts.push_back(text->m_TextMesh->m_Text);
+            }
+        }
+        return texts;
+    }
+};
+
+// A coin passes the first gate, with or without an income boost of 1.5: the whole part of the
+// amount is paid, at most what a 32-bit amount holds, and the amount itself is shown for 0.8 s.
+struct PassCase {
+    const char* name;
+    std::int32_t coinValue;
+    bool incomeBoost;
+    std::int64_t paid;
+    const char* text;
+};
+
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+
+class GatePassTest : public GateTest, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(GatePassTest, APassPaysTheCoinsValueAndShowsTheAmountOverTheGate) {
+    Tuning().m_CoinLevels[0].m_CoinAmount = GetParam().coinValue;
+    Counts() = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Track().m_IncomeBoostMultiplier = 1.5f;
+    Track().m_IncomeBoost = GetParam().incomeBoost;
+    Begin();
+
+    Run(0.5f);
+
+    EXPECT_EQ(Money(), GetParam().paid);
+    EXPECT_EQ(ShownTexts(0).size(), 1u);
+    if (GetParam().text != nullptr) {
+        EXPECT_EQ(ShownTexts(0), std::vector<std::string>{GetParam().text});
+    }
+    EXPECT_EQ(Plays("Gate0"), 1);
+    EXPECT_EQ(Plays("Icon"), 1);
+    Run(0.8f);
+    EXPECT_EQ(ShownTexts(0), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosts, GatePassTest,
+                         ::testing::Values(PassCase{"Plain", 7, false, 7, "7$"}, PassCase{"IncomeBoost", 7, true, 10, "10.5$"},
+                                           PassCase{"BeyondA32BitAmount", 2000000000, true, 2147483647, nullptr}),
+                         [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GateTest, ABodyThatIsNoCoinNeverPays) {
+    Begin();
+    Step(1);
+    auto& stranger = Platform::GameObject::Create("Stranger").AddComponent<Platform::SphereCollider>();
+    auto* gate = maps[0].gates[0]->GetComponent<Korvel::Track::InComeGateController>();
+
+    gate->OnTriggerEnter(stranger);
+
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Plays("Gate0"), 0);
+}
+
+// Twelve gates and one coin riding three laps: every gate pays once a lap, at a low and a high
+// frame rate, at the default speed and at six times it (a speed boost on top of a tap).
+struct LapCase {
+    const char* name;
+    float fps;
+    float speedFactor;
+};
+
+void PrintTo(const LapCase& c, std::ostream* os) { *os << c.name; }
+
+class GateLapTest : public GateTest, public ::testing::WithParamInterface<LapCase> {};
+
+TEST_P(GateLapTest, EachGatePaysOnceALapWhateverTheFrameRateAndSpeed) {
+    const LapCase& c = GetParam();
+    Counts() = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    SetGates(0, kGateSlots);
+    Begin();
+    Track().SpeedUp(DefaultSpeed() * c.speedFactor);
+    const int laps = 3;
+
+    Run(laps * kTourTime / c.speedFactor, 1.0f / c.fps);
+
+    EXPECT_EQ(Money(), laps * kGateSlots * kCoinValues[0]);
+    for (int slot = 0; slot < kGateSlots; ++slot) {
+        EXPECT_EQ(Plays("Gate" + std::to_string(slot)), laps) << slot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, GateLapTest,
+                         ::testing::Values(LapCase{"Slow15Fps", 15.0f, 1.0f}, LapCase{"Slow240Fps", 240.0f, 1.0f},
+                                           LapCase{"Fastest15Fps", 15.0f, 6.0f}, LapCase{"Fastest240Fps", 240.0f, 6.0f}),
+                         [](const ::testing::TestParamInfo<LapCase>& info) { return std::string(info.param.name); });
+
+// More passes within 0.8 s than the pool has texts: the ring hands out the oldest again.
+TEST_F(GateTest, TheTextPoolIsARingThatRelabelsTheOldestText) {
+    Begin();
+    Step(1);
+    auto* gate = maps[0].gates[0]->GetComponent<Korvel::Track::InComeGateController>();
+    std::vector<Platform::GameObject*> handedOut;
+    for (int pass = 0; pass < 4; ++pass) {
+        handedOut.push_back(gate->GetObj(pass));
+    }
+
+    EXPECT_NE(handedOut[0], handedOut[1]);
+    EXPECT_NE(handedOut[1], handedOut[2]);
+    EXPECT_EQ(handedOut[3], handedOut[0]) << "three copies in the pool";
+    EXPECT_TRUE(handedOut[0]->IsActiveSelf());
+    EXPECT_EQ(gate->GetPooledObject(1), nullptr) << "there is no second pool";
+}
+
+}  // namespace
+}  // namespace TrackTests

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "platform/scene/PrefabRegistry.h"
+#include "support/TrackFixture.h"
+
+namespace TrackTests {
+namespace {
+
+// Map 0 with coins worth 5, 5 and 10 of which only the first rides (the others wait in the
+// stock), two gates and a lap of 10 s; the boosts' flags are set by hand.
+class IncomeRateTest : public TestSupport::TrackTest {
+protected:
+    IncomeRateTest() {
+        Counts() = {2, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+        SetGates(0, 2);
+        Track().m_MinDistance = 100.0f;
+        Track().m_IncomeBoostMultiplier = 2.0f;
+        Begin();
+        Run(0.5f);
+    }
+
+    void AddSpecialCoinWorth(std::int32_t value) {
+        Platform::GameObject* copy =
+            engine.GetPrefabs().Instantiate("SpecialCoin", &Track().m_CoinPlaceHolder->GetTransform());
+        Track().m_SpecialCoin = copy->GetComponent<Korvel::Track::SpecialCoin>();
+        Track().m_SpecialCoin->m_CoinAmount = value;
+    }
+};
+
+TEST_F(IncomeRateTest, TheRateSumsEveryCoinTimesGatesOverTheLapAndTheBoostsApplyInTheirOrder) {
+    ASSERT_EQ(Track().m_ActiveCoins.size(), 1u);
+    ASSERT_EQ(Track().m_DeActiveCoins.size(), 2u);
+    AddSpecialCoinWorth(30);
+    struct Case {
+        const char* name;
+        std::int32_t multiplier;
+        bool speed;
+        bool special;
+        bool income;
+        float rate;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"untapped", 1, false, false, false, 4.0f, "$4.0/S"},
+        {"tapped", 2, false, false, false, 8.0f, "$8.0/S"},
+        {"speed boost", 1, true, false, false, 12.0f, "$12.0/S"},
+        {"and the special coin", 1, true, true, false, 18.0f, "$18.0/S"},
+        {"and the income boost", 1, true, true, true, 36.0f, "$36.0/S"},
+        // The speed boost does not reach the special coin's share; the income boost does.
+        {"special coin and income boost", 1, false, true, true, 20.0f, "$20.0/S"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Track().m_SpeedBoost = c.speed;
+        Track().m_SpecialCoinBoost = c.special;
+        Track().m_IncomeBoost = c.income;
+
+        Track().CoinPerSec(c.multiplier);
+
+        EXPECT_FLOAT_EQ(Record().m_SecCoinValue, c.rate);
+        EXPECT_EQ(RateText(), c.text);
+    }
+}
+
+TEST_F(IncomeRateTest, TheStoredRateIsShownWithOneDecimalDigitAndIsNotSaved) {
+    const int saves = SaveCount();
+    Record().m_SecCoinValue = 12.25f;
+
+    Track().CoinPerSecWrite();
+
+    EXPECT_TRUE(std::regex_match(RateText(), std::regex(R"(\$12\.[23]/S)"))) << RateText();
+    Track().CoinPerSec(1);
+    EXPECT_EQ(SaveCount(), saves);
+}
+
+TEST_F(IncomeRateTest, LeavingTheMapStoresTheUntappedRate) {
+    Track().SpeedUp(DefaultSpeed() * 2.0f);
+    EXPECT_FLOAT_EQ(Record().m_SecCoinValue, 8.0f);
+
+    maps[0].map->GetGameObject().SetActive(false);
+
+    EXPECT_FLOAT_EQ(Record().m_SecCoinValue, 4.0f);
+}
+
+}  // namespace
+}  // namespace TrackTests
