@@ -1,8 +1,8 @@
 #include "track/InComeGateController.h"
 
-#include "core/Utilities.h"
 #include "data/PlayerData.h"
 #include "platform/loop/Engine.h"
+#include "platform/loop/Time.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/PrefabRegistry.h"
 #include "platform/ui/Text.h"
@@ -18,6 +18,7 @@ namespace Korvel::Track {
 
 void InComeGateController::Awake() {
     Platform::PrefabRegistry& prefabs = Platform::Engine::Current().GetPrefabs();
+    m_PendingHides.reserve(kPendingHidesReserved);
     for (Pool& pool : m_Pools) {
         pool.m_PooledObjects.clear();
         for (std::int32_t n = 0; n < pool.m_PoolSize; ++n) {
@@ -77,17 +78,26 @@ void InComeGateController::OnTriggerEnter(Platform::Collider& other) {
     }
 }
 
+void InComeGateController::Update() {
+    // Each shown text goes 0.8 s after its showing; a text taken again from the ring meanwhile
+    // still goes at the earlier time, as the ring is meant to work.
+    const double now = Platform::Time::TimeSinceStart();
+    std::size_t due = 0;
+    while (due < m_PendingHides.size() && m_PendingHides[due].at <= now) {
+        if (Platform::GameObject* label = m_PendingHides[due].text.Get()) {
+            label->SetActive(false);
+        }
+        ++due;
+    }
+    m_PendingHides.erase(m_PendingHides.begin(), m_PendingHides.begin() + static_cast<std::ptrdiff_t>(due));
+}
+
 void InComeGateController::ShowAmount(float amount) {
     Platform::GameObject* text = GetObj(0);
     if (text == nullptr) {
         return;
     }
-    Platform::Ref<Platform::GameObject> shown(text);
-    Core::Utilities::Utilities::DelayedCall(kTextShowTime, [shown] {
-        if (Platform::GameObject* label = shown.Get()) {
-            label->SetActive(false);
-        }
-    });
+    m_PendingHides.push_back({Platform::Ref<Platform::GameObject>(text), Platform::Time::TimeSinceStart() + kTextShowTime});
     if (auto* controller = text->GetComponent<IncomeTxtController>(); controller != nullptr && controller->m_TextMesh) {
         controller->m_TextMesh->m_Text = UI::DisplayNumbers::GeneralForm(amount) + "$";
     }

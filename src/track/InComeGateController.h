@@ -13,8 +13,8 @@
 namespace Korvel::Track {
 
 // One income gate over the spiral: a coin passing through pays its value (more during the
-// income boost), and a floating text shows the amount above the gate. The texts come from a
-// ring of copies made when the gate first becomes active.
+// income boost), and a floating text shows the amount above the gate for 0.8 s. The texts come
+// from a ring of copies made when the gate first becomes active.
 class InComeGateController : public Platform::Component {
 public:
     static constexpr float kTextShowTime = 0.8f;
@@ -34,10 +34,21 @@ public:
     Platform::GameObject* GetObj(std::int32_t _Index);
 
     void Awake() override;
+    void Update() override;
     void OnTriggerEnter(Platform::Collider& other) override;
 
 private:
+    // Room for the texts of a busy gate, so passes at any speed allocate nothing.
+    static constexpr std::size_t kPendingHidesReserved = 64;
+
+    struct PendingHide {
+        Platform::Ref<Platform::GameObject> text;
+        double at = 0.0;
+    };
+
     void ShowAmount(float amount);
+
+    std::vector<PendingHide> m_PendingHides;
 };
 
 }  // namespace Korvel::Track
