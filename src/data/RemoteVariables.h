@@ -28,6 +28,13 @@ public:
     std::vector<Core::Data::RemoteOutPut> m_OutPuts;  // the last text taken for each key
     bool m_UseRemote = false;                         // authoring switch; the store is always asked
 
+    // One tuning parameter as it stands now; `fallback` when the asset is not loaded.
+    template <class T>
+    static T Parameter(T Remote::Parameters::*member, T fallback = T{}) {
+        const RemoteVariables* remote = Instance();
+        return remote != nullptr ? remote->m_Parameters.*member : fallback;
+    }
+
     void Initialize();
     // Takes the three records from the store, each with its current text as the fallback.
     void JsonToData();

@@ -4,18 +4,11 @@
 
 namespace Korvel::Track {
 
-namespace {
+using Data::RemoteVariables;
+using Data::Remote::Parameters;
 
-template <class Member>
-float Remote(Member member) {
-    const auto* remote = Data::RemoteVariables::Instance();
-    return remote != nullptr ? remote->m_Parameters.*member : 0.0f;
-}
-
-}  // namespace
-
-float BoostController::m_SpeedBoostCoolDown() const { return Remote(&Data::Remote::Parameters::m_SpeedBoostCoolDown); }
-float BoostController::m_IncomeBoostCoolDown() const { return Remote(&Data::Remote::Parameters::m_IncomeBoostCoolDown); }
-float BoostController::m_SpecialCoinCoolDown() const { return Remote(&Data::Remote::Parameters::m_SpecialCoinCoolDown); }
+float BoostController::m_SpeedBoostCoolDown() const { return RemoteVariables::Parameter(&Parameters::m_SpeedBoostCoolDown); }
+float BoostController::m_IncomeBoostCoolDown() const { return RemoteVariables::Parameter(&Parameters::m_IncomeBoostCoolDown); }
+float BoostController::m_SpecialCoinCoolDown() const { return RemoteVariables::Parameter(&Parameters::m_SpecialCoinCoolDown); }
 
 }  // namespace Korvel::Track

@@ -72,18 +72,15 @@ void Remove(std::vector<Platform::Ref<CoinController>>& coins, const CoinControl
 // ---- read-through tuning -------------------------------------------------------------------
 
 float PlatformController::m_SpeedBoostDuration() const {
-    const auto* tuning = Tuning();
-    return tuning != nullptr ? tuning->m_SpeedBoostDuration : 0.0f;
+    return Data::RemoteVariables::Parameter(&Data::Remote::Parameters::m_SpeedBoostDuration);
 }
 
 float PlatformController::m_IncomeBoostDuration() const {
-    const auto* tuning = Tuning();
-    return tuning != nullptr ? tuning->m_IncomeBoostDuration : 0.0f;
+    return Data::RemoteVariables::Parameter(&Data::Remote::Parameters::m_IncomeBoostDuration);
 }
 
 float PlatformController::m_SpecialCoinDuration() const {
-    const auto* tuning = Tuning();
-    return tuning != nullptr ? tuning->m_SpecialCoinDuration : 0.0f;
+    return Data::RemoteVariables::Parameter(&Data::Remote::Parameters::m_SpecialCoinDuration);
 }
 
 Data::Local::MapData* PlatformController::MapRecord() const {
@@ -742,10 +739,6 @@ void PlatformController::CoinPerSecWrite() {
 
 namespace {
 
-void ReportBoost(std::string_view event) {
-    Ads::AnalyticsReporter::SendCustomEvent(event);
-}
-
 // ceil(rate x multiplier) + base, kept within a coin's 32-bit amount: a late map's boosted rate
 // can take it past that, and the coin then holds the most it can rather than a wrapped amount.
 std::int32_t SpecialCoinValue(float rate, float multiplier, std::int32_t base) {
@@ -756,41 +749,26 @@ std::int32_t SpecialCoinValue(float rate, float multiplier, std::int32_t base) {
 
 }  // namespace
 
-void PlatformController::SpeedBoost() {
-    Platform::Ref<PlatformController> self(this);
-    if (auto* ads = Ads::AdsManager::Instance()) {
-        ads->ShowRewarded([self] {
-            if (PlatformController* track = self.Get()) {
-                track->IESpeedBoost();
-                ReportBoost("rw_speed_boost");
-            }
-        }, [] {}, [] {});
+void PlatformController::RequestBoost(void (PlatformController::*start)(), std::string_view event) {
+    Ads::AdsManager* ads = Ads::AdsManager::Instance();
+    if (ads == nullptr) {
+        return;
     }
+    // Skipped or failed, the boost simply stays on offer.
+    Platform::Ref<PlatformController> self(this);
+    ads->ShowRewarded(
+        [self, start, event] {
+            if (PlatformController* track = self.Get()) {
+                (track->*start)();
+                Ads::AnalyticsReporter::SendCustomEvent(event);
+            }
+        },
+        [] {}, [] {});
 }
 
-void PlatformController::IncomeBoost() {
-    Platform::Ref<PlatformController> self(this);
-    if (auto* ads = Ads::AdsManager::Instance()) {
-        ads->ShowRewarded([self] {
-            if (PlatformController* track = self.Get()) {
-                track->IEIncomeBoost();
-                ReportBoost("rw_income_boost");
-            }
-        }, [] {}, [] {});
-    }
-}
-
-void PlatformController::AddSpecialCoin() {
-    Platform::Ref<PlatformController> self(this);
-    if (auto* ads = Ads::AdsManager::Instance()) {
-        ads->ShowRewarded([self] {
-            if (PlatformController* track = self.Get()) {
-                track->IEAddSpecialCoin();
-                ReportBoost("rw_special_coin");
-            }
-        }, [] {}, [] {});
-    }
-}
+void PlatformController::SpeedBoost() { RequestBoost(&PlatformController::IESpeedBoost, "rw_speed_boost"); }
+void PlatformController::IncomeBoost() { RequestBoost(&PlatformController::IEIncomeBoost, "rw_income_boost"); }
+void PlatformController::AddSpecialCoin() { RequestBoost(&PlatformController::IEAddSpecialCoin, "rw_special_coin"); }
 
 void PlatformController::IESpeedBoost() { StartRoutine(SpeedBoostRoutine(), "IESpeedBoost"); }
 void PlatformController::IEIncomeBoost() { StartRoutine(IncomeBoostRoutine(), "IEIncomeBoost"); }

@@ -154,6 +154,8 @@ private:
     void MergeAddCoin(std::int32_t _level, std::size_t pending);
     void JoinQueue(const Platform::Ref<CoinController>& coin, std::int32_t _level, std::size_t pending);
     void CommitPendingMerges();
+    // A rewarded advertisement, then the boost and its analytics event.
+    void RequestBoost(void (PlatformController::*start)(), std::string_view event);
     void PlaceHead();
     float GapAtEntry() const;
     void SetSky(std::size_t stage) const;
