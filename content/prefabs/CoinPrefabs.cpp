@@ -10,12 +10,16 @@
 #include "platform/render/MeshShapes.h"
 #include "platform/scene/PrefabRegistry.h"
 #include "platform/spline/SplineFollower.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WorldAnchor.h"
 #include "scenes/track/Look.h"
 #include "track/CoinController.h"
 #include "track/InComeGateController.h"
 #include "track/IncomeTxtController.h"
 #include "track/SpecialCoin.h"
+#include "ui/UiBuilder.h"
 
 namespace Content {
 
@@ -33,6 +37,12 @@ constexpr int kIncomeTextCopies = 4;
 // Narrower than the gap between two turns of the spiral, so a gate sees only its own lane.
 const glm::vec3 kGateSize{1.0f, 1.1f, 0.12f};
 const glm::vec3 kModelTurn{0.0f, 0.0f, 90.0f};  // a coin rolls on its edge
+constexpr int kIncomeTextOrder = 2;              // under every screen
+const glm::vec2 kIncomeTextSize{320.0f, 80.0f};
+constexpr float kIncomeTextFontSize = 54.0f;
+const glm::vec4 kIncomeTextColor{0.85f, 0.42f, 0.05f, 1.0f};
+const glm::vec3 kIncomeTextOffset{0.0f, 1.4f, 0.0f};
+constexpr float kIncomeTextRiseSpeed = 2.0f;  // world units a second, while it shows
 
 float RadiusOf(int level) { return kCoinRadius + kLevelGrowth * static_cast<float>(level); }
 
@@ -104,12 +114,18 @@ void BuildSpecialCoin(Platform::GameObject& root) {
     model.SetActive(true);
 }
 
+// The amount over a gate: a label on its own screen canvas, kept over the gate's place.
 void BuildIncomeText(Platform::GameObject& root) {
     auto& controller = root.AddComponent<Korvel::Track::IncomeTxtController>();
-    Platform::GameObject& canvas = Platform::GameObject::Create("Canvas", &root.GetTransform());
-    canvas.GetTransform().SetLocalPosition({0.0f, 1.6f, 0.0f});
-    controller.m_Canvas = canvas;
-    controller.m_TextMesh = canvas.AddComponent<Platform::Text>();
+    controller.m_Canvas = root;
+    Platform::Canvas& canvas = UiBuilder::MakeCanvas("IncomeTextCanvas", kIncomeTextOrder, &root.GetTransform());
+    Platform::Text& amount = UiBuilder::MakeText("Amount", canvas.GetTransform(), {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kIncomeTextSize},
+                                                 "", kIncomeTextFontSize, kIncomeTextColor);
+    controller.m_TextMesh = amount;
+    auto& anchor = root.AddComponent<Platform::WorldAnchor>();
+    anchor.m_Element = amount.GetGameObject().GetComponent<Platform::RectTransform>();
+    anchor.m_Offset = kIncomeTextOffset;
+    anchor.m_RiseSpeed = kIncomeTextRiseSpeed;
 }
 
 void BuildIncomeGate(Platform::GameObject& root) {

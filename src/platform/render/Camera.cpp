@@ -79,6 +79,14 @@ glm::mat4 Camera::GetProjectionMatrix() const {
     return glm::perspective(glm::radians(m_FieldOfView), aspect, m_NearClip, m_FarClip);
 }
 
+std::optional<glm::vec2> Camera::WorldToViewportPoint(const glm::vec3& world) const {
+    const glm::vec4 clip = GetProjectionMatrix() * GetWorldToCameraMatrix() * glm::vec4(world, 1.0f);
+    if (clip.w <= 0.0f) {
+        return std::nullopt;
+    }
+    return glm::vec2(clip.x, clip.y) / clip.w * 0.5f + 0.5f;
+}
+
 void Camera::NotifyPreRender() {
     for (const auto& component : GetGameObject().GetAllComponents()) {
         if (component->IsEnabled()) {

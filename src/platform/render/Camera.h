@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "platform/object/Component.h"
@@ -31,6 +33,9 @@ public:
     // Camera to clip space: m_FieldOfView (vertical, in degrees) or, when m_Orthographic,
     // m_OrthographicSize (half the view's height), then the aspect and the clip planes.
     glm::mat4 GetProjectionMatrix() const;
+    // Where a world point appears on the view: (0, 0) bottom-left to (1, 1) top-right; none for
+    // a point behind the camera.
+    std::optional<glm::vec2> WorldToViewportPoint(const glm::vec3& world) const;
 
     // The renderer calls this around drawing with this camera.
     template <class Draw>

@@ -1,0 +1,30 @@
+#include "platform/ui/WorldAnchor.h"
+
+#include "platform/loop/Time.h"
+#include "platform/object/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+
+namespace Platform {
+
+void WorldAnchor::OnEnable() { m_EnabledAt = Time::TimeSinceStart(); }
+
+void WorldAnchor::LateUpdate() {
+    RectTransform* element = m_Element.Get();
+    const Camera* camera = Camera::Main();
+    if (element == nullptr || camera == nullptr) {
+        return;
+    }
+    const Canvas* canvas = Canvas::RootOf(element->GetGameObject());
+    const auto risen = static_cast<float>(Time::TimeSinceStart() - m_EnabledAt) * m_RiseSpeed;
+    const glm::vec3 point = GetTransform().GetPosition() + m_Offset + glm::vec3(0.0f, risen, 0.0f);
+    const std::optional<glm::vec2> seen = camera->WorldToViewportPoint(point);
+    element->GetGameObject().SetActive(seen.has_value());
+    if (seen && canvas != nullptr) {
+        // Anchored at the canvas's bottom-left corner, the anchored position is in canvas units.
+        element->m_AnchorMin = element->m_AnchorMax = glm::vec2(0.0f);
+        element->SetAnchoredPosition(*seen * canvas->GetSize());
+    }
+}
+
+}  // namespace Platform

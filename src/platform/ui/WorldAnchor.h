@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Platform {
+
+// Keeps a UI element over a point of the 3D world: every frame the element (on a screen canvas)
+// is moved to where the main camera sees this object's position plus m_Offset, rising by
+// m_RiseSpeed world units a second of game time since this component was last enabled, and
+// hidden while the point is behind the camera. A label over a scene object, without world-space
+// text; labels shown one after another over one place stack up instead of covering each other.
+class WorldAnchor : public Component {
+public:
+    Ref<RectTransform> m_Element;
+    glm::vec3 m_Offset{0.0f};
+    float m_RiseSpeed = 0.0f;
+
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    double m_EnabledAt = 0.0;
+};
+
+}  // namespace Platform
