@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -23,22 +22,22 @@ UiFrame UiFrame::OfCanvas(const Canvas& canvas) {
     return UiFrame{.rect = Rect{glm::vec2(0.0f), canvas.GetSize()}, .canvas = &canvas};
 }
 
-UiFrame UiFrame::Of(const GameObject& object) {
-    std::vector<const GameObject*> chain;  // from `object` up to the top of its tree
-    for (const Transform* transform = &object.GetTransform(); transform != nullptr; transform = transform->GetParent()) {
-        chain.push_back(&transform->GetGameObject());
+namespace {
+
+// The frame of `object` from the top of its tree down, starting over at its root canvas: by
+// recursion up the parents, so asking (every frame, for many elements) allocates nothing.
+UiFrame FrameBelow(const GameObject& object, const Canvas* root) {
+    if (root != nullptr && &object == &root->GetGameObject()) {
+        return UiFrame::OfCanvas(*root);
     }
-    auto below = chain.rbegin();
-    UiFrame frame;
-    if (const Canvas* root = Canvas::RootOf(object)) {
-        below = std::next(std::find(chain.rbegin(), chain.rend(), &root->GetGameObject()));
-        frame = OfCanvas(*root);
-    }
-    for (; below != chain.rend(); ++below) {
-        frame = frame.Child(**below);
-    }
-    return frame;
+    const Transform* parent = object.GetTransform().GetParent();
+    const UiFrame above = parent != nullptr ? FrameBelow(parent->GetGameObject(), root) : UiFrame{};
+    return above.Child(object);
 }
+
+}  // namespace
+
+UiFrame UiFrame::Of(const GameObject& object) { return FrameBelow(object, Canvas::RootOf(object)); }
 
 UiFrame UiFrame::Child(const GameObject& child) const {
     const Transform& transform = child.GetTransform();
