@@ -82,7 +82,6 @@ void CoinController::SpeedUp(float _speed) {
         follower->m_Speed = _speed;
     }
     Play(m_SpeedUpFeedbacks);
-    m_AudioPitch = kSpeedUpPitch;
 }
 
 void CoinController::SpeedDown(float _speed) {
@@ -90,7 +89,6 @@ void CoinController::SpeedDown(float _speed) {
         follower->m_Speed = _speed;
     }
     Play(m_SpeedDownFeedbacks);
-    m_AudioPitch = kSpeedDownPitch;
 }
 
 void CoinController::SplineStart() {

@@ -16,16 +16,12 @@ namespace Korvel::Track {
 class CoinController : public Platform::Component {
 public:
     static constexpr std::int32_t kMaxLevel = 10;
-    static constexpr float kSpeedUpPitch = 1.1f;
-    static constexpr float kSpeedDownPitch = 0.9f;
 
     std::int32_t m_Level = 1;
     std::int32_t m_CoinAmount = 0;
     bool m_InPlatform = false;
     Platform::Ref<Platform::SplineFollower> m_SplineController;
     Platform::Ref<Platform::GameObject> m_MeshPlaceHolder;
-    // The riding sound's pitch; the sound itself comes with the audio sources.
-    float m_AudioPitch = 1.0f;
     Platform::Ref<Platform::FeedbackPlayer> m_MergeFeedbacks;
     Platform::Ref<Platform::FeedbackPlayer> m_MergeSpawnFeedbacks;
     Platform::Ref<Platform::FeedbackPlayer> m_SpeedUpFeedbacks;

@@ -601,7 +601,9 @@ void PlatformController::Merge() {
     }
     // Nothing can merge until the next check; the button must not sell a merge meanwhile.
     if (UI::GameScreen* screen = Screen()) {
-        SetActive(Platform::Ref<Platform::GameObject>(ObjectOf(screen->m_MergeProperty)), false);
+        if (Platform::GameObject* button = ObjectOf(screen->m_MergeProperty)) {
+            button->SetActive(false);
+        }
     }
     m_PendingMerges.push_back({merged, false});
     const std::size_t pending = m_PendingMerges.size() - 1;
