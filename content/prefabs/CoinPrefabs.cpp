@@ -99,7 +99,17 @@ void BuildCoin(Platform::GameObject& root) {
                                                       {RadiusOf(level) - kLaneDepth, 0.0f, 0.0f});
         model.SetActive(false);
     }
-    coin.m_MergeFeedbacks = MakeScaleFeedback(root, "MergeFeedback", models, glm::vec3(1.0f), glm::vec3(0.1f), kMergeShrinkTime);
+    // Merging: the coin flies into the merge point as it shrinks.
+    Platform::FeedbackPlayer& merge =
+        MakeScaleFeedback(root, "MergeFeedback", models, glm::vec3(1.0f), glm::vec3(0.1f), kMergeShrinkTime);
+    auto& flight = merge.GetGameObject().AddComponent<Platform::FeedbackTween>();
+    flight.m_Target = root;
+    flight.m_Property = Platform::FeedbackTween::Properties::LocalPosition;
+    flight.m_FromCurrent = true;
+    flight.m_To = glm::vec3(0.0f);
+    flight.m_Duration = kMergeShrinkTime;
+    merge.m_Feedbacks.emplace_back(flight);
+    coin.m_MergeFeedbacks = merge;
     coin.m_MergeSpawnFeedbacks =
         MakeScaleFeedback(root, "MergeSpawnFeedback", models, glm::vec3(0.2f), glm::vec3(1.4f), kSpawnPopTime);
 }

@@ -74,6 +74,12 @@ void CoinController::Merge(Platform::GameObject& _target) {
     if (auto* follower = m_SplineController.Get()) {
         follower->SetEnabled(false);
     }
+    // On its way to the merge point the coin earns nothing, and once the merged coin stands
+    // there it is gone, whatever its feedback shows.
+    for (Platform::Collider* body : GetGameObject().GetComponents<Platform::Collider>()) {
+        body->SetEnabled(false);
+    }
+    Platform::Object::Destroy(&GetGameObject(), kMergedAway);
     Play(m_MergeFeedbacks);
 }
 

@@ -16,6 +16,8 @@ namespace Korvel::Track {
 class CoinController : public Platform::Component {
 public:
     static constexpr std::int32_t kMaxLevel = 10;
+    // Seconds from a merge to the merged coins' end: when the new coin appears.
+    static constexpr float kMergedAway = 1.0f;
 
     std::int32_t m_Level = 1;
     std::int32_t m_CoinAmount = 0;

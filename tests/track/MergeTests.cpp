@@ -113,6 +113,25 @@ TEST_F(MergeTest, AMergeCountsTheMergedCoinWhenItJoinsTheQueueAndSavesThen) {
     EXPECT_EQ(Levels(Track().m_ActiveCoins), (LevelList{1, 3}));
 }
 
+TEST_F(MergeTest, TheMergedCoinsEarnNothingOnTheirWayAndAreGoneWhenTheNewCoinAppears) {
+    BeginRiding({1, 1, 1});
+    std::vector<Platform::Ref<Korvel::Track::CoinController>> merged(Track().m_MergeCoins.begin(), Track().m_MergeCoins.end());
+    ASSERT_EQ(merged.size(), 3u);
+    Track().Merge();
+    for (const auto& coin : merged) {
+        for (const Platform::Collider* body : coin->GetGameObject().GetComponents<Platform::Collider>()) {
+            EXPECT_FALSE(body->IsEnabled());
+        }
+    }
+    const std::int64_t money = Money();
+    Run(1.0f - kFrame);
+    EXPECT_EQ(Money(), money) << "no coin rides, none pays";
+    Step(1);
+    for (const auto& coin : merged) {
+        EXPECT_FALSE(coin) << "disposed of";
+    }
+}
+
 TEST_F(MergeTest, AMergePressWithoutThreePickedCoinsDoesNothing) {
     BeginRiding({1, 1, 2});
     Track().Merge();

@@ -17,7 +17,23 @@ void FeedbackTween::CustomPlayFeedback(glm::vec3, float) {
         return;
     }
     StopRoutine(m_Movement);
+    if (m_FromCurrent) {
+        TakeCurrentStart();
+    }
     m_Movement = StartRoutine(DoTween(GetFeedbackDuration(), NormalPlayDirection()), "DoTween");
+}
+
+void FeedbackTween::TakeCurrentStart() {
+    const Transform& transform = m_Target->GetTransform();
+    switch (m_Property) {
+        case Properties::LocalPosition: m_From = transform.GetLocalPosition(); break;
+        case Properties::LocalScale: m_From = transform.GetLocalScale(); break;
+        case Properties::Fade:
+            if (const Graphic* graphic = m_Target->GetComponent<Graphic>()) {
+                m_FromAlpha = graphic->m_Color.a;
+            }
+            break;
+    }
 }
 
 void FeedbackTween::CustomStopFeedback() {

@@ -27,6 +27,8 @@ public:
     Properties m_Property = Properties::LocalScale;
     glm::vec3 m_From{0.0f};
     glm::vec3 m_To{1.0f};
+    // When set, each play starts from where the target stands then, not from m_From.
+    bool m_FromCurrent = false;
     float m_FromAlpha = 0.0f;  // fade only
     float m_ToAlpha = 1.0f;
     float m_Duration = 0.3f;
@@ -44,6 +46,8 @@ protected:
 
 private:
     Routine DoTween(float duration, bool forwards);
+    // m_From (or m_FromAlpha) takes the target's value now.
+    void TakeCurrentStart();
     // Writes the value at `progress` along the way from start to end; false once the target is gone.
     bool Apply(float progress);
 

@@ -200,3 +200,18 @@ TEST_F(FeedbackTweenTest, AFadeOfATargetWithoutGraphicDoesNothing) {
     EXPECT_EQ(Scale(), 1.0f);
     EXPECT_FALSE(player.IsPlaying());
 }
+
+TEST_F(FeedbackTweenTest, ATweenFromWhereItStandsStartsAtTheTargetsValueOfEachPlay) {
+    tween.m_FromCurrent = true;
+    tween.m_Property = FeedbackTween::Properties::LocalPosition;
+    tween.m_To = glm::vec3(0.0f);
+    for (const glm::vec3 start : {glm::vec3(4.0f, 2.0f, 0.0f), glm::vec3(-2.0f, 0.0f, 6.0f)}) {
+        content.GetTransform().SetLocalPosition(start);
+        player.PlayFeedbacks();
+        EXPECT_EQ(content.GetTransform().GetLocalPosition(), start);
+        Step(15);
+        EXPECT_NEAR(glm::length(content.GetTransform().GetLocalPosition() - start * 0.5f), 0.0f, 1e-5f);
+        Step(15);
+        EXPECT_EQ(content.GetTransform().GetLocalPosition(), glm::vec3(0.0f));
+    }
+}
