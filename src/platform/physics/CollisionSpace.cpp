@@ -1,5 +1,7 @@
 #include "platform/physics/CollisionSpace.h"
 
+#include <algorithm>
+
 #include "platform/object/GameObject.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletShape.h"
@@ -49,7 +51,16 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
         const bool selfFirst = wrap0->getCollisionObject() == &self.object;
         const btCollisionObject& other = *(selfFirst ? wrap1 : wrap0)->getCollisionObject();
         const btVector3 normal = selfFirst ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
-        auto& points = found[&CollisionSpace<C>::BodyOf(other)];
+        const BodyOfSpace<C>& otherBody = CollisionSpace<C>::BodyOf(other);
+        auto entry = std::find_if(found.begin(), found.end(), [&](const auto& seen) { return seen.first == &otherBody; });
+        if (entry == found.end()) {
+            entry = found.emplace(found.end(), &otherBody, std::vector<Collision::ContactPoint>{});
+        }
+        // Triggers report who, not where: their contacts keep no points.
+        if (IsTriggerPair(self, otherBody)) {
+            return 0.0f;
+        }
+        auto& points = entry->second;
         if (points.size() < kMostContactPoints) {
             const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
             points.push_back({ToGlm(middle), ToGlm(normal)});
@@ -57,8 +68,15 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
         return 0.0f;
     }
 
+    static bool IsTriggerPair(const BodyOfSpace<C>& a, const BodyOfSpace<C>& b) {
+        const C* first = a.collider.Get();
+        const C* second = b.collider.Get();
+        return (first != nullptr && first->m_IsTrigger) || (second != nullptr && second->m_IsTrigger);
+    }
+
     const BodyOfSpace<C>& self;
-    std::map<const BodyOfSpace<C>*, std::vector<Collision::ContactPoint>> found;
+    // In the order met; a body touches few others, so a list serves better than a map.
+    std::vector<std::pair<const BodyOfSpace<C>*, std::vector<Collision::ContactPoint>>> found;
 };
 
 // Every body that `self`'s shape runs into on its way from its last step pose to where it is.

@@ -95,7 +95,7 @@ void ContactTracker<C>::Forget(std::uint64_t id) {
         m_Pairs.erase(found);
         const Side remaining = key.first == id ? Side::Second : Side::First;
         if (pair.Heard(remaining)) {
-            Notify(ContactPhase::Exit, std::move(pair), remaining);
+            Notify(ContactPhase::Exit, pair, remaining);
         }
     }
 }
@@ -150,7 +150,9 @@ void ContactTracker<C>::End(const BodyPair& key) {
 
 // `pair` is a copy: a handler may end the contact, and with it the tracked record, while it runs.
 template <class C>
-void ContactTracker<C>::Notify(ContactPhase phase, Pair pair, Side receiver) {
+void ContactTracker<C>::Notify(ContactPhase phase, const Pair& pair, Side receiver) {
+    // Everything read from the pair is read before a handler runs: a handler may end the
+    // contact, and the pair with it.
     const bool first = receiver == Side::First;
     C* self = (first ? pair.contact.first : pair.contact.second).Get();
     C* other = (first ? pair.contact.second : pair.contact.first).Get();
@@ -166,7 +168,7 @@ void ContactTracker<C>::Notify(ContactPhase phase, Pair pair, Side receiver) {
     } else if (pair.contact.trigger) {
         NotifyTrigger(phase, object, *other);
     } else {
-        NotifyCollision(phase, object, CollisionFor(phase, std::move(pair.contact), first));
+        NotifyCollision(phase, object, CollisionFor(phase, pair.contact, first));
     }
 }
 

@@ -42,7 +42,7 @@ private:
     void Begin(const BodyPair& key, const SpaceContact<C>& contact);
     void Continue(const BodyPair& key, const SpaceContact<C>& contact);
     void End(const BodyPair& key);
-    void Notify(ContactPhase phase, Pair pair, Side receiver);
+    void Notify(ContactPhase phase, const Pair& pair, Side receiver);
 
     const CollisionSpace<C>& m_Space;
     std::map<BodyPair, Pair> m_Pairs;
