@@ -11,6 +11,7 @@
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/Find.h"
+#include "track/NextMapBtn.h"
 #include "ui/CoreButton.h"
 
 namespace {
@@ -45,9 +46,26 @@ void Autoplay::Step() {
     }
 }
 
-bool Autoplay::Decline() {
-    for (const char* name : kDeclines) {
-        if (m_Events.ClickButtonNamed(name) == Platform::EventSystem::ClickOutcome::Clicked) {
+const std::vector<Platform::Ref<Platform::Selectable>>& Autoplay::ButtonsNamed(std::string_view name) {
+    const auto known = m_Buttons.find(name);
+    const bool stale = known == m_Buttons.end() || known->second.empty() ||
+                       std::ranges::any_of(known->second, [](const auto& button) { return !button; });
+    if (!stale) {
+        return known->second;
+    }
+    std::vector<Platform::Ref<Platform::Selectable>> found;
+    for (Platform::Selectable* button : Platform::Find::ObjectsOfType<Platform::Selectable>(true)) {
+        if (button->GetGameObject().GetName() == name) {
+            found.emplace_back(button);
+        }
+    }
+    return m_Buttons.insert_or_assign(std::string(name), std::move(found)).first->second;
+}
+
+bool Autoplay::Click(std::string_view name) {
+    for (const auto& button : ButtonsNamed(name)) {
+        if (Platform::Selectable* shown = button.Get(); shown != nullptr && shown->IsActiveAndEnabled() &&
+                                                        m_Events.Click(*shown) == Platform::EventSystem::ClickOutcome::Clicked) {
             ++m_Clicks;
             return true;
         }
@@ -55,13 +73,16 @@ bool Autoplay::Decline() {
     return false;
 }
 
+bool Autoplay::Decline() {
+    return std::ranges::any_of(kDeclines, [this](const char* name) { return Click(name); });
+}
+
 bool Autoplay::Buy() {
-    // A new map first: the money is better spent there.
-    if (const Platform::GameObject* next = Platform::Find::ByName("NextMapFullLocked"); next == nullptr) {
-        if (m_Events.ClickButtonNamed("NextMap") == Platform::EventSystem::ClickOutcome::Clicked) {
-            ++m_Clicks;
-            return true;
-        }
+    // A new map first, as soon as the money is there: it is better spent there.
+    const auto& next = ButtonsNamed("NextMap");
+    const auto* nextMap = next.empty() || !next.front() ? nullptr : next.front()->GetGameObject().GetComponent<Korvel::Track::NextMapBtn>();
+    if (nextMap != nullptr && nextMap->m_FullLocked && !nextMap->m_FullLocked->IsActiveSelf() && Click("NextMap")) {
+        return true;
     }
     for (const char* name : kPurchases) {
         if (ClickIfPayable(name)) {
@@ -83,8 +104,11 @@ double Autoplay::IncomePerSecond() {
 }
 
 bool Autoplay::ClickIfPayable(const char* name) {
-    const Platform::GameObject* object = Platform::Find::ByName(name);
-    const auto* button = object != nullptr ? object->GetComponent<Korvel::Economy::PropertyBtn_new>() : nullptr;
+    const auto& found = ButtonsNamed(name);
+    const Platform::Selectable* face = found.empty() ? nullptr : found.front().Get();
+    const auto* button = face != nullptr && face->GetGameObject().IsActiveInHierarchy()
+                             ? face->GetGameObject().GetComponent<Korvel::Economy::PropertyBtn_new>()
+                             : nullptr;
     if (button == nullptr || button->IsRewardedFaceShown() || button->m_isMax) {
         return false;
     }
@@ -95,11 +119,7 @@ bool Autoplay::ClickIfPayable(const char* name) {
     if (!price || static_cast<double>(*price) > std::max(kCheapPrice, kPaybackSeconds * IncomePerSecond())) {
         return false;
     }
-    if (m_Events.ClickButtonNamed(name) != Platform::EventSystem::ClickOutcome::Clicked) {
-        return false;
-    }
-    ++m_Clicks;
-    return true;
+    return Click(name);
 }
 
 void Autoplay::Tap() {

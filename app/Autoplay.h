@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/object/Ref.h"
+#include "platform/ui/Selectable.h"
 
 namespace Platform {
 class EventSystem;
@@ -33,11 +38,17 @@ private:
     bool Decline();
     bool Buy();
     bool ClickIfPayable(const char* name);
+    // Taps the first button of that name that is shown now.
+    bool Click(std::string_view name);
+    // The buttons of each name, found once (a search of every scene is dear) and again when one
+    // of them has gone.
+    const std::vector<Platform::Ref<Platform::Selectable>>& ButtonsNamed(std::string_view name);
     static double IncomePerSecond();
     void Tap();
     void Record(double now);
 
     Platform::EventSystem& m_Events;
+    std::map<std::string, std::vector<Platform::Ref<Platform::Selectable>>, std::less<>> m_Buttons;
     double m_NextThink = 0.0;
     double m_NextTap = 0.0;
     std::optional<double> m_FirstMerge;

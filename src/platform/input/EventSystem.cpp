@@ -91,11 +91,18 @@ EventSystem::ClickOutcome EventSystem::ClickButtonNamed(std::string_view name) {
     if (button.active == nullptr) {
         return button.exists ? ClickOutcome::Hidden : ClickOutcome::NotFound;
     }
-    const glm::vec2 centre = ScreenCentreOf(*button.active);
+    return Click(*button.active);
+}
+
+EventSystem::ClickOutcome EventSystem::Click(Selectable& button) {
+    if (!button.IsActiveAndEnabled()) {
+        return ClickOutcome::Hidden;
+    }
+    const glm::vec2 centre = ScreenCentreOf(button);
     if (!IsOnScreen(centre)) {
         return ClickOutcome::Missed;
     }
-    const Ref<Selectable> target = button.active;
+    const Ref<Selectable> target = &button;
     PointerDown(centre);
     const Selectable* clicked = PointerUp(centre);
     return clicked != nullptr && clicked == target.Get() ? ClickOutcome::Clicked : ClickOutcome::Missed;

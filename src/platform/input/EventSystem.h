@@ -51,6 +51,8 @@ public:
     // press and a release at the centre of its rectangle on screen, through the same routing, so
     // whatever covers it takes the tap instead.
     ClickOutcome ClickButtonNamed(std::string_view name);
+    // The same tap on a button already in hand (Hidden while it is not active and enabled).
+    ClickOutcome Click(Selectable& button);
     // Presses the first active touch area at the centre of its rectangle on screen, through the
     // same routing, so whatever covers it takes the press instead (Missed). The press stays down
     // until PointerUp; GetPressPosition says where it began. NotFound and Hidden press nothing,

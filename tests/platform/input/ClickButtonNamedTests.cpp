@@ -75,3 +75,11 @@ TEST_F(ClickButtonNamedTest, ATapOnAScaledCanvasLandsOnTheButtonsCentre) {
     Platform::Screen::SetSize(1536, 2048);
     EXPECT_EQ(events.ClickButtonNamed("AddCoin"), Outcome::Clicked);
 }
+
+TEST_F(ClickButtonNamedTest, AButtonInHandIsTappedTheSameWayAndOnlyWhileShown) {
+    EXPECT_EQ(events.Click(addCoin), Outcome::Clicked);
+    EXPECT_EQ(addCoinClicks, 1);
+    canvas.GetGameObject().SetActive(false);
+    EXPECT_EQ(events.Click(addCoin), Outcome::Hidden);
+    EXPECT_EQ(addCoinClicks, 1);
+}
