@@ -177,16 +177,31 @@ void CollisionSpace<C>::Sync() {
 template <class C>
 ContactMap<C> CollisionSpace<C>::FindTouching(float dt) {
     ContactMap<C> touching;
-    for (const auto& [id, body] : m_Bodies) {
-        TouchCollector<C> collector(*body);
-        m_World.contactTest(&body->object, collector);
+    m_World.computeOverlappingPairs();
+    btBroadphasePairArray& pairs = m_Pairs.getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const Body& a = ProxyBody<C>(pairs[i].m_pProxy0);
+        const Body& b = ProxyBody<C>(pairs[i].m_pProxy1);
+        if (!MayMeet(a, b)) {
+            continue;  // met when it joined; a collider gone since has left the pair
+        }
+        const Body& first = a.id < b.id ? a : b;
+        const Body& second = a.id < b.id ? b : a;
+        TouchCollector<C> collector(first);
+        m_World.contactPairTest(const_cast<btCollisionObject*>(&first.object), const_cast<btCollisionObject*>(&second.object),
+                                collector);
         for (auto& [other, points] : collector.found) {
-            SpaceContact<C> contact = ContactOf(*body, *other, dt);
+            SpaceContact<C> contact = ContactOf(first, *other, dt);
             contact.points = std::move(points);
-            touching.emplace(BodyPair{id, other->id}, std::move(contact));
+            touching.emplace(BodyPair{first.id, other->id}, std::move(contact));
         }
     }
     return touching;
+}
+
+template <class C>
+bool CollisionSpace<C>::MeetingFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+    return MayMeet(ProxyBody<C>(proxy0), ProxyBody<C>(proxy1));
 }
 
 template <class C>

@@ -56,7 +56,7 @@ public:
         std::uint32_t meets = 0xffffffffu;
     };
 
-    explicit CollisionSpace(const LayerCollisionMatrix& layers) : m_Layers(layers) {}
+    explicit CollisionSpace(const LayerCollisionMatrix& layers) : m_Layers(layers) { m_Pairs.setOverlapFilterCallback(&m_Filter); }
     ~CollisionSpace();
     CollisionSpace(const CollisionSpace&) = delete;
     CollisionSpace& operator=(const CollisionSpace&) = delete;
@@ -89,8 +89,16 @@ private:
     const LayerCollisionMatrix& m_Layers;
     btDefaultCollisionConfiguration m_Configuration{PoolSizes()};
     btCollisionDispatcher m_Dispatcher{&m_Configuration};
-    btNullPairCache m_NoPairs;  // contacts are asked for body by body, so no pair cache is kept
-    btDbvtBroadphase m_Broadphase{&m_NoPairs};
+    // Keeps only the pairs that may meet (MayMeet), so layers that ignore each other cost nothing.
+    struct MeetingFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+    };
+
+    // The broadphase keeps the overlapping pairs from step to step, so a step tests only the
+    // pairs whose boxes overlap instead of asking the world once for every body.
+    MeetingFilter m_Filter;
+    btHashedOverlappingPairCache m_Pairs;
+    btDbvtBroadphase m_Broadphase{&m_Pairs};
     btCollisionWorld m_World{&m_Dispatcher, &m_Broadphase, &m_Configuration};
     std::map<std::uint64_t, std::unique_ptr<Body>> m_Bodies;  // by id: the order of joining
     std::unordered_map<const C*, std::uint64_t> m_Ids;
