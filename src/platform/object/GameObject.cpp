@@ -19,7 +19,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     GameObject& object = *created;
     if (parent != nullptr) {
         GameObject& parentObject = parent->GetGameObject();
-        object.m_Transform.m_Parent = parent;
+        object.m_Transform.LinkParent(parent);
         object.m_ActiveInHierarchy = parentObject.m_ActiveInHierarchy;
         object.SetScene(parentObject.m_Scene);
         parent->m_Children.push_back(std::move(created));
@@ -53,11 +53,19 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_GameObject = this;
     Component& attached = *component;
     m_Components.push_back(std::move(component));
+    m_Lookups.clear();
     Engine::Current().GetLifecycle().OnAttached(attached);
 }
 
 void GameObject::RemoveComponent(Component& component) {
-    std::erase_if(m_Components, [&](const auto& owned) { return owned.get() == &component; });
+    const auto found = std::find_if(m_Components.begin(), m_Components.end(), [&](const auto& owned) { return owned.get() == &component; });
+    if (found == m_Components.end()) {
+        return;
+    }
+    // Freed only after the lookups forgot it: its destructor may look components up.
+    const std::unique_ptr<Component> removed = std::move(*found);
+    m_Components.erase(found);
+    m_Lookups.clear();
 }
 
 void GameObject::Detach() {

@@ -53,12 +53,14 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : m_Components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
-                return found;
+        for (const Lookup& lookup : m_Lookups) {
+            if (lookup.type == &kTypeKey<T>) {
+                return static_cast<T*>(lookup.found);
             }
         }
-        return nullptr;
+        T* found = FindComponent<T>();
+        m_Lookups.push_back({&kTypeKey<T>, found});
+        return found;
     }
 
     template <class T>
@@ -99,6 +101,27 @@ private:
     friend class Scene;
     friend class Lifecycle;
 
+    // One address per component type, to remember lookups by.
+    template <class T>
+    static constexpr char kTypeKey = 0;
+
+    // A type asked for before and what it found (none included), until the components change:
+    // the game looks the same components up every frame, and a search casts each one in turn.
+    struct Lookup {
+        const char* type;
+        void* found;
+    };
+
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& component : m_Components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
     void RemoveComponent(Component& component);
@@ -108,6 +131,7 @@ private:
 
     Transform m_Transform{*this};
     std::vector<std::unique_ptr<Component>> m_Components;
+    mutable std::vector<Lookup> m_Lookups;
     std::string m_Tag = "Untagged";
     int m_Layer = 0;
     Scene* m_Scene = nullptr;

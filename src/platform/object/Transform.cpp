@@ -60,12 +60,35 @@ glm::vec3 Transform::GetLocalEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     m_LocalRotation = EulerToQuaternion(degrees);
+    MarkMoved();
 }
 
-glm::mat4 Transform::GetLocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                      glm::scale(glm::mat4(1.0f), m_LocalScale);
-    return m_Parent ? m_Parent->GetLocalToWorldMatrix() * local : local;
+void Transform::MarkSubtreeMoved() {
+    m_WorldStale = true;
+    for (const auto& child : m_Children) {
+        child->GetTransform().MarkMoved();
+    }
+}
+
+void Transform::LinkParent(Transform* parent) {
+    m_Parent = parent;
+    MarkSubtreeMoved();
+}
+
+void Transform::RefreshWorld() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                            glm::scale(glm::mat4(1.0f), m_LocalScale);
+    m_LocalToWorld = m_Parent ? m_Parent->GetLocalToWorldMatrix() * local : local;
+    m_WorldRotation = m_Parent ? glm::normalize(m_Parent->GetRotation() * m_LocalRotation) : m_LocalRotation;
+    m_WorldStale = false;
+    m_InverseStale = true;
+}
+
+const glm::mat4& Transform::GetLocalToWorldMatrix() const {
+    if (m_WorldStale) {
+        RefreshWorld();
+    }
+    return m_LocalToWorld;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -73,23 +96,31 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(GetLocalToWorldMatrix()) * glm::vec4(world, 1.0f));
+    const glm::mat4& toWorld = GetLocalToWorldMatrix();
+    if (m_InverseStale) {
+        m_WorldToLocal = glm::inverse(toWorld);
+        m_InverseStale = false;
+    }
+    return glm::vec3(m_WorldToLocal * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 Transform::GetPosition() const {
-    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+    return m_Parent ? glm::vec3(GetLocalToWorldMatrix()[3]) : m_LocalPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::GetRotation() const {
-    return m_Parent ? glm::normalize(m_Parent->GetRotation() * m_LocalRotation) : m_LocalRotation;
+    if (m_WorldStale) {
+        RefreshWorld();
+    }
+    return m_WorldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    m_LocalRotation = m_Parent ? glm::normalize(glm::inverse(m_Parent->GetRotation()) * rotation) : glm::normalize(rotation);
+    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->GetRotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::GetEulerAngles() const {
@@ -169,7 +200,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         self = formerScene->TakeRoot(*m_GameObject);
     }
 
-    m_Parent = parent;
+    LinkParent(parent);
     if (parent != nullptr) {
         m_GameObject->SetScene(parent->GetGameObject().GetScene());
         parent->m_Children.push_back(std::move(self));
@@ -181,9 +212,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent ? parent->GetLossyScale() : glm::vec3(1.0f);
-        m_LocalScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
-                                 parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
-                                 parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+        SetLocalScale(glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                                parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
+                                parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z));
     }
 
     GameObject& object = *m_GameObject;

@@ -25,13 +25,26 @@ public:
     GameObject& GetGameObject() const { return *m_GameObject; }
 
     glm::vec3 GetLocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(const glm::vec3& position) { m_LocalPosition = position; }
+    // Setting what is already there leaves the kept world poses below valid (layout does it
+    // every frame).
+    void SetLocalPosition(const glm::vec3& position) {
+        if (position != m_LocalPosition) {
+            m_LocalPosition = position;
+            MarkMoved();
+        }
+    }
     glm::quat GetLocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { m_LocalRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation) {
+        m_LocalRotation = glm::normalize(rotation);
+        MarkMoved();
+    }
     glm::vec3 GetLocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
     glm::vec3 GetLocalScale() const { return m_LocalScale; }
-    void SetLocalScale(const glm::vec3& scale) { m_LocalScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        m_LocalScale = scale;
+        MarkMoved();
+    }
 
     glm::vec3 GetPosition() const;
     void SetPosition(const glm::vec3& position);
@@ -41,7 +54,7 @@ public:
     void SetEulerAngles(const glm::vec3& degrees);
     glm::vec3 GetLossyScale() const;
 
-    glm::mat4 GetLocalToWorldMatrix() const;
+    const glm::mat4& GetLocalToWorldMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
@@ -64,12 +77,30 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    // The world pose is worked out when first asked for after a change here or above, and kept:
+    // coins, colliders and labels ask for it many times a frame. A stale transform has only
+    // stale descendants, so marking stops at the first one already stale.
+    void MarkMoved() {
+        if (!m_WorldStale) {
+            MarkSubtreeMoved();
+        }
+    }
+    void MarkSubtreeMoved();
+    void LinkParent(Transform* parent);
+    void RefreshWorld() const;
+
     GameObject* m_GameObject;
     Transform* m_Parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_Children;
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
+
+    mutable bool m_WorldStale = true;
+    mutable bool m_InverseStale = true;
+    mutable glm::mat4 m_LocalToWorld{1.0f};
+    mutable glm::mat4 m_WorldToLocal{1.0f};
+    mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace Platform

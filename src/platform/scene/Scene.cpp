@@ -37,7 +37,7 @@ int Scene::IndexOfRoot(const GameObject& object) const {
 }
 
 void Scene::AddRoot(std::unique_ptr<GameObject> object) {
-    object->GetTransform().m_Parent = nullptr;
+    object->GetTransform().LinkParent(nullptr);
     object->SetScene(this);
     m_Roots.push_back(std::move(object));
 }

@@ -1,7 +1,6 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/loop/Engine.h"
 #include "platform/loop/Screen.h"
@@ -24,26 +23,37 @@ const CanvasScaler* FindScaler(const GameObject& object) {
     return nullptr;
 }
 
-// Depth first below `object`: each child with its parent's frame and its own; the visit decides
-// whether to go deeper.
-using FrameVisit = std::function<bool(GameObject& child, const UiFrame& parent, const UiFrame& own)>;
-
-void VisitChildren(const GameObject& object, const UiFrame& frame, const FrameVisit& visit) {
-    const Transform& transform = object.GetTransform();
-    for (int i = 0; i < transform.GetChildCount(); ++i) {
-        GameObject& child = transform.GetChild(i).GetGameObject();
-        const UiFrame childFrame = frame.Child(child);
-        if (visit(child, frame, childFrame)) {
-            VisitChildren(child, childFrame, visit);
-        }
-    }
-}
-
 void CollectOn(const GameObject& object, const UiFrame& frame, std::vector<Canvas::DrawItem>& items) {
     for (const auto& component : object.GetAllComponents()) {
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsEnabled()) {
             items.push_back({graphic, frame});
         }
+    }
+}
+
+// Depth first below `object`, through active children only.
+void CollectBelow(const GameObject& object, const UiFrame& frame, std::vector<Canvas::DrawItem>& items) {
+    const Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.GetChildCount(); ++i) {
+        const GameObject& child = transform.GetChild(i).GetGameObject();
+        if (child.IsActiveInHierarchy()) {
+            const UiFrame childFrame = frame.Child(child);
+            CollectOn(child, childFrame, items);
+            CollectBelow(child, childFrame, items);
+        }
+    }
+}
+
+// Places the tree below `object`, whose rectangle in its own frame is `rect`. Placement needs
+// only the rectangles, not the frames' matrices, which cost most of a full frame walk.
+void LayOutChildren(const GameObject& object, const Rect& rect) {
+    const Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.GetChildCount(); ++i) {
+        const GameObject& child = transform.GetChild(i).GetGameObject();
+        if (auto* layout = child.GetComponent<RectTransform>()) {
+            layout->ApplyPlacement(rect);
+        }
+        LayOutChildren(child, UiFrame::ChildRect(child, rect));
     }
 }
 
@@ -83,13 +93,7 @@ void Canvas::CollectGraphics(std::vector<DrawItem>& items) const {
     }
     const UiFrame frame = UiFrame::OfCanvas(*this);
     CollectOn(root, frame, items);
-    VisitChildren(root, frame, [&](GameObject& child, const UiFrame&, const UiFrame& childFrame) {
-        if (!child.IsActiveInHierarchy()) {
-            return false;
-        }
-        CollectOn(child, childFrame, items);
-        return true;
-    });
+    CollectBelow(root, frame, items);
 }
 
 Canvas* Canvas::RootOf(const GameObject& object) {
@@ -125,12 +129,7 @@ void Canvas::LateUpdate() {
         return;  // a nested canvas: the outer one places this tree
     }
     // Inactive objects too: their positions may be read while they are hidden.
-    VisitChildren(root, UiFrame::OfCanvas(*this), [](GameObject& child, const UiFrame& parent, const UiFrame&) {
-        if (auto* layout = child.GetComponent<RectTransform>()) {
-            layout->ApplyPlacement(parent.rect);
-        }
-        return true;
-    });
+    LayOutChildren(root, UiFrame::OfCanvas(*this).rect);
 }
 
 }  // namespace Platform

@@ -71,6 +71,11 @@ glm::vec2 RectTransform::GetPivotPositionIn(const Rect& parentRect) const {
     return AnchorPointIn(parentRect) + GetAnchoredPositionIn(parentRect);
 }
 
+Rect RectTransform::GetOwnRectIn(const Rect& parentRect) const {
+    const glm::vec2 size = GetSizeIn(parentRect);
+    return Rect{-m_Pivot * size, size};
+}
+
 glm::vec2 RectTransform::AnchorPointIn(const Rect& parentRect) const {
     return parentRect.min + parentRect.size * (m_AnchorMin + (m_AnchorMax - m_AnchorMin) * m_Pivot);
 }
@@ -87,7 +92,7 @@ glm::vec2 RectTransform::GetAnchoredPositionIn(const Rect& parentRect) const {
 
 Rect RectTransform::ParentRect() const {
     const GameObject* parent = ParentObject(GetTransform());
-    return parent != nullptr ? UiFrame::Of(*parent).rect : Rect{};
+    return parent != nullptr ? UiFrame::RectOf(*parent) : Rect{};
 }
 
 bool RectTransform::IsCanvasRoot() const {

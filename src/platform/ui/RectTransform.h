@@ -52,6 +52,8 @@ public:
     // The layout's arithmetic, for a parent whose rectangle is `parentRect` in its local frame.
     glm::vec2 GetSizeIn(const Rect& parentRect) const;
     glm::vec2 GetPivotPositionIn(const Rect& parentRect) const;
+    // The element's rectangle in its own frame, whose origin is its pivot.
+    Rect GetOwnRectIn(const Rect& parentRect) const;
 
     // The canvas's layout pass: writes the placement into the Transform; nothing moves on screen.
     void ApplyPlacement(const Rect& parentRect);

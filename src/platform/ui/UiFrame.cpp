@@ -35,18 +35,31 @@ UiFrame FrameBelow(const GameObject& object, const Canvas* root) {
     return above.Child(object);
 }
 
+Rect RectBelow(const GameObject& object, const Canvas* root) {
+    if (root != nullptr && &object == &root->GetGameObject()) {
+        return UiFrame::OfCanvas(*root).rect;
+    }
+    const Transform* parent = object.GetTransform().GetParent();
+    return UiFrame::ChildRect(object, parent != nullptr ? RectBelow(parent->GetGameObject(), root) : Rect{});
+}
+
 }  // namespace
 
 UiFrame UiFrame::Of(const GameObject& object) { return FrameBelow(object, Canvas::RootOf(object)); }
 
+Rect UiFrame::RectOf(const GameObject& object) { return RectBelow(object, Canvas::RootOf(object)); }
+
+Rect UiFrame::ChildRect(const GameObject& child, const Rect& parentRect) {
+    const auto* layout = child.GetComponent<RectTransform>();
+    return layout != nullptr ? layout->GetOwnRectIn(parentRect) : parentRect;  // a plain group keeps its parent's
+}
+
 UiFrame UiFrame::Child(const GameObject& child) const {
     const Transform& transform = child.GetTransform();
-    UiFrame frame{.rect = rect, .canvas = canvas};
+    UiFrame frame{.rect = ChildRect(child, rect), .canvas = canvas};
     glm::vec3 position = transform.GetLocalPosition();
     if (const auto* layout = child.GetComponent<RectTransform>()) {
-        const glm::vec2 size = layout->GetSizeIn(rect);
         position = glm::vec3(layout->GetPivotPositionIn(rect), position.z);
-        frame.rect = Rect{-layout->m_Pivot * size, size};
     }
     frame.canvasFromLocal = canvasFromLocal * glm::translate(glm::mat4(1.0f), position) *
                             glm::mat4_cast(transform.GetLocalRotation()) *

@@ -29,6 +29,9 @@ struct UiFrame {
     static UiFrame Of(const GameObject& object);
     // The frame of a direct child of the object this frame belongs to.
     UiFrame Child(const GameObject& child) const;
+    // Only the rectangles, which layout needs, without the cost of the matrices.
+    static Rect RectOf(const GameObject& object);
+    static Rect ChildRect(const GameObject& child, const Rect& parentRect);
 
     // Bottom-left, top-left, top-right, bottom-right, in canvas space.
     std::array<glm::vec2, 4> GetCorners() const;

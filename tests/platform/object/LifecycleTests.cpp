@@ -138,6 +138,24 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
     EXPECT_EQ(journal.back(), "r.OnDestroy");
 }
 
+// Lookups are remembered per object; what they found, or did not, must follow the components.
+TEST_F(LifecycleTest, ComponentLookupsFollowAddingAndDestroying) {
+    GameObject& object = GameObject::Create("Host");
+    EXPECT_EQ(object.GetComponent<Quiet>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Platform::Component>(), nullptr);
+    auto& quiet = object.AddComponent<Quiet>();
+    EXPECT_EQ(object.GetComponent<Quiet>(), &quiet);
+    EXPECT_EQ(object.GetComponent<Platform::Component>(), &quiet);  // found through its base too
+
+    auto& recorder = object.AddComponent<HookRecorder>(journal, "r");
+    EXPECT_EQ(object.GetComponent<HookRecorder>(), &recorder);
+    EXPECT_EQ(object.GetComponent<Platform::Component>(), &quiet);  // the first in order
+    Object::Destroy(&quiet);
+    Step();
+    EXPECT_EQ(object.GetComponent<Quiet>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Platform::Component>(), &recorder);
+}
+
 TEST_F(LifecycleTest, ShutdownDisablesEverythingBeforeDestroyingAnything) {
     GameObject& first = GameObject::Create("First");
     first.AddComponent<HookRecorder>(journal, "a");

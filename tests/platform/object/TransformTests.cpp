@@ -40,6 +40,35 @@ TEST_F(TransformTest, WorldValuesComposeThroughTheParents) {
     ExpectNear(gate.GetTransform().GetLocalPosition(), {0, 2, 0});
 }
 
+// World poses are kept between questions; every kind of change above must still reach them,
+// including a change to an ancestor while a level in between was already stale.
+TEST_F(TransformTest, KeptWorldPosesFollowEveryChangeAbove) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& middle = GameObject::Create("Middle", &root.GetTransform());
+    GameObject& leaf = GameObject::Create("Leaf", &middle.GetTransform());
+    leaf.GetTransform().SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf.GetTransform().GetPosition(), {0, 0, 1});
+
+    middle.GetTransform().SetLocalPosition({1, 0, 0});
+    ExpectNear(middle.GetTransform().GetPosition(), {1, 0, 0});  // the leaf is left stale
+    root.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(leaf.GetTransform().GetPosition(), {1, 0, -1});
+    ExpectNear(leaf.GetTransform().GetEulerAngles(), {0, 90, 0});
+
+    root.GetTransform().SetLocalScale({3, 3, 3});
+    ExpectNear(leaf.GetTransform().GetPosition(), {3, 0, -3});
+    ExpectNear(leaf.GetTransform().InverseTransformPoint({3, 0, -3}), {0, 0, 0});
+    root.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    ExpectNear(leaf.GetTransform().InverseTransformPoint({3, 0, 3}), {0, 0, 0});
+
+    GameObject& other = GameObject::Create("Other");
+    other.GetTransform().SetLocalPosition({0, 5, 0});
+    middle.GetTransform().SetParent(&other.GetTransform(), false);
+    ExpectNear(leaf.GetTransform().GetPosition(), {1, 5, 1});
+    middle.GetTransform().SetParent(nullptr, false);
+    ExpectNear(leaf.GetTransform().GetPosition(), {1, 0, 1});
+}
+
 TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360) {
     struct Case {
         glm::vec3 set;
