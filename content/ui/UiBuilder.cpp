@@ -21,10 +21,10 @@ Platform::GameObject& UiBuilder::MakeRect(const std::string& name, Platform::Tra
                                           const Placement& placement) {
     Platform::GameObject& object = Platform::GameObject::Create(name, &parent);
     auto& rect = object.AddComponent<Platform::RectTransform>();
-    rect.m_AnchorMin = placement.anchorMin;
-    rect.m_AnchorMax = placement.anchorMax;
-    rect.m_Pivot = placement.pivot;
-    rect.m_SizeDelta = placement.size;
+    rect.SetAnchorMin(placement.anchorMin);
+    rect.SetAnchorMax(placement.anchorMax);
+    rect.SetPivot(placement.pivot);
+    rect.SetSizeDelta(placement.size);
     rect.SetAnchoredPosition(placement.position);
     return object;
 }

@@ -30,7 +30,7 @@ protected:
 
     CompletedScreenTest() {
         engine.GetPrefabs().Register(kCurrency, [](Platform::GameObject& root) {
-            root.AddComponent<Platform::RectTransform>().m_SizeDelta = glm::vec2(40.0f);
+            root.AddComponent<Platform::RectTransform>().SetSizeDelta(glm::vec2(40.0f));
         });
     }
 

@@ -29,7 +29,7 @@ protected:
         GameObject& object = GameObject::Create("Carousel", &root.GetTransform());
         object.SetActive(false);
         container = &GameObject::Create("Pages", &object.GetTransform()).AddComponent<Platform::RectTransform>();
-        container->m_SizeDelta = {900.0f, 400.0f};
+        container->SetSizeDelta({900.0f, 400.0f});
         grid = &container->GetGameObject().AddComponent<Platform::GridLayout>();
         grid->m_CellSize = {kCellWidth, 400.0f};
         grid->m_Spacing = {50.0f, 0.0f};

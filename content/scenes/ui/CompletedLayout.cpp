@@ -68,7 +68,7 @@ Placement At(glm::vec2 position, glm::vec2 size) { return {{0.5f, 0.5f}, {0.5f, 
 
 void BuildCurrencyIcon(Platform::GameObject& root) {
     auto& rect = root.AddComponent<Platform::RectTransform>();
-    rect.m_SizeDelta = kCurrencySize;
+    rect.SetSizeDelta(kCurrencySize);
     auto& coin = root.AddComponent<Platform::Image>();
     coin.m_Color = kAdOrange;
     coin.m_CornerRadius = kCurrencySize.x / 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,10 @@ public:
     Transform* Find(std::string_view name) const;
     int GetSiblingIndex() const;
     bool IsChildOf(const Transform& ancestor) const;
+
+    // Counts the changes of parent anywhere (new objects included), for those who keep what
+    // depends on the tree.
+    static std::uint64_t HierarchyGeneration();
 
     static glm::quat EulerToQuaternion(const glm::vec3& degrees);
     static glm::vec3 QuaternionToEuler(const glm::quat& rotation);

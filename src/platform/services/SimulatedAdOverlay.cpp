@@ -46,9 +46,9 @@ constexpr float kButtonCornerRadius = 28.0f;
 GameObject& MakeRect(std::string_view name, Transform& parent, const Place& place) {
     GameObject& object = GameObject::Create(std::string(name), &parent);
     auto& rect = object.AddComponent<RectTransform>();
-    rect.m_AnchorMin = place.anchorMin;
-    rect.m_AnchorMax = place.anchorMax;
-    rect.m_SizeDelta = place.size;
+    rect.SetAnchorMin(place.anchorMin);
+    rect.SetAnchorMax(place.anchorMax);
+    rect.SetSizeDelta(place.size);
     rect.SetAnchoredPosition(place.position);
     return object;
 }

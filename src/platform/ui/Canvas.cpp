@@ -128,8 +128,15 @@ void Canvas::LateUpdate() {
     if (RootOf(root) != this) {
         return;  // a nested canvas: the outer one places this tree
     }
+    const Rect rect = UiFrame::OfCanvas(*this).rect;
+    const std::uint64_t generation = RectTransform::LayoutGeneration();
+    if (rect.size == m_LaidOutSize && generation == m_LaidOutGeneration) {
+        return;
+    }
+    m_LaidOutSize = rect.size;
+    m_LaidOutGeneration = generation;
     // Inactive objects too: their positions may be read while they are hidden.
-    LayOutChildren(root, UiFrame::OfCanvas(*this).rect);
+    LayOutChildren(root, rect);
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -58,6 +59,11 @@ public:
     // The layout pass: every RectTransform of the tree writes its placement into its Transform,
     // so that world positions match what is drawn after a change of screen size or anchors.
     void LateUpdate() override;
+
+private:
+    // What the last layout pass saw; nothing to do while both stay.
+    glm::vec2 m_LaidOutSize{-1.0f};
+    std::uint64_t m_LaidOutGeneration = 0;
 };
 
 }  // namespace Platform

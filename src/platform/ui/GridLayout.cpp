@@ -53,11 +53,10 @@ void GridLayout::ApplyLayout() {
         const float left = fromRight ? size.x - m_CellSize.x - column * step.x : column * step.x;
         const float down = fromBottom ? size.y - m_CellSize.y - row * step.y : row * step.y;
         RectTransform& child = *children[i];
-        child.m_AnchorMin = glm::vec2(0.0f, 1.0f);
-        child.m_AnchorMax = glm::vec2(0.0f, 1.0f);
-        child.m_SizeDelta = m_CellSize;
-        child.SetAnchoredPosition(glm::vec2(left + child.m_Pivot.x * m_CellSize.x,
-                                            -down - (1.0f - child.m_Pivot.y) * m_CellSize.y));
+        child.SetAnchors(glm::vec2(0.0f, 1.0f));
+        child.SetSizeDelta(m_CellSize);
+        child.SetAnchoredPosition(glm::vec2(left + child.GetPivot().x * m_CellSize.x,
+                                            -down - (1.0f - child.GetPivot().y) * m_CellSize.y));
     }
 }
 

@@ -36,11 +36,29 @@ void RectTransform::PlaceAt(const Rect& parentRect, const glm::vec2& anchored) {
     m_Placed = true;
 }
 
+namespace {
+
+std::uint64_t g_LayoutChanges = 0;
+
+}  // namespace
+
+std::uint64_t RectTransform::LayoutGeneration() { return g_LayoutChanges + Transform::HierarchyGeneration(); }
+
+void RectTransform::Change(glm::vec2& field, const glm::vec2& value) {
+    if (field != value) {
+        field = value;
+        ++g_LayoutChanges;
+    }
+}
+
 void RectTransform::Awake() {
+    ++g_LayoutChanges;  // an object with children may just have become an element
     if (!IsCanvasRoot()) {
         ApplyPlacement(ParentRect());
     }
 }
+
+void RectTransform::OnDestroy() { ++g_LayoutChanges; }
 
 Rect RectTransform::GetRect() const {
     if (IsCanvasRoot()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/glm.hpp>
 
@@ -16,7 +17,7 @@ class GameObject;
 // canvas: the whole canvas), in canvas units:
 // - the anchors are fractions of the parent's rectangle; equal anchors pin a fixed-size element
 //   to one point of the parent, spread anchors stretch it with the parent;
-// - size = (m_AnchorMax - m_AnchorMin) * parent size + m_SizeDelta;
+// - size = (anchor max - anchor min) * parent size + size delta;
 // - the anchored position is where the pivot sits relative to the anchor point chosen by the
 //   pivot between the two anchors (the anchor itself when they are equal).
 //
@@ -30,10 +31,25 @@ class GameObject;
 // the position kept by the reparenting becomes the truth.
 class RectTransform : public Component {
 public:
-    glm::vec2 m_AnchorMin{0.5f};
-    glm::vec2 m_AnchorMax{0.5f};
-    glm::vec2 m_Pivot{0.5f};
-    glm::vec2 m_SizeDelta{100.0f};
+    const glm::vec2& GetAnchorMin() const { return m_AnchorMin; }
+    void SetAnchorMin(const glm::vec2& anchor) { Change(m_AnchorMin, anchor); }
+    const glm::vec2& GetAnchorMax() const { return m_AnchorMax; }
+    void SetAnchorMax(const glm::vec2& anchor) { Change(m_AnchorMax, anchor); }
+    // Both anchors on one point of the parent: a fixed-size element pinned there.
+    void SetAnchors(const glm::vec2& anchor) {
+        SetAnchorMin(anchor);
+        SetAnchorMax(anchor);
+    }
+    const glm::vec2& GetPivot() const { return m_Pivot; }
+    void SetPivot(const glm::vec2& pivot) { Change(m_Pivot, pivot); }
+    const glm::vec2& GetSizeDelta() const { return m_SizeDelta; }
+    void SetSizeDelta(const glm::vec2& sizeDelta) { Change(m_SizeDelta, sizeDelta); }
+
+    // Counts the changes that can move elements' rectangles (anchors, pivots, sizes, elements
+    // coming and going, objects changing parents): a canvas lays its tree out again only after
+    // one, or when its own size changes. Most frames change nothing, and a game screen holds
+    // hundreds of elements.
+    static std::uint64_t LayoutGeneration();
 
     glm::vec2 GetAnchoredPosition() const;
     void SetAnchoredPosition(const glm::vec2& position);
@@ -59,8 +75,10 @@ public:
     void ApplyPlacement(const Rect& parentRect);
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    void Change(glm::vec2& field, const glm::vec2& value);
     void PlaceAt(const Rect& parentRect, const glm::vec2& anchored);
     glm::vec2 AnchorPointIn(const Rect& parentRect) const;
     glm::vec2 GetAnchoredPositionIn(const Rect& parentRect) const;
@@ -69,6 +87,11 @@ private:
 
     // The anchor point the Transform was last placed against, and under which parent. Until the
     // first placement the Transform's local position is read as the anchored position.
+    glm::vec2 m_AnchorMin{0.5f};
+    glm::vec2 m_AnchorMax{0.5f};
+    glm::vec2 m_Pivot{0.5f};
+    glm::vec2 m_SizeDelta{100.0f};
+
     bool m_Placed = false;
     glm::vec2 m_PlacedAnchorPoint{0.0f};
     Ref<GameObject> m_PlacedParent;

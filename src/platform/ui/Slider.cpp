@@ -60,8 +60,8 @@ void Slider::Store(float value, bool notify) {
 
 void Slider::UpdateFill() const {
     if (RectTransform* fill = m_FillRect.Get()) {
-        fill->m_AnchorMin = glm::vec2(0.0f);
-        fill->m_AnchorMax = glm::vec2(GetNormalizedValue(), 1.0f);
+        fill->SetAnchorMin(glm::vec2(0.0f));
+        fill->SetAnchorMax(glm::vec2(GetNormalizedValue(), 1.0f));
     }
 }
 

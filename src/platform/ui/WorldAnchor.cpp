@@ -22,7 +22,7 @@ void WorldAnchor::LateUpdate() {
     element->GetGameObject().SetActive(seen.has_value());
     if (seen && canvas != nullptr) {
         // Anchored at the canvas's bottom-left corner, the anchored position is in canvas units.
-        element->m_AnchorMin = element->m_AnchorMax = glm::vec2(0.0f);
+        element->SetAnchors(glm::vec2(0.0f));
         element->SetAnchoredPosition(*seen * canvas->GetSize());
     }
 }

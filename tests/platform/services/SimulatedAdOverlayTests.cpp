@@ -160,7 +160,7 @@ TEST_F(SimulatedAdOverlayTest, TheOverlayCoversEveryButtonOfTheGame) {
     Platform::GameObject& hud = Platform::GameObject::Create("Hud");
     hud.AddComponent<Platform::Canvas>().m_SortingOrder = 500;
     Platform::GameObject& buttonObject = Platform::GameObject::Create("AddCoin", &hud.GetTransform());
-    buttonObject.AddComponent<Platform::RectTransform>().m_SizeDelta = {400.0f, 400.0f};
+    buttonObject.AddComponent<Platform::RectTransform>().SetSizeDelta({400.0f, 400.0f});
     buttonObject.AddComponent<Platform::Image>();
     int clicks = 0;
     buttonObject.AddComponent<Platform::Button>().m_OnClick.AddListener([&clicks] { ++clicks; });

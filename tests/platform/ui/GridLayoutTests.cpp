@@ -20,7 +20,7 @@ protected:
         const glm::vec2 pivots[] = {{0.5f, 0.5f}, {0, 0}, {1, 1}, {0, 1}, {0.25f, 0.75f}};
         for (int i = 0; i < 5; ++i) {
             RectTransform& child = MakeRect(gridRect, "Cell" + std::to_string(i), {0, 0}, {10, 10});
-            child.m_Pivot = pivots[i];
+            child.SetPivot(pivots[i]);
             children.push_back(&child);
         }
         grid.m_CellSize = {100, 50};
@@ -80,7 +80,7 @@ TEST_F(GridLayoutTest, FlexibleColumnsAreAsManyAsTheWidthHolds) {
         int columns;
     } cases[] = {{400, 3}, {430, 4}, {320, 3}, {319, 2}, {50, 1}, {0, 1}};
     for (const auto& c : cases) {
-        gridRect.m_SizeDelta.x = c.width;
+        gridRect.SetSizeDelta({c.width, gridRect.GetSizeDelta().y});
         EXPECT_EQ(grid.GetColumnCount(), c.columns) << "width " << c.width;
     }
 }

@@ -55,10 +55,10 @@ TEST_F(RectTransformTest, AnchorsPivotSizeAndPositionGiveTheRectangle) {
     for (const LayoutCase& layout : kLayouts) {
         SCOPED_TRACE(layout.name);
         auto& rect = GameObject::Create(layout.name, &canvas.GetTransform()).AddComponent<RectTransform>();
-        rect.m_AnchorMin = layout.anchorMin;
-        rect.m_AnchorMax = layout.anchorMax;
-        rect.m_Pivot = layout.pivot;
-        rect.m_SizeDelta = layout.sizeDelta;
+        rect.SetAnchorMin(layout.anchorMin);
+        rect.SetAnchorMax(layout.anchorMax);
+        rect.SetPivot(layout.pivot);
+        rect.SetSizeDelta(layout.sizeDelta);
         rect.SetAnchoredPosition(layout.anchoredPosition);
         ExpectRect(rect.GetRect(), layout.expected);
         ExpectRect(rect.GetCanvasRect(), layout.expected);
@@ -69,14 +69,14 @@ TEST_F(RectTransformTest, AnchorsPivotSizeAndPositionGiveTheRectangle) {
 TEST_F(RectTransformTest, AChildMeasuresAgainstItsParentsRectangle) {
     RectTransform& panel = MakeRect(canvas, "Panel", {540, 960}, {400, 400});
     auto& corner = GameObject::Create("Corner", &panel.GetTransform()).AddComponent<RectTransform>();
-    corner.m_AnchorMin = {0.5f, 0.0f};
-    corner.m_AnchorMax = {1.0f, 0.5f};
-    corner.m_SizeDelta = {0, 0};
+    corner.SetAnchorMin({0.5f, 0.0f});
+    corner.SetAnchorMax({1.0f, 0.5f});
+    corner.SetSizeDelta({0, 0});
 
     ExpectRect(corner.GetRect(), {{200, 0}, {200, 200}});
     ExpectRect(corner.GetCanvasRect(), {{540, 760}, {200, 200}});
 
-    panel.m_SizeDelta = {200, 200};  // the stretched child follows at once
+    panel.SetSizeDelta({200, 200});  // the stretched child follows at once
     ExpectRect(corner.GetRect(), {{100, 0}, {100, 100}});
 }
 
@@ -89,8 +89,8 @@ TEST_F(RectTransformTest, ACanvasChildTakesTheCanvasSizeAndTheCanvasItsOwnRectan
 
 TEST_F(RectTransformTest, AResizedScreenKeepsTheAnchoredPositionAndTheTransformFollowsAtTheLayoutPass) {
     RectTransform& title = MakeRect(canvas, "Title", {0, 0}, {200, 100});
-    title.m_AnchorMin = title.m_AnchorMax = {0.5f, 1.0f};
-    title.m_Pivot = {0.5f, 1.0f};
+    title.SetAnchors({0.5f, 1.0f});
+    title.SetPivot({0.5f, 1.0f});
     title.SetAnchoredPosition({0, -100});
     ExpectNear(glm::vec2(title.GetTransform().GetPosition()), {540, 1820});
 
@@ -106,8 +106,8 @@ TEST_F(RectTransformTest, AResizedScreenKeepsTheAnchoredPositionAndTheTransformF
 TEST_F(RectTransformTest, NewAnchorsKeepTheAnchoredPosition) {
     // Anchors are often set after the component exists: the element must land on the new anchor.
     auto& badge = GameObject::Create("Badge", &canvas.GetTransform()).AddComponent<RectTransform>();
-    badge.m_AnchorMin = badge.m_AnchorMax = {0, 0};
-    badge.m_Pivot = {0, 0};
+    badge.SetAnchors({0, 0});
+    badge.SetPivot({0, 0});
     ExpectRect(badge.GetRect(), {{0, 0}, {100, 100}});
     Step();
     ExpectNear(glm::vec2(badge.GetTransform().GetPosition()), {0, 0});
@@ -126,7 +126,7 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
 
 TEST_F(RectTransformTest, WorldPositionsOfNestedElementsAreTheirPivotsInCanvasSpace) {
     RectTransform& panel = MakeRect(canvas, "Panel", {300, 400}, {200, 200});
-    panel.m_Pivot = {0, 0};
+    panel.SetPivot({0, 0});
     panel.SetAnchoredPosition({300, 400});
     RectTransform& dot = MakeRect(panel, "Dot", {150, 50}, {10, 10});
     ExpectNear(glm::vec2(dot.GetTransform().GetPosition()), {450, 450});
@@ -170,7 +170,40 @@ TEST_F(RectTransformTest, TheScreenRectangleIsInPixelsFromTheTopLeft) {
 
 TEST_F(RectTransformTest, AnElementOutsideAnyCanvasMeasuresFromNothing) {
     auto& loose = GameObject::Create("Loose").AddComponent<RectTransform>();
-    loose.m_SizeDelta = {80, 40};
+    loose.SetSizeDelta({80, 40});
     ExpectRect(loose.GetRect(), {{-40, -20}, {80, 40}});
     EXPECT_EQ(Platform::UiFrame::Of(loose.GetGameObject()).canvas, nullptr);
+}
+
+// The layout pass is skipped while nothing that moves rectangles changes; each kind of change
+// must still bring the elements' Transforms along, however deep in the tree.
+TEST_F(RectTransformTest, TheLayoutPassFollowsEveryChangeThatMovesRectangles) {
+    RectTransform& panel = MakeRect(canvas, "Panel", {540, 960}, {400, 400});
+    auto& corner = GameObject::Create("Corner", &panel.GetTransform()).AddComponent<RectTransform>();
+    corner.SetAnchors({1, 1});
+    Step();
+    Step();  // a pass with nothing to do
+    ExpectNear(glm::vec2(corner.GetTransform().GetPosition()), {740, 1160});
+
+    panel.SetSizeDelta({200, 200});  // the parent's size: the child's anchor point moves
+    Step();
+    ExpectNear(glm::vec2(corner.GetTransform().GetPosition()), {640, 1060});
+
+    RectTransform& wide = MakeRect(canvas, "Wide", {540, 960}, {1000, 200});
+    wide.SetAnchors({0.5f, 1.0f});  // hangs from the top
+    wide.SetAnchoredPosition({0, -960});
+    panel.SetAnchorMin({0, 0});
+    panel.SetAnchorMax({1, 1});
+    panel.SetSizeDelta({0, 0});
+    panel.SetAnchoredPosition({0, 0});
+    Step();
+    ExpectNear(glm::vec2(corner.GetTransform().GetPosition()), {1080, 1920});
+    panel.GetTransform().SetParent(&wide.GetTransform());  // a parent of another size
+    Step();
+    ExpectRect(panel.GetRect(), {{0, 0}, {1000, 200}});
+    ExpectNear(glm::vec2(corner.GetTransform().GetPosition()), {1040, 1060});
+
+    Platform::Screen::SetSize(1080, 2340);  // the canvas's own size
+    Step();
+    ExpectNear(glm::vec2(corner.GetTransform().GetPosition()), {1040, 1480});
 }

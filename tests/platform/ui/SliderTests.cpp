@@ -81,7 +81,7 @@ TEST_F(SliderTest, TheFillRectangleSpansTheValuesFraction) {
     Platform::Canvas& canvas = MakeCanvas("Canvas");
     Platform::RectTransform& bar = MakeRect(canvas, "Bar", {540, 100}, {800, 40});
     auto& fill = GameObject::Create("Fill", &bar.GetTransform()).AddComponent<Platform::RectTransform>();
-    fill.m_SizeDelta = glm::vec2(0.0f);
+    fill.SetSizeDelta(glm::vec2(0.0f));
     slider.m_FillRect = &fill;
     slider.SetRange(0.0f, 4.0f);
     slider.SetValue(1.0f);

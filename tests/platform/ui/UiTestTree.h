@@ -29,9 +29,8 @@ protected:
     static Platform::RectTransform& MakeRect(Platform::Component& parent, const std::string& name,
                                              glm::vec2 centre, glm::vec2 size) {
         auto& rect = Platform::GameObject::Create(name, &parent.GetTransform()).AddComponent<Platform::RectTransform>();
-        rect.m_AnchorMin = glm::vec2(0.0f);
-        rect.m_AnchorMax = glm::vec2(0.0f);
-        rect.m_SizeDelta = size;
+        rect.SetAnchors(glm::vec2(0.0f));
+        rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(centre);
         return rect;
     }
