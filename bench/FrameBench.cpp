@@ -4,14 +4,12 @@
 // sliver of it, and its cost should grow with the coins no faster than linearly.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include <unistd.h>
 
+#include "AllocationCount.h"
 #include "app/GameSession.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
@@ -22,8 +20,6 @@
 #include "track/MapManager.h"
 
 namespace {
-
-std::atomic<std::int64_t> g_Allocations{0};
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kIncomeLevels = 11;      // the last "Income" level: twelve gates
@@ -84,12 +80,12 @@ void BM_HeadlessFrame(benchmark::State& state) {
             return;
         }
         Platform::Engine& engine = session.GetEngine();
-        const std::int64_t allocationsBefore = g_Allocations.load();
+        const std::int64_t allocationsBefore = BenchSupport::AllocationCount();
         for (auto _ : state) {
             engine.Frame(kFrame);
         }
         state.counters["allocs/frame"] =
-            benchmark::Counter(static_cast<double>(g_Allocations.load() - allocationsBefore) / static_cast<double>(state.iterations()));
+            benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
         state.counters["riding"] = static_cast<double>(track->m_ActiveCoins.size());
         state.counters["waiting"] = static_cast<double>(track->m_DeActiveCoins.size());
         state.counters["gates"] = track->GateCount();
@@ -100,18 +96,3 @@ void BM_HeadlessFrame(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFrame)->Arg(1)->Arg(80)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counting every allocation of the program; the benchmark reads the count around its frames.
-// GCC takes the malloc/free pair inside replacement operators for a mismatch; it is the pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop

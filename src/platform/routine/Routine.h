@@ -1,12 +1,14 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
 
 #include "platform/routine/AsyncOperation.h"
+#include "platform/routine/RoutineFramePool.h"
 
 namespace Platform {
 
@@ -47,6 +49,13 @@ public:
         RoutineTask* task = nullptr;          // the started routine this frame belongs to
         std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
         std::exception_ptr exception;
+
+        // Every coin through a gate starts a few routines: their frames are recycled rather than
+        // taken from the heap each time.
+        static void* operator new(std::size_t size) { return RoutineFramePool::Shared().Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFramePool::Shared().Free(frame, size);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

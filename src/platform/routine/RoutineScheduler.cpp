@@ -24,7 +24,7 @@ void ParkRoutine(RoutineTask& task, std::coroutine_handle<> leaf, const WaitRequ
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& task : m_Tasks) {
-        if (task && task->root) {
+        if (task->root) {
             task->root.destroy();
         }
     }
@@ -39,13 +39,14 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, std::str
                    "' is inactive; start routines from active objects (e.g. in OnEnable)");
         return {};
     }
-    auto task = std::make_unique<RoutineTask>();
+    auto task = TakeRecord();
     task->id = m_NextId++;
     task->host = &host;
     task->name = std::move(name);
     task->root = routine.Release();
     task->root.promise().task = task.get();
     task->leaf = task->root;
+    task->stopped = false;
     RoutineTask& started = *task;
     m_Tasks.push_back(std::move(task));
     ++host.m_RoutineCount;
@@ -56,7 +57,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, std::str
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
     for (auto& task : m_Tasks) {
-        if (task && task->id == handle.GetId()) {
+        if (task->id == handle.GetId()) {
             End(*task);
             return;
         }
@@ -68,7 +69,7 @@ void RoutineScheduler::StopAllFor(Component& host) {
         return;
     }
     for (auto& task : m_Tasks) {
-        if (task && task->host == &host && !task->stopped) {
+        if (task->host == &host && !task->stopped) {
             End(*task);
         }
     }
@@ -111,7 +112,7 @@ void RoutineScheduler::ResumeAfterFixedStep() {
     // Routines started during this pass wait for a later step; index access survives push_back.
     const std::size_t count = m_Tasks.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (m_Tasks[i] && IsDue(*m_Tasks[i], true)) {
+        if (IsDue(*m_Tasks[i], true)) {
             Step(*m_Tasks[i]);
         }
     }
@@ -121,7 +122,7 @@ void RoutineScheduler::ResumeAfterFixedStep() {
 void RoutineScheduler::ResumeAfterUpdate() {
     const std::size_t count = m_Tasks.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (m_Tasks[i] && IsDue(*m_Tasks[i], false)) {
+        if (IsDue(*m_Tasks[i], false)) {
             Step(*m_Tasks[i]);
         }
     }
@@ -130,7 +131,7 @@ void RoutineScheduler::ResumeAfterUpdate() {
 
 std::size_t RoutineScheduler::GetRunningCount() const {
     return static_cast<std::size_t>(
-        std::count_if(m_Tasks.begin(), m_Tasks.end(), [](const auto& task) { return task && !task->stopped; }));
+        std::count_if(m_Tasks.begin(), m_Tasks.end(), [](const auto& task) { return !task->stopped; }));
 }
 
 void RoutineScheduler::Step(RoutineTask& task) {
@@ -159,6 +160,7 @@ void RoutineScheduler::End(RoutineTask& task) {
         --task.host->m_RoutineCount;
         auto root = std::exchange(task.root, {});
         task.stopped = true;
+        task.operation.reset();
         root.destroy();
     }
     m_HasEnded = true;
@@ -168,8 +170,27 @@ void RoutineScheduler::Compact() {
     if (!m_HasEnded) {
         return;
     }
-    std::erase_if(m_Tasks, [](const auto& task) { return !task || !task->root; });
+    // Running routines keep their order, which is the order they resume in.
+    std::size_t kept = 0;
+    for (auto& task : m_Tasks) {
+        if (task->root) {
+            std::swap(m_Tasks[kept++], task);
+        }
+    }
+    for (std::size_t i = kept; i < m_Tasks.size(); ++i) {
+        m_SpareTasks.push_back(std::move(m_Tasks[i]));
+    }
+    m_Tasks.resize(kept);
     m_HasEnded = false;
+}
+
+std::unique_ptr<RoutineTask> RoutineScheduler::TakeRecord() {
+    if (m_SpareTasks.empty()) {
+        return std::make_unique<RoutineTask>();
+    }
+    auto task = std::move(m_SpareTasks.back());
+    m_SpareTasks.pop_back();
+    return task;
 }
 
 }  // namespace Platform

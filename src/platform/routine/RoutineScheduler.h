@@ -15,6 +15,7 @@ namespace Platform {
 class Component;
 
 // One started routine: its outermost frame, the innermost frame to resume and what it waits for.
+// The scheduler reuses a record once its routine has ended, under a new id.
 struct RoutineTask {
     std::uint64_t id = 0;
     Component* host = nullptr;
@@ -32,6 +33,8 @@ struct RoutineTask {
 // Runs the routines of every component: starts them, resumes them at their wait's phase of the
 // frame, and ends them with their host. An exception escaping a routine is written to the engine
 // log as an exception and ends that routine only.
+// Ended routines' records wait for the next starts, so starting and ending routines in steady
+// play allocates nothing here.
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(const Clock& clock) : m_Clock(clock) {}
@@ -60,9 +63,12 @@ private:
     void Step(RoutineTask& task);
     void End(RoutineTask& task);
     void Compact();
+    std::unique_ptr<RoutineTask> TakeRecord();
 
     const Clock& m_Clock;
+    // Records stay where they are while their routine runs: a routine's frames point at theirs.
     std::vector<std::unique_ptr<RoutineTask>> m_Tasks;
+    std::vector<std::unique_ptr<RoutineTask>> m_SpareTasks;
     std::uint64_t m_NextId = 1;
     bool m_HasEnded = false;
 };
