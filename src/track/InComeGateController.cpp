@@ -21,6 +21,7 @@ void InComeGateController::Awake() {
     m_PendingHides.reserve(kPendingHidesReserved);
     for (Pool& pool : m_Pools) {
         pool.m_PooledObjects.clear();
+        pool.m_Next = 0;
         for (std::int32_t n = 0; n < pool.m_PoolSize; ++n) {
             Platform::GameObject* copy = prefabs.Instantiate(pool.m_ObjectTemplate, &GetTransform());
             if (copy == nullptr) {
@@ -36,15 +37,16 @@ Platform::GameObject* InComeGateController::GetPooledObject(std::int32_t _Index)
     if (_Index < 0 || static_cast<std::size_t>(_Index) >= m_Pools.size()) {
         return nullptr;
     }
-    auto& ring = m_Pools[static_cast<std::size_t>(_Index)].m_PooledObjects;
+    Pool& pool = m_Pools[static_cast<std::size_t>(_Index)];
+    auto& ring = pool.m_PooledObjects;
     while (!ring.empty()) {
-        Platform::Ref<Platform::GameObject> next = ring.front();
-        ring.pop_front();
-        if (Platform::GameObject* text = next.Get()) {
+        pool.m_Next %= ring.size();
+        if (Platform::GameObject* text = ring[pool.m_Next].Get()) {
             text->SetActive(true);
-            ring.push_back(next);
+            ++pool.m_Next;
             return text;
         }
+        ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(pool.m_Next));  // destroyed: it leaves the ring
     }
     return nullptr;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,12 @@ public:
     static constexpr float kTextShowTime = 0.8f;
 
     struct Pool {
-        std::deque<Platform::Ref<Platform::GameObject>> m_PooledObjects;
+        // A ring whose front is m_Next: a text taken goes to the back. Kept in a vector, so
+        // taking texts pass after pass allocates nothing.
+        std::vector<Platform::Ref<Platform::GameObject>> m_PooledObjects;
         std::string m_ObjectTemplate;  // prefab name; carries an IncomeTxtController
         std::int32_t m_PoolSize = 0;
+        std::size_t m_Next = 0;
     };
 
     Platform::Ref<Platform::FeedbackPlayer> m_InteractFeedbacks;
