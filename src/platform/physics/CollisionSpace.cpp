@@ -12,9 +12,6 @@ namespace Platform {
 
 namespace {
 
-// Enough to tell where and which way two shapes touch; Bullet may find more on box faces.
-constexpr std::size_t kMostContactPoints = 4;
-
 // A move shorter than this is no move: the overlap test alone sees it.
 constexpr float kLeastSweep = 1e-5f;
 
@@ -24,6 +21,12 @@ constexpr float kLeastSweep = 1e-5f;
 // through it, and the next move, into the gate, as an enter: one pass paid twice.
 constexpr float kSweepDepth = 2e-3f;
 
+// How far ahead of a moving body the broadphase reaches, in halves of its box along each axis
+// it moves. Re-sorting a box in the broadphase tree is the dear part of a move; with room
+// ahead, a coin riding the track is re-sorted every few steps instead of every step, for a
+// few more candidate pairs, which the box tests below turn away cheaply.
+constexpr btScalar kBoxLookAhead = 2.0f;
+
 template <class C>
 using BodyOfSpace = typename CollisionSpace<C>::Body;
 
@@ -32,71 +35,74 @@ const BodyOfSpace<C>& ProxyBody(const btBroadphaseProxy* proxy) {
     return CollisionSpace<C>::BodyOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
-// The pairs that `self` overlaps with, among the bodies of higher id (so each pair is met once).
-template <class C>
-struct TouchCollector : btCollisionWorld::ContactResultCallback {
-    explicit TouchCollector(const BodyOfSpace<C>& body) : self(body) {}
+bool BoxesOverlap(const btVector3& minA, const btVector3& maxA, const btVector3& minB, const btVector3& maxB) {
+    return minA.x() <= maxB.x() && minB.x() <= maxA.x() && minA.y() <= maxB.y() && minB.y() <= maxA.y() &&
+           minA.z() <= maxB.z() && minB.z() <= maxA.z();
+}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const BodyOfSpace<C>& other = ProxyBody<C>(proxy);
-        return other.id > self.id && CollisionSpace<C>::MayMeet(self, other);
+// The box around `shape` at `pose`; with `anyTurn`, one that holds it however it is turned
+// about its centre, for a shape that turns on its way. A sphere's box holds it in any turn.
+void BoxAt(const btConvexShape& shape, const btTransform& pose, bool anyTurn, btVector3& min, btVector3& max) {
+    if (!anyTurn || shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        shape.getAabb(pose, min, max);
+        return;
     }
+    btVector3 center;
+    btScalar radius = 0.0f;
+    shape.getBoundingSphere(center, radius);
+    const btVector3 reach(radius, radius, radius);
+    min = pose(center) - reach;
+    max = pose(center) + reach;
+}
+
+// Whether the shapes of a pair touch now, and where, as the first body sees it.
+struct TouchCollector : btCollisionWorld::ContactResultCallback {
+    TouchCollector(const btCollisionObject& firstObject, bool keepPoints) : first(firstObject), keep(keepPoints) {}
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
-                             const btCollisionObjectWrapper* wrap1, int, int) override {
+                             const btCollisionObjectWrapper*, int, int) override {
         if (point.getDistance() > 0.0f) {
             return 0.0f;  // close, not touching
         }
-        // Bullet's normal stands on the second object and points towards the first.
-        const bool selfFirst = wrap0->getCollisionObject() == &self.object;
-        const btCollisionObject& other = *(selfFirst ? wrap1 : wrap0)->getCollisionObject();
-        const btVector3 normal = selfFirst ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
-        const BodyOfSpace<C>& otherBody = CollisionSpace<C>::BodyOf(other);
-        auto entry = std::find_if(found.begin(), found.end(), [&](const auto& seen) { return seen.first == &otherBody; });
-        if (entry == found.end()) {
-            entry = found.emplace(found.end(), &otherBody, std::vector<Collision::ContactPoint>{});
-        }
-        // Triggers report who, not where: their contacts keep no points.
-        if (IsTriggerPair(self, otherBody)) {
+        touched = true;
+        if (!keep || count == points.size()) {
             return 0.0f;
         }
-        auto& points = entry->second;
-        if (points.size() < kMostContactPoints) {
-            const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
-            points.push_back({ToGlm(middle), ToGlm(normal)});
-        }
+        // Bullet's normal stands on the second object and points towards the first.
+        const bool firstIsA = wrap0->getCollisionObject() == &first;
+        const btVector3 normal = firstIsA ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
+        points[count++] = {ToGlm(middle), ToGlm(normal)};
         return 0.0f;
     }
 
-    static bool IsTriggerPair(const BodyOfSpace<C>& a, const BodyOfSpace<C>& b) {
-        const C* first = a.collider.Get();
-        const C* second = b.collider.Get();
-        return (first != nullptr && first->m_IsTrigger) || (second != nullptr && second->m_IsTrigger);
-    }
-
-    const BodyOfSpace<C>& self;
-    // In the order met; a body touches few others, so a list serves better than a map.
-    std::vector<std::pair<const BodyOfSpace<C>*, std::vector<Collision::ContactPoint>>> found;
+    const btCollisionObject& first;
+    // Triggers report who, not where: their contacts keep no points.
+    const bool keep;
+    bool touched = false;
+    std::array<Collision::ContactPoint, kMostContactPoints> points{};
+    std::size_t count = 0;
 };
 
-// Every body that `self`'s shape runs into on its way from its last step pose to where it is.
-template <class C>
+// Whether a sweep met the one body it was run against.
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-    explicit SweepCollector(const BodyOfSpace<C>& body) : self(body) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const BodyOfSpace<C>& other = ProxyBody<C>(proxy);
-        return &other != &self && CollisionSpace<C>::MayMeet(self, other);
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override {
+        hit = true;
+        return m_closestHitFraction;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-        hits.push_back(&CollisionSpace<C>::BodyOf(*result.m_hitCollisionObject));
-        return m_closestHitFraction;  // unchanged: every body on the way, not only the nearest
-    }
-
-    const BodyOfSpace<C>& self;
-    std::vector<const BodyOfSpace<C>*> hits;
+    bool hit = false;
 };
+
+template <class C>
+bool IsTriggerPair(const BodyOfSpace<C>& a, const BodyOfSpace<C>& b) {
+    return a.collider->m_IsTrigger || b.collider->m_IsTrigger;
+}
+
+template <class C>
+void SortByPair(ContactList<C>& contacts) {
+    std::ranges::sort(contacts, {}, &SpaceContact<C>::key);
+}
 
 }  // namespace
 
@@ -108,6 +114,12 @@ btDefaultCollisionConstructionInfo CollisionSpace<C>::PoolSizes() {
     info.m_defaultMaxPersistentManifoldPoolSize = 64;
     info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
     return info;
+}
+
+template <class C>
+CollisionSpace<C>::CollisionSpace(const LayerCollisionMatrix& layers) : m_Layers(layers) {
+    m_Pairs.setOverlapFilterCallback(&m_Filter);
+    m_Broadphase.setVelocityPrediction(kBoxLookAhead);
 }
 
 template <class C>
@@ -136,6 +148,7 @@ void CollisionSpace<C>::Add(C& collider) {
     body->layerBit = 1u << static_cast<unsigned>(layer);
     body->meets = m_Layers.MaskOf(layer);
     m_World.addCollisionObject(&body->object);
+    UpdateBox(*body);
     m_Ids.emplace(&collider, body->id);
     m_Bodies.emplace(body->id, std::move(body));
 }
@@ -162,41 +175,81 @@ void CollisionSpace<C>::Sync() {
         if (!shape) {
             continue;
         }
-        if (!shape->SameSize(body->shape)) {
+        const btTransform pose = ToBullet(shape->center, shape->rotation);
+        const bool resized = !shape->SameSize(body->shape);
+        if (!resized && pose == body->object.getWorldTransform() && body->boxStart == body->stepPose) {
+            continue;  // its box still spans its last move and where it stands
+        }
+        if (resized) {
             // Objects grow and shrink (a merged coin pops up in size): the shape follows the scale.
-            std::unique_ptr<btConvexShape> resized = MakeBulletShape(*shape);
-            body->object.setCollisionShape(resized.get());
-            body->bulletShape = std::move(resized);
+            std::unique_ptr<btConvexShape> grown = MakeBulletShape(*shape);
+            body->object.setCollisionShape(grown.get());
+            body->bulletShape = std::move(grown);
         }
         body->shape = *shape;
-        body->object.setWorldTransform(ToBullet(shape->center, shape->rotation));
+        body->object.setWorldTransform(pose);
+        UpdateBox(*body);
     }
-    m_World.updateAabbs();
 }
 
 template <class C>
-ContactMap<C> CollisionSpace<C>::FindTouching(float dt) {
-    ContactMap<C> touching;
+void CollisionSpace<C>::UpdateBox(Body& body) {
+    const btConvexShape& shape = *body.bulletShape;
+    const btTransform& now = body.object.getWorldTransform();
+    // As Bullet keeps them: a little larger than the shape, so rounding never loses a touch.
+    const btVector3 slack(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    BoxAt(shape, now, false, body.boxMin, body.boxMax);
+    body.boxMin -= slack;
+    body.boxMax += slack;
+    btVector3 wayMin = body.boxMin;
+    btVector3 wayMax = body.boxMax;
+    const auto reach = [&](const btTransform& pose, bool anyTurn) {
+        btVector3 min;
+        btVector3 max;
+        BoxAt(shape, pose, anyTurn, min, max);
+        wayMin.setMin(min - slack);
+        wayMax.setMax(max + slack);
+    };
+    if (!(body.stepPose == now)) {
+        // A sweep carries the shape along the straight line between the two poses, turning it
+        // on the way: the box of both ends holds the whole way when the turn is allowed for.
+        const bool turned = !(body.stepPose.getBasis() == now.getBasis());
+        if (turned) {
+            reach(now, true);
+        }
+        reach(body.stepPose, turned);
+    }
+    m_Broadphase.setAabb(body.object.getBroadphaseHandle(), wayMin, wayMax, &m_Dispatcher);
+    body.boxStart = body.stepPose;
+}
+
+template <class C>
+const ContactList<C>& CollisionSpace<C>::FindTouching(float dt) {
+    std::swap(m_Touching, m_TouchedBefore);
+    m_Touching.clear();
     m_World.computeOverlappingPairs();
     btBroadphasePairArray& pairs = m_Pairs.getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         const Body& a = ProxyBody<C>(pairs[i].m_pProxy0);
         const Body& b = ProxyBody<C>(pairs[i].m_pProxy1);
-        if (!MayMeet(a, b)) {
-            continue;  // met when it joined; a collider gone since has left the pair
+        // A pair met when it joined; a collider gone since has left the pair. The broadphase
+        // boxes span whole moves, so most of its pairs do not touch where they stand.
+        if (!MayMeet(a, b) || !BoxesOverlap(a.boxMin, a.boxMax, b.boxMin, b.boxMax)) {
+            continue;
         }
         const Body& first = a.id < b.id ? a : b;
         const Body& second = a.id < b.id ? b : a;
-        TouchCollector<C> collector(first);
+        TouchCollector collector(first.object, !IsTriggerPair<C>(first, second));
         m_World.contactPairTest(const_cast<btCollisionObject*>(&first.object), const_cast<btCollisionObject*>(&second.object),
                                 collector);
-        for (auto& [other, points] : collector.found) {
-            SpaceContact<C> contact = ContactOf(first, *other, dt);
-            contact.points = std::move(points);
-            touching.emplace(BodyPair{first.id, other->id}, std::move(contact));
+        if (collector.touched) {
+            SpaceContact<C>& contact = m_Touching.emplace_back(ContactOf(first, second, dt));
+            contact.points = collector.points;
+            contact.pointCount = collector.count;
         }
     }
-    return touching;
+    SortByPair(m_Touching);
+    return m_Touching;
 }
 
 template <class C>
@@ -205,22 +258,48 @@ bool CollisionSpace<C>::MeetingFilter::needBroadphaseCollision(btBroadphaseProxy
 }
 
 template <class C>
-ContactMap<C> CollisionSpace<C>::FindSwept(float dt) const {
-    ContactMap<C> swept;
-    for (const auto& [id, body] : m_Bodies) {
-        const btTransform& now = body->object.getWorldTransform();
-        if ((now.getOrigin() - body->stepPose.getOrigin()).length() < kLeastSweep) {
+const ContactList<C>& CollisionSpace<C>::FindSwept(float dt) {
+    m_Swept.clear();
+    btBroadphasePairArray& pairs = m_Pairs.getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const Body& a = ProxyBody<C>(pairs[i].m_pProxy0);
+        const Body& b = ProxyBody<C>(pairs[i].m_pProxy1);
+        const Body& first = a.id < b.id ? a : b;
+        const Body& second = a.id < b.id ? b : a;
+        const BodyPair key{first.id, second.id};
+        // A pair that touches at either end of the step is the overlap test's; a sweep adds
+        // nothing to it.
+        if (!MayMeet(a, b) || HoldsPair(m_Touching, key) || HoldsPair(m_TouchedBefore, key) ||
+            !(SweepMeets(a, b) || SweepMeets(b, a))) {
             continue;
         }
-        SweepCollector<C> collector(*body);
-        m_World.convexSweepTest(body->bulletShape.get(), body->stepPose, now, collector, kSweepDepth);
-        for (const BodyOfSpace<C>* other : collector.hits) {
-            const bool bodyFirst = body->id < other->id;
-            const BodyPair key = bodyFirst ? BodyPair{id, other->id} : BodyPair{other->id, id};
-            swept.emplace(key, bodyFirst ? ContactOf(*body, *other, dt) : ContactOf(*other, *body, dt));
-        }
+        m_Swept.push_back(ContactOf(first, second, dt));
     }
-    return swept;
+    SortByPair(m_Swept);
+    return m_Swept;
+}
+
+template <class C>
+bool CollisionSpace<C>::Moved(const Body& body) {
+    return (body.object.getWorldTransform().getOrigin() - body.stepPose.getOrigin()).length() >= kLeastSweep;
+}
+
+// `other` stands where it is now, as every other body did when each mover was swept through the
+// whole world: the pair meets if either side's own move runs into the other.
+template <class C>
+bool CollisionSpace<C>::SweepMeets(const Body& mover, const Body& other) {
+    if (!Moved(mover)) {
+        return false;
+    }
+    const btBroadphaseProxy& way = *mover.object.getBroadphaseHandle();
+    if (!BoxesOverlap(way.m_aabbMin, way.m_aabbMax, other.boxMin, other.boxMax)) {
+        return false;
+    }
+    SweepCollector collector;
+    btCollisionWorld::objectQuerySingle(mover.bulletShape.get(), mover.stepPose, mover.object.getWorldTransform(),
+                                        const_cast<btCollisionObject*>(&other.object), other.object.getCollisionShape(),
+                                        other.object.getWorldTransform(), collector, kSweepDepth);
+    return collector.hit;
 }
 
 template <class C>
@@ -252,13 +331,14 @@ glm::vec3 CollisionSpace<C>::VelocityOf(const Body& body, float dt) {
 }
 
 template <class C>
-SpaceContact<C> CollisionSpace<C>::ContactOf(const Body& a, const Body& b, float dt) {
+SpaceContact<C> CollisionSpace<C>::ContactOf(const Body& first, const Body& second, float dt) {
     SpaceContact<C> contact;
-    contact.first = a.collider;
-    contact.second = b.collider;
-    contact.trigger = a.collider->m_IsTrigger || b.collider->m_IsTrigger;
-    contact.firstVelocity = VelocityOf(a, dt);
-    contact.secondVelocity = VelocityOf(b, dt);
+    contact.key = BodyPair{first.id, second.id};
+    contact.first = first.collider;
+    contact.second = second.collider;
+    contact.trigger = IsTriggerPair<C>(first, second);
+    contact.firstVelocity = VelocityOf(first, dt);
+    contact.secondVelocity = VelocityOf(second, dt);
     return contact;
 }
 

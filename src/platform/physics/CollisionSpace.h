@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,25 +23,40 @@ namespace Platform {
 // Two bodies by id, the lower first: the identity of a contact.
 using BodyPair = std::pair<std::uint64_t, std::uint64_t>;
 
+// Enough to tell where and which way two shapes touch; Bullet may find more on box faces.
+inline constexpr std::size_t kMostContactPoints = 4;
+
 // What one physics step found between two colliders.
 template <class C>
 struct SpaceContact {
+    BodyPair key;
     Ref<C> first;   // the collider of the pair's lower id
     Ref<C> second;  // and of the higher
     bool trigger = false;
-    // As the first collider sees them: normals point from the second towards the first.
-    std::vector<Collision::ContactPoint> points;
+    // As the first collider sees them: normals point from the second towards the first. Only
+    // the first `pointCount` hold points; trigger contacts keep none.
+    std::array<Collision::ContactPoint, kMostContactPoints> points{};
+    std::size_t pointCount = 0;
     glm::vec3 firstVelocity{0.0f};
     glm::vec3 secondVelocity{0.0f};
 };
 
+// Each pair at most once, sorted by key.
 template <class C>
-using ContactMap = std::map<BodyPair, SpaceContact<C>>;
+using ContactList = std::vector<SpaceContact<C>>;
+
+template <class C>
+bool HoldsPair(const ContactList<C>& contacts, const BodyPair& key) {
+    return std::ranges::binary_search(contacts, key, {}, &SpaceContact<C>::key);
+}
 
 // One Bullet collision world holding the colliders of one kind (3D Colliders, or 2D Collider2Ds
 // in the plane), their shapes and poses kept in step with their objects. Each physics step asks
 // it which pairs overlap now and which pairs a moving collider passed into since the last step;
 // ContactTracker makes enters, stays and exits of those. Only collision detection: no dynamics.
+//
+// The lists it answers with are its own storage, reused from step to step so that a step
+// allocates nothing once the game has settled: each stays valid until the next call that fills it.
 template <class C>
 class CollisionSpace {
 public:
@@ -51,12 +69,19 @@ public:
         // Where the last physics step saw it, or where it joined: a collider is swept from
         // there, never from where it stood before it joined.
         btTransform stepPose = btTransform::getIdentity();
+        // The broadphase box spans the way from this pose to where the body stands, so the
+        // broadphase pairs hold every body a sweep could meet.
+        btTransform boxStart = btTransform::getIdentity();
+        // The box around the shape where it stands now: two bodies whose boxes are apart do not
+        // touch, which is cheaper to see than to ask the narrowphase.
+        btVector3 boxMin{0.0f, 0.0f, 0.0f};
+        btVector3 boxMax{0.0f, 0.0f, 0.0f};
         // Its object's layer and the layers it meets, as they were when it joined.
         std::uint32_t layerBit = 1;
         std::uint32_t meets = 0xffffffffu;
     };
 
-    explicit CollisionSpace(const LayerCollisionMatrix& layers) : m_Layers(layers) { m_Pairs.setOverlapFilterCallback(&m_Filter); }
+    explicit CollisionSpace(const LayerCollisionMatrix& layers);
     ~CollisionSpace();
     CollisionSpace(const CollisionSpace&) = delete;
     CollisionSpace& operator=(const CollisionSpace&) = delete;
@@ -66,13 +91,17 @@ public:
     std::uint64_t Remove(C& collider);
     bool Contains(std::uint64_t id) const { return m_Bodies.contains(id); }
 
-    // Every collider's shape and pose as its object stands now.
+    // Every collider's shape and pose as its object stands now. A collider that has not moved
+    // or changed size since the last step costs next to nothing.
     void Sync();
     // Pairs that overlap now.
-    ContactMap<C> FindTouching(float dt);
-    // Pairs that a collider moving since the last step ran into on its way, whether or not it
-    // is still inside: a thin gate is met even when both ends of the move are outside it.
-    ContactMap<C> FindSwept(float dt) const;
+    const ContactList<C>& FindTouching(float dt);
+    // Pairs that a collider moving since the last step ran into on its way although they touch
+    // neither now nor at the last step (the overlap test has those): the passes made between
+    // two steps. A thin gate is met even when both ends of the move are outside it. Each moving
+    // side is swept against the other where that stands now. Reads the broadphase pairs and the
+    // touching pairs of FindTouching, so it comes after it.
+    const ContactList<C>& FindSwept(float dt);
     // The poses of now are where the next step's sweeps start.
     void RecordStepPoses();
 
@@ -82,8 +111,11 @@ public:
     static bool MayMeet(const Body& a, const Body& b);
 
 private:
+    void UpdateBox(Body& body);
+    static bool Moved(const Body& body);
+    static bool SweepMeets(const Body& mover, const Body& other);
     static glm::vec3 VelocityOf(const Body& body, float dt);
-    static SpaceContact<C> ContactOf(const Body& a, const Body& b, float dt);
+    static SpaceContact<C> ContactOf(const Body& first, const Body& second, float dt);
     static btDefaultCollisionConstructionInfo PoolSizes();
 
     const LayerCollisionMatrix& m_Layers;
@@ -103,6 +135,9 @@ private:
     std::map<std::uint64_t, std::unique_ptr<Body>> m_Bodies;  // by id: the order of joining
     std::unordered_map<const C*, std::uint64_t> m_Ids;
     std::uint64_t m_LastId = 0;
+    ContactList<C> m_Touching;
+    ContactList<C> m_TouchedBefore;  // the last step's m_Touching
+    ContactList<C> m_Swept;
 };
 
 }  // namespace Platform

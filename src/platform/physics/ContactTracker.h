@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 #include "platform/physics/CollisionSpace.h"
 
@@ -18,13 +18,16 @@ enum class ContactPhase { Enter, Stay, Exit };
 //
 // Handlers may disable, deactivate or destroy anything: each delivery looks the pair up afresh,
 // a side hears an exit only after it heard the enter, and colliders are reached through Refs.
+// Nothing is held into the tracked pairs while a handler runs. Trigger deliveries allocate
+// nothing once the lists have grown to what the game needs.
 template <class C>
 class ContactTracker {
 public:
     explicit ContactTracker(const CollisionSpace<C>& space) : m_Space(space) {}
 
-    // One physics step, from what the space found: exits first, then enters and stays, then passes.
-    void Step(const ContactMap<C>& touching, const ContactMap<C>& swept);
+    // One physics step, from what the space found: exits first, then enters and stays, then
+    // passes. Both lists are sorted by pair and stay unchanged while the step runs.
+    void Step(const ContactList<C>& touching, const ContactList<C>& swept);
     // The body `id` has left the space; its collider still exists.
     void Forget(std::uint64_t id);
 
@@ -39,13 +42,21 @@ private:
         bool& Heard(Side side) { return side == Side::First ? heardFirst : heardSecond; }
     };
 
-    void Begin(const BodyPair& key, const SpaceContact<C>& contact);
-    void Continue(const BodyPair& key, const SpaceContact<C>& contact);
+    void Begin(const SpaceContact<C>& contact);
+    void Continue(const SpaceContact<C>& contact);
     void End(const BodyPair& key);
     void Notify(ContactPhase phase, const Pair& pair, Side receiver);
+    typename std::vector<Pair>::iterator LowerBound(const BodyPair& key);
+    Pair* Find(const BodyPair& key);
 
     const CollisionSpace<C>& m_Space;
-    std::map<BodyPair, Pair> m_Pairs;
+    std::vector<Pair> m_Pairs;  // sorted by key
+    // Kept for their capacity: what one step ends and what it saw passed.
+    std::vector<BodyPair> m_Ended;
+    std::vector<const SpaceContact<C>*> m_Passed;
+    // The contacts of the bodies being forgotten. An exit's handler may take another collider
+    // away, so Forget nests: each call works on its own part at the end, by index.
+    std::vector<BodyPair> m_Involved;
 };
 
 }  // namespace Platform

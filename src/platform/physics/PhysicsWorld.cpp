@@ -25,8 +25,8 @@ struct PhysicsWorld::Dimension {
 
     void Step(float fixedDt) {
         space.Sync();
-        const ContactMap<C> touching = space.FindTouching(fixedDt);
-        const ContactMap<C> swept = space.FindSwept(fixedDt);
+        const ContactList<C>& touching = space.FindTouching(fixedDt);
+        const ContactList<C>& swept = space.FindSwept(fixedDt);
         // Before any handler runs: whatever the handlers move is swept from here next step.
         space.RecordStepPoses();
         tracker.Step(touching, swept);
