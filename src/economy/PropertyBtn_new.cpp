@@ -92,14 +92,22 @@ void PropertyBtn_new::ShowNextLevel(const IncrementalValue& _next, std::int64_t 
         SetInteractable(true);
         SetActive(m_FreeBG, true);
     }
+    const ShownNumbers shown{_price, _next.m_Value, m_isInteractable};
+    const bool costIntact = !m_isInteractable || !m_CostText || m_CostText->m_Text == m_ShownCost;
+    if (m_Shown == shown && costIntact) {
+        return;
+    }
+    m_Shown = shown;
     // At the cap the level manager has written "MAX", which stays.
     if (m_isInteractable) {
-        SetText(m_CostText, "$" + Core::Utilities::Utilities::GetPrettyValue(_price));
+        m_ShownCost = "$" + Core::Utilities::Utilities::GetPrettyValue(_price);
+        SetText(m_CostText, m_ShownCost);
     }
     SetText(m_ValueText, "+" + UI::DisplayNumbers::GeneralForm(_next.m_Value));
 }
 
 void PropertyBtn_new::ShowLastLevel() {
+    m_Shown.reset();
     ShowPayFace();
     SetText(m_CostText, "COMING SOON");
     if (m_isInteractable) {

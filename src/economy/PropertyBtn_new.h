@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "economy/IncrementalValue.h"
@@ -45,6 +46,17 @@ public:
     void Update() override { UpdateState(); }
 
 private:
+    // The numbers the texts were last written from: most frames bring nothing new, and
+    // formatting numbers is most of what the button costs a frame.
+    struct ShownNumbers {
+        std::int64_t price = 0;
+        float value = 0.0f;
+        bool withPrice = false;
+        bool operator==(const ShownNumbers&) const = default;
+    };
+    std::optional<ShownNumbers> m_Shown;
+    std::string m_ShownCost;  // as written: the level manager may have written "MAX" over it
+
     void IncrementValue(bool isRewarded);
     void ShowNextLevel(const IncrementalValue& _next, std::int64_t _price, std::int64_t _balance);
     void ShowLastLevel();

@@ -25,8 +25,10 @@ void CurrencyBar::UpdateCurrency(bool _lerp) {
     } else {
         Currency = target;
     }
-    if (m_CurrencyText) {
-        m_CurrencyText->m_Text = Core::Utilities::Utilities::GetPrettyValue(DisplayNumbers::TruncateToInt64(Currency));
+    const std::int64_t shown = DisplayNumbers::TruncateToInt64(Currency);
+    if (m_CurrencyText && m_ShownNumber != shown) {
+        m_CurrencyText->m_Text = Core::Utilities::Utilities::GetPrettyValue(shown);
+        m_ShownNumber = shown;
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "data/PlayerDataType.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/Component.h"
@@ -28,6 +31,9 @@ public:
 
 private:
     float Currency = 0.0f;  // the number shown, before truncation
+    // What the text was last written from: formatting is the bar's cost, and the number rests
+    // most of the time.
+    std::optional<std::int64_t> m_ShownNumber;
 };
 
 }  // namespace Korvel::UI
