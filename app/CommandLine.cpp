@@ -91,7 +91,7 @@ constexpr std::array kOptions{
                    return o.frames.has_value();
                }},
     OptionEntry{"--fps", "F", "a positive number of frames per second",
-               "frame rate of headless and offscreen runs, each frame 1/F s (default 60)",
+               "frame rate of headless and offscreen runs, each frame 1/F s (default 60; 10 with --autoplay)",
                [](LaunchOptions& o, std::string_view v) {
                    std::optional<float> fps = ParsePositive<float>(v);
                    // A rate so small that 1/F overflows would step the game by infinity.

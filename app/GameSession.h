@@ -18,17 +18,18 @@ public:
         std::optional<float> dpi;  // none: the engine's phone-like default
     };
 
-    // Without metrics the engine keeps its reference phone screen, as headless runs want.
+    // Without metrics the engine keeps its reference phone screen, as headless runs want;
+    // without a fixed step, the engine's own.
     GameSession(const std::filesystem::path& dataFolder, std::uint32_t seed,
-                std::optional<ScreenMetrics> screen = std::nullopt);
+                std::optional<ScreenMetrics> screen = std::nullopt, std::optional<float> fixedStep = std::nullopt);
 
     Platform::Engine& GetEngine() { return m_Engine; }
     // The player's pointer: the window's mouse and touches, or a script's clicks.
     Platform::EventSystem& GetEventSystem() { return m_EventSystem; }
 
 private:
-    static Platform::EngineConfig MakeConfig(std::uint32_t seed,
-                                             const std::optional<ScreenMetrics>& screen);
+    static Platform::EngineConfig MakeConfig(std::uint32_t seed, const std::optional<ScreenMetrics>& screen,
+                                             std::optional<float> fixedStep);
 
     Platform::Engine m_Engine;
     Platform::EventSystem m_EventSystem;

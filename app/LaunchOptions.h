@@ -15,7 +15,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> remoteConfig;
     std::optional<double> seconds;       // game time after which the run quits cleanly
     std::optional<std::int64_t> frames;  // frames after which the run quits cleanly
-    float fps = 60.0f;                   // fixed frame rate of headless and offscreen runs
+    // Fixed frame rate of headless and offscreen runs; none: 60, and 10 for the autoplay bot.
+    std::optional<float> fps;
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> script;  // a play script, run headless
     bool autoplay = false;                        // the balancing bot plays, headless

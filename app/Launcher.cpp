@@ -1,13 +1,18 @@
 #include "app/Launcher.h"
 
+#include <algorithm>
 #include <iostream>
 #include <random>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "platform/loop/Application.h"
 #include "platform/render/GlWindow.h"
 #include "platform/services/AdService.h"
 #include "platform/services/AnalyticsLogFile.h"
@@ -27,13 +32,50 @@ constexpr const char* kTitle = "Spiral Mint";
 constexpr glm::ivec2 kWindowSize{540, 960};
 constexpr double kFallbackSeconds = 3.0;
 constexpr const char* kFallbackScreenshot = "screenshot.png";
+constexpr float kFps = 60.0f;
+// Coarse enough that an hour of the bot's play takes well under a second, fine enough that its
+// taps and purchases come at the times they would in play.
+constexpr float kAutoplayFps = 10.0f;
+
+// Where the bot's throwaway game lives: memory-backed storage when the system has it (an hour
+// of play saves 1800 times), else the temporary folder.
+std::filesystem::path ScratchRoot() {
+    std::error_code error;
+    if (const std::filesystem::path memory = "/dev/shm"; std::filesystem::is_directory(memory, error)) {
+        return memory;
+    }
+    return std::filesystem::temp_directory_path(error);
+}
+
+// A new, empty folder of this process for the bot's game.
+std::optional<std::filesystem::path> MakeScratchFolder() {
+    const std::filesystem::path root = ScratchRoot();
+    if (root.empty()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path folder = root / ("spiralmint-autoplay-" + std::to_string(::getpid()));
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (!std::filesystem::create_directories(folder, error)) {
+        return std::nullopt;
+    }
+    return folder;
+}
 
 }  // namespace
 
 Launcher::Launcher(LaunchOptions options) : m_Options(std::move(options)) {}
 
 int Launcher::Run() {
-    const Platform::DataFolderResult folder = Platform::DataFolder::Resolve(m_Options.dataDir);
+    if (m_Options.autoplay && !m_Options.dataDir) {
+        m_ScratchFolder = MakeScratchFolder();
+        if (!m_ScratchFolder) {
+            std::cerr << "spiralmint: cannot make a folder for the autoplay's game in temporary storage; "
+                         "give one with --data-dir DIR\n";
+            return 1;
+        }
+    }
+    const Platform::DataFolderResult folder = Platform::DataFolder::Resolve(m_ScratchFolder ? m_ScratchFolder : m_Options.dataDir);
     if (!folder.ok) {
         std::cerr << "spiralmint: " << folder.error << "\n";
         return 1;
@@ -77,14 +119,29 @@ int Launcher::RunHeadless() {
     if (m_Options.script) {
         return RunScript(*m_Options.script);
     }
-    GameSession session(m_DataFolder, FixedSeed());
-    if (!m_Options.autoplay) {
-        HeadlessRunner(session.GetEngine(), Limit(), FixedFrameTime()).Run();
-        return 0;
+    if (m_Options.autoplay) {
+        return RunAutoplay();
     }
-    Autoplay bot(session.GetEventSystem());
-    HeadlessRunner(session.GetEngine(), Limit(), FixedFrameTime(), [&bot] { bot.Step(); }).Run();
-    std::cout << bot.Summary();
+    GameSession session(m_DataFolder, FixedSeed());
+    HeadlessRunner(session.GetEngine(), Limit(), FixedFrameTime()).Run();
+    return 0;
+}
+
+int Launcher::RunAutoplay() {
+    // Balancing runs simulate hours: one physics step a frame at the bot's coarse frame rate
+    // (gate passes are swept, so none is lost between steps), never finer than the game's own.
+    const float fixedStep = std::max(Platform::EngineConfig{}.fixedDeltaTime, FixedFrameTime());
+    {
+        GameSession session(m_DataFolder, FixedSeed(), std::nullopt, fixedStep);
+        Platform::Application::SetFlushesSaves(false);  // the bot's saves are no player's progress
+        Autoplay bot(session.GetEventSystem());
+        HeadlessRunner(session.GetEngine(), Limit(), FixedFrameTime(), [&bot] { bot.Step(); }).Run();
+        std::cout << bot.Summary();
+    }
+    if (m_ScratchFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*m_ScratchFolder, ignored);
+    }
     return 0;
 }
 
@@ -166,6 +223,10 @@ int Launcher::Host(Platform::GlWindow& window, WindowRunner::Plan plan, std::uin
         return 1;
     }
     return 0;
+}
+
+float Launcher::FixedFrameTime() const {
+    return 1.0f / m_Options.fps.value_or(m_Options.autoplay ? kAutoplayFps : kFps);
 }
 
 RunLimit Launcher::Limit() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/LaunchOptions.h"
@@ -33,6 +34,7 @@ private:
     // simulated ad network.
     bool InstallServices();
     int RunHeadless();
+    int RunAutoplay();
     int RunScript(const std::filesystem::path& file);
     int RunOffscreen();
     int RunWindow();
@@ -42,10 +44,13 @@ private:
     int Host(Platform::GlWindow& window, WindowRunner::Plan plan, std::uint32_t seed);
 
     RunLimit Limit() const;
-    float FixedFrameTime() const { return 1.0f / m_Options.fps; }
+    float FixedFrameTime() const;
     std::uint32_t FixedSeed() const { return m_Options.seed.value_or(0); }
 
     LaunchOptions m_Options;
     Platform::SimulatedAdNetwork* m_AdNetwork = nullptr;  // installed in the ad service, which owns it
     std::filesystem::path m_DataFolder;
+    // The bot's own folder when no --data-dir is given, removed at the end: it plays a new
+    // game and never touches the player's save.
+    std::optional<std::filesystem::path> m_ScratchFolder;
 };

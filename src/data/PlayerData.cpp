@@ -122,8 +122,10 @@ void PlayerData::SaveData() {
         return;
     }
     const std::filesystem::path path = FilePath();
+    // A throwaway save (a balancing run's) needs neither the disk's word nor a backup.
+    const bool durable = Platform::Application::FlushesSaves();
     const Platform::DurableFileResult written =
-        Platform::DurableFile::Replace(path, Platform::Json::Write(m_Data), {.keepBackup = true});
+        Platform::DurableFile::Replace(path, Platform::Json::Write(m_Data), {.keepBackup = durable, .flush = durable});
     if (!written.ok) {
         Core::Logger::LogError(kTag, " Player Data Can't Save: " + written.error +
                                          "; the game keeps playing on the data in memory and tries again at the next save");

@@ -19,7 +19,7 @@ TEST(CommandLineTests, NoArgumentsOpenTheWindowWithDefaults) {
     EXPECT_FALSE(options.remoteConfig);
     EXPECT_FALSE(options.seconds);
     EXPECT_FALSE(options.frames);
-    EXPECT_FLOAT_EQ(options.fps, 60.0f);
+    EXPECT_FALSE(options.fps);
     EXPECT_FALSE(options.seed);
     EXPECT_FALSE(options.screenshot);
 }
@@ -36,7 +36,7 @@ TEST(CommandLineTests, ReadsEveryOptionAndItsValue) {
     EXPECT_EQ(options.remoteConfig, std::filesystem::path("remote.json"));
     EXPECT_EQ(options.seconds, 2.5);
     EXPECT_EQ(options.frames, 120);
-    EXPECT_FLOAT_EQ(options.fps, 30.0f);
+    EXPECT_EQ(options.fps, 30.0f);
     EXPECT_EQ(options.seed, 4294967295u);
 }
 
@@ -78,7 +78,7 @@ TEST(CommandLineTests, AcceptsNumbersInTheirUsualSpellings) {
         const CommandLine::Result result = CommandLine::Parse(c.args);
         ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
         EXPECT_EQ(result.options.seconds, c.seconds);
-        EXPECT_FLOAT_EQ(result.options.fps, c.fps);
+        EXPECT_EQ(result.options.fps, c.fps);
     }
 }
 

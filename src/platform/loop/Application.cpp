@@ -14,6 +14,10 @@ const std::filesystem::path& Application::PersistentDataPath() { return App().m_
 
 void Application::SetPersistentDataPath(std::filesystem::path path) { App().m_PersistentDataPath = std::move(path); }
 
+bool Application::FlushesSaves() { return App().m_FlushesSaves; }
+
+void Application::SetFlushesSaves(bool flush) { App().m_FlushesSaves = flush; }
+
 Application::ListenerId Application::SubscribeLowMemory(LowMemoryListener listener) {
     Application& app = App();
     const ListenerId id = app.m_NextId++;

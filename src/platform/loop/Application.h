@@ -23,6 +23,11 @@ public:
     // The host calls this when the system reports low memory.
     static void NotifyLowMemory();
 
+    // Whether saves are forced to disk before they count as written (see DurableFile): a
+    // player's progress is; a balancing run's throwaway saves, every two seconds of play, need not.
+    static bool FlushesSaves();
+    static void SetFlushesSaves(bool flush);
+
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
 
@@ -38,6 +43,7 @@ private:
     std::vector<Entry> m_LowMemoryListeners;
     ListenerId m_NextId = 1;
     int m_TargetFrameRate = -1;
+    bool m_FlushesSaves = true;
 };
 
 }  // namespace Platform

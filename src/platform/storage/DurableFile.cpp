@@ -72,7 +72,7 @@ int Sync(int fd) {
 // Writes `bytes` as a new file at `path`, on disk before it returns. A leftover of an
 // interrupted save is removed first, so the data always goes into a fresh file and never
 // through a stale link into another one.
-std::string WriteNewFile(const fs::path& path, std::string_view bytes) {
+std::string WriteNewFile(const fs::path& path, std::string_view bytes, bool flush) {
     Discard(path);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -81,7 +81,7 @@ std::string WriteNewFile(const fs::path& path, std::string_view bytes) {
     std::string error;
     if (const int code = WriteAll(fd, bytes); code != 0) {
         error = Because("cannot write " + Quoted(path), code);
-    } else if (const int syncCode = Sync(fd); syncCode != 0) {
+    } else if (const int syncCode = flush ? Sync(fd) : 0; syncCode != 0) {
         error = Because("cannot flush " + Quoted(path) + " to disk", syncCode);
     }
     if (::close(fd) != 0 && error.empty()) {
@@ -111,7 +111,7 @@ bool LinksUnsupported(int code) {
 
 // Puts the current target at its backup name in one rename, so the backup too is always a
 // whole file: the old backup until the rename, the previous target after it.
-std::string KeepBackup(const fs::path& target) {
+std::string KeepBackup(const fs::path& target, bool flush) {
     const fs::path backup = DurableFile::BackupPath(target);
     const fs::path staging = DurableFile::TempPath(backup);
     const std::string failure = "cannot keep " + Quoted(target) + " as " + Quoted(backup);
@@ -125,7 +125,7 @@ std::string KeepBackup(const fs::path& target) {
         if (current.status != DurableReadStatus::Ok) {
             return failure + ": " + current.error;
         }
-        if (std::string error = WriteNewFile(staging, current.bytes); !error.empty()) {
+        if (std::string error = WriteNewFile(staging, current.bytes, flush); !error.empty()) {
             Discard(staging);
             return failure + ": " + error;
         }
@@ -156,12 +156,12 @@ DurableFileResult DurableFile::Replace(const fs::path& target, std::string_view 
         return Failed("cannot replace " + Quoted(target) + ": it is a folder, not a file; move it away");
     }
     const fs::path temp = TempPath(target);
-    if (std::string error = WriteNewFile(temp, bytes); !error.empty()) {
+    if (std::string error = WriteNewFile(temp, bytes, options.flush); !error.empty()) {
         Discard(temp);
         return Failed(std::move(error));
     }
     if (options.keepBackup && exists) {
-        if (std::string error = KeepBackup(target); !error.empty()) {
+        if (std::string error = KeepBackup(target, options.flush); !error.empty()) {
             Discard(temp);
             return Failed(std::move(error));
         }
@@ -170,6 +170,9 @@ DurableFileResult DurableFile::Replace(const fs::path& target, std::string_view 
         const int code = errno;
         Discard(temp);
         return Failed(Because("cannot rename " + Quoted(temp) + " over " + Quoted(target), code));
+    }
+    if (!options.flush) {
+        return Succeeded();
     }
     if (std::string error = SyncFolder(FolderOf(target)); !error.empty()) {
         return Failed(Quoted(target) + " was replaced, but may not survive a power cut: " + error);

@@ -10,6 +10,9 @@ namespace Platform {
 struct DurableReplaceOptions {
     // Keep the file being replaced as target + ".bak", so one bad save never costs the last good one.
     bool keepBackup = false;
+    // Force the file and its folder to disk before it counts as written. Without, a power cut
+    // may still take the newest content (never leaving a torn file): for files nobody needs back.
+    bool flush = true;
 };
 
 struct DurableFileResult {
