@@ -1,6 +1,7 @@
 #include "platform/physics/CollisionSpace.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/object/GameObject.h"
 #include "platform/physics/BulletMath.h"
@@ -38,6 +39,31 @@ const BodyOfSpace<C>& ProxyBody(const btBroadphaseProxy* proxy) {
 bool BoxesOverlap(const btVector3& minA, const btVector3& maxA, const btVector3& minB, const btVector3& maxB) {
     return minA.x() <= maxB.x() && minB.x() <= maxA.x() && minA.y() <= maxB.y() && minB.y() <= maxA.y() &&
            minA.z() <= maxB.z() && minB.z() <= maxA.z();
+}
+
+// Whether two shapes touch, worked out directly where that is simple (a sphere against a sphere
+// or a box): a trigger needs only the yes or no, which Bullet's general test takes far longer to
+// give. None for other pairs.
+std::optional<bool> SimpleOverlap(const ColliderShape& a, const ColliderShape& b) {
+    using Kind = ColliderShape::Kind;
+    if (b.kind == Kind::Sphere && a.kind != Kind::Sphere) {
+        return SimpleOverlap(b, a);
+    }
+    if (a.kind != Kind::Sphere) {
+        return std::nullopt;
+    }
+    const float radius = a.halfExtents.x;
+    if (b.kind == Kind::Sphere) {
+        const float reach = radius + b.halfExtents.x;
+        const glm::vec3 apart = a.center - b.center;
+        return glm::dot(apart, apart) <= reach * reach;
+    }
+    if (b.kind != Kind::Box) {
+        return std::nullopt;
+    }
+    const glm::vec3 local = glm::inverse(b.rotation) * (a.center - b.center);
+    const glm::vec3 outside = local - glm::clamp(local, -b.halfExtents, b.halfExtents);
+    return glm::dot(outside, outside) <= radius * radius;
 }
 
 // The box around `shape` at `pose`; with `anyTurn`, one that holds it however it is turned
@@ -239,7 +265,14 @@ const ContactList<C>& CollisionSpace<C>::FindTouching(float dt) {
         }
         const Body& first = a.id < b.id ? a : b;
         const Body& second = a.id < b.id ? b : a;
-        TouchCollector collector(first.object, !IsTriggerPair<C>(first, second));
+        const bool trigger = IsTriggerPair<C>(first, second);
+        if (const std::optional<bool> overlap = trigger ? SimpleOverlap(first.shape, second.shape) : std::nullopt) {
+            if (*overlap) {
+                m_Touching.push_back(ContactOf(first, second, dt));
+            }
+            continue;
+        }
+        TouchCollector collector(first.object, !trigger);
         m_World.contactPairTest(const_cast<btCollisionObject*>(&first.object), const_cast<btCollisionObject*>(&second.object),
                                 collector);
         if (collector.touched) {

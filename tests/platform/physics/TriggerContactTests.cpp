@@ -191,3 +191,38 @@ TEST_F(TriggerContactTest, AHandlerThatDestroysBothObjectsEndsEverythingCleanly)
 }
 
 }  // namespace
+
+namespace {
+
+struct ReachCase {
+    const char* name;
+    glm::vec3 local;  // the ball's centre in the turned gate's frame
+    bool touches;
+};
+
+// A ball of radius 0.25 by a gate 0.1 x 2 x 2 turned 45 degrees: just inside or just outside its
+// reach on a face, off an edge, off a corner (where the boxes around both still overlap).
+const ReachCase kReaches[] = {
+    {"FaceJustInside", {0.29f, 0.0f, 0.0f}, true},
+    {"FaceJustOutside", {0.31f, 0.0f, 0.0f}, false},
+    {"EdgeInside", {0.2f, 0.0f, 1.1f}, true},
+    {"EdgeOutside", {0.25f, 0.0f, 1.2f}, false},
+    {"CornerInside", {0.15f, 1.1f, 1.1f}, true},
+    {"CornerOutside", {0.2f, 1.15f, 1.15f}, false},
+};
+
+class TriggerReachTest : public PhysicsTest::PhysicsSceneTest, public ::testing::WithParamInterface<ReachCase> {};
+
+}  // namespace
+
+TEST_P(TriggerReachTest, ABallTouchesATurnedGateExactlyWithinItsReach) {
+    GameObject& gate = MakeGate("Gate", glm::vec3(1.0f, 0.0f, 2.0f), glm::vec3(0.1f, 2.0f, 2.0f));
+    gate.GetTransform().SetEulerAngles({0.0f, 45.0f, 0.0f});
+    const glm::vec3 where = gate.GetTransform().TransformPoint(GetParam().local);
+    MakeBall("Ball", where, 0.25f);
+    Step(1, kFixedDt);
+    EXPECT_EQ(Recorder(gate).events, GetParam().touches ? Strings{"TriggerEnter Ball"} : Strings{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Reaches, TriggerReachTest, ::testing::ValuesIn(kReaches),
+                         [](const auto& info) { return std::string(info.param.name); });
