@@ -58,6 +58,7 @@ public:
 
     // The layout pass: every RectTransform of the tree writes its placement into its Transform,
     // so that world positions match what is drawn after a change of screen size or anchors.
+    // It runs only after such a change (see RectTransform::LayoutGeneration).
     void LateUpdate() override;
 
 private:
