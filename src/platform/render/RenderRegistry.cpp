@@ -27,4 +27,12 @@ void RenderRegistry::Remove(Light& light) {
     std::erase(m_Lights, &light);
 }
 
+void RenderRegistry::Add(Canvas& canvas) {
+    m_Canvases.push_back(&canvas);
+}
+
+void RenderRegistry::Remove(Canvas& canvas) {
+    std::erase(m_Canvases, &canvas);
+}
+
 }  // namespace Platform

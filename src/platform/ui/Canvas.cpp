@@ -5,6 +5,8 @@
 #include "platform/loop/Engine.h"
 #include "platform/loop/Screen.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
@@ -29,6 +31,50 @@ void CollectOn(const GameObject& object, const UiFrame& frame, std::vector<Canva
             items.push_back({graphic, frame});
         }
     }
+}
+
+// Where `scene` comes among the loaded scenes; -1 when it is not loaded (yet).
+int SceneIndex(const SceneManager& scenes, const Scene* scene) {
+    for (int i = 0; i < scenes.GetSceneCount(); ++i) {
+        if (&scenes.GetSceneAt(i) == scene) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int Depth(const Transform& transform) {
+    int depth = 0;
+    for (const Transform* above = transform.GetParent(); above != nullptr; above = above->GetParent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+// Whether `a` comes before `b` in a depth-first walk of the loaded scenes (in load order): a
+// parent before its children, siblings in order.
+bool ComesFirstInScenes(const SceneManager& scenes, const GameObject& a, const GameObject& b) {
+    if (a.GetScene() != b.GetScene()) {
+        return SceneIndex(scenes, a.GetScene()) < SceneIndex(scenes, b.GetScene());
+    }
+    const Transform* x = &a.GetTransform();
+    const Transform* y = &b.GetTransform();
+    int depthX = Depth(*x);
+    int depthY = Depth(*y);
+    for (; depthX > depthY; --depthX) {
+        x = x->GetParent();
+    }
+    for (; depthY > depthX; --depthY) {
+        y = y->GetParent();
+    }
+    if (x == y) {
+        return Depth(a.GetTransform()) < Depth(b.GetTransform());  // one holds the other: it comes first
+    }
+    while (x->GetParent() != y->GetParent()) {
+        x = x->GetParent();
+        y = y->GetParent();
+    }
+    return x->GetSiblingIndex() < y->GetSiblingIndex();
 }
 
 // Depth first below `object`, through active children only.
@@ -106,20 +152,29 @@ Canvas* Canvas::RootOf(const GameObject& object) {
     return root;
 }
 
+void Canvas::OnEnable() { RenderRegistry::Current().Add(*this); }
+
+void Canvas::OnDisable() { RenderRegistry::Current().Remove(*this); }
+
 void Canvas::CollectInDrawOrder(std::vector<Canvas*>& canvases) {
+    // The enabled canvases are registered: every frame draws them and every press routes through
+    // them, and finding them by walking the whole scene tree cost more than drawing.
+    const SceneManager& scenes = Engine::Current().GetSceneManager();
     canvases.clear();
-    Engine::Current().GetSceneManager().Visit([&](GameObject& object) {
-        auto* canvas = object.GetComponent<Canvas>();
-        if (canvas != nullptr && canvas->IsActiveAndEnabled() && RootOf(object) == canvas) {
+    for (Canvas* canvas : RenderRegistry::Current().GetCanvases()) {
+        const GameObject& object = canvas->GetGameObject();
+        if (SceneIndex(scenes, object.GetScene()) >= 0 && RootOf(object) == canvas) {
             canvases.push_back(canvas);
         }
-        return true;
-    });
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    }
+    std::sort(canvases.begin(), canvases.end(), [&scenes](const Canvas* a, const Canvas* b) {
         if (a->IsOverlay() != b->IsOverlay()) {
             return b->IsOverlay();
         }
-        return a->m_SortingOrder < b->m_SortingOrder;
+        if (a->m_SortingOrder != b->m_SortingOrder) {
+            return a->m_SortingOrder < b->m_SortingOrder;
+        }
+        return ComesFirstInScenes(scenes, a->GetGameObject(), b->GetGameObject());
     });
 }
 

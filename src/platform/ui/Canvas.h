@@ -60,6 +60,8 @@ public:
     // so that world positions match what is drawn after a change of screen size or anchors.
     // It runs only after such a change (see RectTransform::LayoutGeneration).
     void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // What the last layout pass saw; nothing to do while both stay.

@@ -82,6 +82,26 @@ TEST_F(CanvasTest, CanvasesAreOrderedCameraFirstThenOverlayEachBySortingOrder) {
                                                        "OverlayTop", "OverlaySame"}));
 }
 
+// Canvases of one sorting order follow the scene, not the order in which they were enabled or
+// created: a canvas enabled again stays where it stands, and one moved under a later object
+// moves back with it.
+TEST_F(CanvasTest, TiesFollowTheSceneWhateverOrderCanvasesCameIn) {
+    Canvas& first = MakeCanvas("First");
+    MakeCanvas("Second");
+    GameObject& holder = GameObject::Create("Holder");
+    Canvas& moved = MakeCanvas("Moved");
+    Canvas& inner = MakeCanvas("Inner");
+    GameObject& group = GameObject::Create("Group", &holder.GetTransform());
+    inner.GetTransform().SetParent(&group.GetTransform());
+    moved.GetTransform().SetParent(&holder.GetTransform());  // after Group among Holder's children
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    EXPECT_EQ(CanvasNames(), (std::vector<std::string>{"First", "Second", "Inner", "Moved"}));
+
+    first.GetGameObject().SetActive(false);
+    EXPECT_EQ(CanvasNames(), (std::vector<std::string>{"Second", "Inner", "Moved"}));
+}
+
 TEST_F(CanvasTest, ScreenAndCanvasPointsConvertBothWays) {
     Canvas& canvas = MakeCanvas("Canvas");
     canvas.GetGameObject().AddComponent<Platform::CanvasScaler>();
