@@ -25,6 +25,7 @@ Platform::EngineConfig GameSession::MakeConfig(std::uint32_t seed, const std::op
         config.screenWidth = screen->size.x;
         config.screenHeight = screen->size.y;
         config.screenDpi = screen->dpi.value_or(config.screenDpi);
+        config.openAudio = true;
     }
     return config;
 }

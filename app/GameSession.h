@@ -18,8 +18,9 @@ public:
         std::optional<float> dpi;  // none: the engine's phone-like default
     };
 
-    // Without metrics the engine keeps its reference phone screen, as headless runs want;
-    // without a fixed step, the engine's own.
+    // Without metrics the engine keeps its reference phone screen and opens no sound output, as
+    // headless runs want; a session drawn on a screen (a window, offscreen) also plays sound.
+    // Without a fixed step, the engine's own.
     GameSession(const std::filesystem::path& dataFolder, std::uint32_t seed,
                 std::optional<ScreenMetrics> screen = std::nullopt, std::optional<float> fixedStep = std::nullopt);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/feedback/FeedbackTween.h"
 #include "platform/object/Transform.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldAnchor.h"
 #include "scenes/track/Look.h"
+#include "sounds/CoinSounds.h"
 #include "track/CoinController.h"
 #include "track/InComeGateController.h"
 #include "track/IncomeTxtController.h"
@@ -34,6 +36,8 @@ constexpr float kMergeShrinkTime = 0.6f;
 constexpr float kSpawnPopTime = 0.35f;
 constexpr float kSpecialCoinSpeedMultiplier = 1.5f;
 constexpr int kIncomeTextCopies = 4;
+// Dozens of coins hum at once; each stays well in the background.
+constexpr float kRidingVolume = 0.2f;
 // Narrower than the gap between two turns of the spiral, so a gate sees only its own lane.
 const glm::vec3 kGateSize{1.0f, 1.1f, 0.12f};
 const glm::vec3 kModelTurn{0.0f, 0.0f, 90.0f};  // a coin rolls on its edge
@@ -112,6 +116,12 @@ void BuildCoin(Platform::GameObject& root) {
     coin.m_MergeFeedbacks = merge;
     coin.m_MergeSpawnFeedbacks =
         MakeScaleFeedback(root, "MergeSpawnFeedback", models, glm::vec3(0.2f), glm::vec3(1.4f), kSpawnPopTime);
+    // Silent until the track starts it on the platform.
+    auto& sound = root.AddComponent<Platform::AudioSource>();
+    sound.SetClip(RidingSound());
+    sound.SetLoop(true);
+    sound.SetVolume(kRidingVolume);
+    coin.m_AudioSource = sound;
 }
 
 void BuildSpecialCoin(Platform::GameObject& root) {

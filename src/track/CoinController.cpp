@@ -88,6 +88,7 @@ void CoinController::SpeedUp(float _speed) {
         follower->m_Speed = _speed;
     }
     Play(m_SpeedUpFeedbacks);
+    SetPitch(kSpeedUpPitch);
 }
 
 void CoinController::SpeedDown(float _speed) {
@@ -95,18 +96,41 @@ void CoinController::SpeedDown(float _speed) {
         follower->m_Speed = _speed;
     }
     Play(m_SpeedDownFeedbacks);
+    SetPitch(kSpeedDownPitch);
 }
 
 void CoinController::SplineStart() {
     Stop(m_SplineEndFeedbacks);
     Play(m_SplineStartFeedbacks);
     m_InPlatform = true;
+    // Coins reach the platform long after the track came up (bought, merged, or a lap on):
+    // each is heard from its first entry, not only those riding there when the map was shown.
+    PlayRidingSound();
 }
 
 void CoinController::SplineEnd() {
     Stop(m_SplineStartFeedbacks);
     Play(m_SplineEndFeedbacks);
     m_InPlatform = false;
+}
+
+void CoinController::LateUpdate() {
+    auto* player = Data::PlayerData::Instance();
+    if (auto* sound = m_AudioSource.Get(); sound != nullptr && player != nullptr) {
+        sound->SetEnabled(player->m_Data.m_Settings.m_IsSoundOn);
+    }
+}
+
+void CoinController::PlayRidingSound() const {
+    if (auto* sound = m_AudioSource.Get(); sound != nullptr && !sound->IsPlaying()) {
+        sound->Play();
+    }
+}
+
+void CoinController::SetPitch(float pitch) const {
+    if (auto* sound = m_AudioSource.Get()) {
+        sound->SetPitch(pitch);
+    }
 }
 
 void CoinController::Play(const Platform::Ref<Platform::FeedbackPlayer>& feedback) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
@@ -18,12 +19,16 @@ public:
     static constexpr std::int32_t kMaxLevel = 10;
     // Seconds from a merge to the merged coins' end: when the new coin appears.
     static constexpr float kMergedAway = 1.0f;
+    // The riding sound rises a little while the coins are sped up and sinks when they slow.
+    static constexpr float kSpeedUpPitch = 1.1f;
+    static constexpr float kSpeedDownPitch = 0.9f;
 
     std::int32_t m_Level = 1;
     std::int32_t m_CoinAmount = 0;
     bool m_InPlatform = false;
     Platform::Ref<Platform::SplineFollower> m_SplineController;
     Platform::Ref<Platform::GameObject> m_MeshPlaceHolder;
+    Platform::Ref<Platform::AudioSource> m_AudioSource;
     Platform::Ref<Platform::FeedbackPlayer> m_MergeFeedbacks;
     Platform::Ref<Platform::FeedbackPlayer> m_MergeSpawnFeedbacks;
     Platform::Ref<Platform::FeedbackPlayer> m_SpeedUpFeedbacks;
@@ -33,6 +38,9 @@ public:
 
     void Start() override { Setup(); }
     virtual void Setup();
+    // The player's sound switch, followed after all other per-frame work, so a switch pressed
+    // this frame is heard (or not) this frame.
+    void LateUpdate() override;
 
     // Puts the coin at `_distance` on `_path` at once. It appears there rather than travelling
     // from where it stood, so no gate between the two places counts it as a pass.
@@ -45,6 +53,8 @@ public:
     void SpeedDown(float _speed);
     void SplineStart();
     void SplineEnd();
+    // Starts the riding sound unless it already plays: a loop started again would jump.
+    void PlayRidingSound() const;
 
     // The coin of a body tagged "Coin"; none for any other body.
     static CoinController* OfBody(const Platform::Component& body);
@@ -55,6 +65,7 @@ public:
 protected:
     static void Play(const Platform::Ref<Platform::FeedbackPlayer>& feedback);
     static void Stop(const Platform::Ref<Platform::FeedbackPlayer>& feedback);
+    void SetPitch(float pitch) const;
     void ShowLevelModel() const;
 };
 

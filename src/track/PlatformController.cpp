@@ -480,7 +480,11 @@ void PlatformController::OnIncrementalUpdate(const std::string& _ID, const Econo
 // ---- sound and spinning ---------------------------------------------------------------------
 
 void PlatformController::SoundChecker() {
-    // The riding sound starts with the audio sources; until then nothing plays.
+    for (const auto& coin : m_ActiveCoins) {
+        if (coin && coin->m_InPlatform) {
+            coin->PlayRidingSound();
+        }
+    }
 }
 
 void PlatformController::LateUpdate() {

@@ -161,7 +161,6 @@ private:
     void SetSky(std::size_t stage) const;
     void SetGateActive(int slot) const;
     void ListenToScreen(bool listen);
-    void UpdateCoinSound() const;
 
     Platform::Routine PlacementRoutine();
     Platform::Routine SpeedBoostRoutine();

@@ -28,6 +28,8 @@
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "platform/asset/AssetRegistry.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/feedback/AutoRotate.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/feedback/RecordingStep.h"
@@ -82,7 +84,8 @@ namespace TestSupport {
 // Frames are 1/32 s, exact in binary, so every timer lands on a frame; the physics keeps its
 // 0.02 s step. Every recorded feedback writes its label to `journal` when it plays: the coins'
 // "SpeedUp", "SpeedDown", "Merge", "MergeSpawn", the screen's "Icon", the tap's "Tap", gate
-// slot k's "Gate<k>".
+// slot k's "Gate<k>". Every coin carries a looping riding sound (no audio device: its sources
+// keep their state for the tests to read).
 class TrackTest : public EngineTest {
 public:
     using Rewarded = Platform::SimulatedAdNetwork::RewardedMode;
@@ -306,6 +309,12 @@ private:
         remote->m_IncrementalData.m_List = {Property("AddCoin", 10), Property("Merge", 50), Property("Income", 100)};
     }
 
+    // The coins' riding sound: a looping second of silence, enough to follow its play.
+    static std::shared_ptr<const Platform::AudioClip> RidingClip() {
+        static const auto clip = std::make_shared<const Platform::AudioClip>("Riding", std::vector<std::int16_t>(1000), 1000);
+        return clip;
+    }
+
     // A feedback sequence of one step that notes `label` in the journal when it plays.
     Platform::FeedbackPlayer& Recorded(const std::string& label, Platform::Transform* parent) {
         Platform::GameObject& object = Platform::GameObject::Create(label, parent);
@@ -327,6 +336,10 @@ private:
             coin.m_SpeedDownFeedbacks = &Recorded("SpeedDown", &root.GetTransform());
             coin.m_MergeFeedbacks = &Recorded("Merge", &root.GetTransform());
             coin.m_MergeSpawnFeedbacks = &Recorded("MergeSpawn", &root.GetTransform());
+            auto& sound = root.AddComponent<Platform::AudioSource>();
+            sound.SetClip(RidingClip());
+            sound.SetLoop(true);
+            coin.m_AudioSource = &sound;
         });
         prefabs.Register("SpecialCoin", [this](Platform::GameObject& root) {
             auto& coin = MakeRider<Korvel::Track::SpecialCoin>(root);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/asset/AssetRegistry.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/Screen.h"
@@ -44,6 +46,9 @@ Engine::Engine(EngineConfig config) : m_Config(std::move(config)) {
     m_Prefabs = std::make_unique<PrefabRegistry>(*m_Lifecycle);
     m_DestroyQueue = std::make_unique<DestroyQueue>(*m_Lifecycle);
     m_Scenes = std::make_unique<SceneManager>(*m_Lifecycle);
+    if (m_Config.openAudio) {
+        OpenAudio();
+    }
 }
 
 Engine::~Engine() {
@@ -55,6 +60,7 @@ Engine::~Engine() {
     m_Lifecycle.reset();
     m_Routines.reset();
     m_Assets.reset();
+    m_Audio.reset();
     g_Current = nullptr;
 }
 
@@ -74,6 +80,16 @@ PhysicsWorld& Engine::GetPhysics() {
         m_Physics = std::make_unique<PhysicsWorld>(*this);
     }
     return *m_Physics;
+}
+
+void Engine::OpenAudio() {
+    std::string error;
+    m_Audio = AudioDevice::Open(error);
+    if (m_Audio) {
+        Log::Info("sound output: " + m_Audio->GetName());
+    } else {
+        Log::Warning("no audio device: " + error + "; the game runs silent");
+    }
 }
 
 void Engine::AdvanceClock(float dt) {

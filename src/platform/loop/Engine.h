@@ -22,6 +22,7 @@ class Application;
 class RenderSettings;
 class Screen;
 class PhysicsWorld;
+class AudioDevice;
 
 struct EngineConfig {
     float fixedDeltaTime = 0.02f;
@@ -32,6 +33,9 @@ struct EngineConfig {
     int screenHeight = 1920;
     float screenDpi = 420.0f;
     bool logEcho = true;
+    // Opens the system's sound output. Hosts with a window ask for it; headless runs, tests and
+    // benchmarks leave it off and play silent, with every audio source keeping its state.
+    bool openAudio = false;
 };
 
 // The frame loop and the owner of every engine service. One engine runs at a time; game code
@@ -89,10 +93,13 @@ public:
     // The collision world, made when the first collider or cast asks for it; it then installs
     // itself as the physics step.
     PhysicsWorld& GetPhysics();
+    // The sound output; none when it was not asked for or could not be opened.
+    AudioDevice* GetAudio() { return m_Audio.get(); }
 
 private:
     void AdvanceClock(float dt);
     void RunFixedSteps();
+    void OpenAudio();
 
     EngineConfig m_Config;
     Clock m_Clock;
@@ -105,6 +112,7 @@ private:
 
     // Declared in dependency order: later members may use earlier ones while being destroyed.
     std::unique_ptr<Random> m_Random;
+    std::unique_ptr<AudioDevice> m_Audio;  // outlives the scenes: their sources give their voices back as they go
     std::unique_ptr<Screen> m_Screen;
     std::unique_ptr<RenderSettings> m_RenderSettings;
     std::unique_ptr<Application> m_Application;

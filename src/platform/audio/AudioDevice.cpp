@@ -1,0 +1,84 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+
+#include "platform/audio/AudioClip.h"
+
+namespace Platform {
+
+struct AudioDevice::Native {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+
+    ~Native() {
+        alcMakeContextCurrent(nullptr);
+        if (context != nullptr) {
+            alcDestroyContext(context);
+        }
+        if (device != nullptr) {
+            alcCloseDevice(device);
+        }
+    }
+};
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error) {
+    auto native = std::make_unique<Native>();
+    native->device = alcOpenDevice(nullptr);
+    if (native->device == nullptr) {
+        error = "the system offers no sound output";
+        return nullptr;
+    }
+    native->context = alcCreateContext(native->device, nullptr);
+    if (native->context == nullptr || alcMakeContextCurrent(native->context) == ALC_FALSE) {
+        error = "the sound output refused a mixing context";
+        return nullptr;
+    }
+    const ALCchar* name = alcGetString(native->device, ALC_DEVICE_SPECIFIER);
+    return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(native), name != nullptr ? name : "default"));
+}
+
+AudioDevice::AudioDevice(std::unique_ptr<Native> native, std::string name)
+    : m_Native(std::move(native)), m_Name(std::move(name)) {}
+
+AudioDevice::~AudioDevice() {
+    for (const Upload& upload : m_Uploads) {
+        alDeleteBuffers(1, &upload.buffer);
+    }
+}
+
+unsigned int AudioDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
+    ForgetExpiredClips();
+    const auto known = std::find_if(m_Uploads.begin(), m_Uploads.end(),
+                                    [&](const Upload& upload) { return upload.key == clip.get(); });
+    if (known != m_Uploads.end()) {
+        return known->buffer;
+    }
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    const auto& samples = clip->GetSamples();
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(samples[0])),
+                 clip->GetFrequency());
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        return 0;
+    }
+    m_Uploads.push_back({clip.get(), clip, buffer});
+    return buffer;
+}
+
+// Sources hold their clip, so a clip no one holds is on no source and its buffer can go.
+void AudioDevice::ForgetExpiredClips() {
+    std::erase_if(m_Uploads, [](const Upload& upload) {
+        if (!upload.clip.expired()) {
+            return false;
+        }
+        alDeleteBuffers(1, &upload.buffer);
+        return true;
+    });
+}
+
+}  // namespace Platform
