@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "support/ExpectRefused.h"
 
 namespace {
 
@@ -32,12 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Lengths, AudioClipLengthTest,
 
 TEST(AudioClipTest, ARateThatIsNotPositiveIsRefusedWithTheClipsName) {
     for (const int rate : {0, -44100}) {
-        try {
-            AudioClip("Hum", std::vector<std::int16_t>(10), rate);
-            FAIL() << rate;
-        } catch (const std::invalid_argument& error) {
-            EXPECT_NE(std::string(error.what()).find("'Hum'"), std::string::npos) << error.what();
-        }
+        TestSupport::ExpectRefused([rate] { AudioClip("Hum", std::vector<std::int16_t>(10), rate); }, "'Hum'",
+                                   std::to_string(rate));
     }
 }
 

@@ -10,12 +10,12 @@
 
 #include "MeshTestChecks.h"
 #include "platform/render/MeshShapes.h"
+#include "support/ExpectRefused.h"
 
 namespace {
 
 using Platform::Mesh;
 using Platform::MeshShapes;
-using ::testing::HasSubstr;
 
 struct ShapeCase {
     std::string name;
@@ -99,12 +99,7 @@ TEST(MeshShapesTests, RefusesSizesAndCountsThatMakeNoShape) {
         {[] { MeshShapes::Sphere(1.0f, 4, 0); }, "sphere: segments must be at least 3, not 0"},
     };
     for (const Case& c : cases) {
-        try {
-            c.make();
-            ADD_FAILURE() << "accepted: " << c.fragment;
-        } catch (const std::invalid_argument& error) {
-            EXPECT_THAT(error.what(), HasSubstr(c.fragment));
-        }
+        TestSupport::ExpectRefused(c.make, c.fragment);
     }
 }
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/render/Mesh.h"
+#include "support/ExpectRefused.h"
 
 namespace {
 
 using Platform::Mesh;
-using ::testing::HasSubstr;
 
 std::vector<glm::vec3> Points(std::size_t count) {
     return std::vector<glm::vec3>(count, glm::vec3(0.0f));
@@ -32,12 +32,9 @@ TEST(MeshTests, RefusesDataThatWouldReadPastItsVertices) {
         {"an index past the end", 3, {0, 1, 3}, 0, "index 3 names no vertex"},
     };
     for (const Case& c : cases) {
-        try {
-            Mesh(Points(3), Points(c.normals), c.indices, std::vector<glm::vec4>(c.colors, glm::vec4(1.0f)));
-            ADD_FAILURE() << c.name << ": accepted";
-        } catch (const std::invalid_argument& error) {
-            EXPECT_THAT(error.what(), HasSubstr(c.fragment)) << c.name;
-        }
+        TestSupport::ExpectRefused(
+            [&] { Mesh(Points(3), Points(c.normals), c.indices, std::vector<glm::vec4>(c.colors, glm::vec4(1.0f))); },
+            c.fragment, c.name);
     }
 }
 

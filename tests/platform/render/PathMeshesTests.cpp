@@ -12,12 +12,12 @@
 
 #include "MeshTestChecks.h"
 #include "platform/render/PathMeshes.h"
+#include "support/ExpectRefused.h"
 
 namespace {
 
 using Platform::Mesh;
 using Platform::PathMeshes;
-using ::testing::HasSubstr;
 
 // A descending spiral like the coin track's: `turns` round the y axis, sampled finely.
 std::vector<glm::vec3> Spiral(int samples, float turns) {
@@ -116,12 +116,7 @@ TEST(PathMeshesTests, RefusesALineOfFewerThanTwoPlacesOrNoSize) {
         {[&] { PathMeshes::Tube(line, 0.1f, 2); }, "tube: segments must be at least 3"},
     };
     for (const Case& c : cases) {
-        try {
-            c.make();
-            ADD_FAILURE() << "accepted: " << c.fragment;
-        } catch (const std::invalid_argument& error) {
-            EXPECT_THAT(error.what(), HasSubstr(c.fragment));
-        }
+        TestSupport::ExpectRefused(c.make, c.fragment);
     }
 }
 
