@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "data/PlayerData.h"
 #include "platform/loop/Application.h"
 #include "platform/scene/SceneManager.h"
 
@@ -11,8 +12,19 @@ GameSession::GameSession(const std::filesystem::path& dataFolder, std::uint32_t 
     : m_Engine(MakeConfig(seed, screen, fixedStep)) {
     // The save is read while the first scene starts, so its folder must be known before.
     Platform::Application::SetPersistentDataPath(dataFolder);
+    // A flush to disk can take tens of milliseconds on phone flash: saves go to a worker.
+    Platform::Application::SetSavesInBackground(true);
     Content::Register(m_Engine);
     m_Engine.GetSceneManager().LoadScene(std::string(Content::kFirstScene));
+}
+
+std::optional<std::string> GameSession::FinishSaving() {
+    Korvel::Data::PlayerData* player = Korvel::Data::PlayerData::Instance();
+    if (player == nullptr) {
+        return std::nullopt;
+    }
+    player->FlushSaves();
+    return player->LastSaveFailed() ? std::optional(player->LastSaveError()) : std::nullopt;
 }
 
 Platform::EngineConfig GameSession::MakeConfig(std::uint32_t seed, const std::optional<ScreenMetrics>& screen,

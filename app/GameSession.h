@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include <glm/vec2.hpp>
 
@@ -25,6 +26,9 @@ public:
                 std::optional<ScreenMetrics> screen = std::nullopt, std::optional<float> fixedStep = std::nullopt);
 
     Platform::Engine& GetEngine() { return m_Engine; }
+    // Waits for the saves still being written; none when the run's last save reached the disk,
+    // else why it did not.
+    std::optional<std::string> FinishSaving();
     // The player's pointer: the window's mouse and touches, or a script's clicks.
     Platform::EventSystem& GetEventSystem() { return m_EventSystem; }
 

@@ -24,6 +24,7 @@
 #include "platform/services/SimulatedAdNetwork.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ std::optional<std::filesystem::path> MakeScratchFolder() {
 
 Launcher::Launcher(LaunchOptions options) : m_Options(std::move(options)) {}
 
+Launcher::~Launcher() = default;
+
 int Launcher::Run() {
     if (m_Options.autoplay && !m_Options.dataDir) {
         m_ScratchFolder = MakeScratchFolder();
@@ -81,6 +84,9 @@ int Launcher::Run() {
         return 1;
     }
     m_DataFolder = folder.path;
+    if (!LockDataFolder()) {
+        return 2;
+    }
     if (!InstallServices()) {
         return 2;
     }
@@ -93,6 +99,30 @@ int Launcher::Run() {
             break;
     }
     return RunWindow();
+}
+
+bool Launcher::LockDataFolder() {
+    Platform::DataFolderLock::Result taken = Platform::DataFolderLock::Take(m_DataFolder);
+    if (taken.busy) {
+        std::cerr << "spiralmint: " << taken.error
+                  << "; close that game first, or give this one another folder with --data-dir DIR\n";
+        return false;
+    }
+    if (!taken.lock) {
+        // Saving will say whether the folder is usable at all; a lock that cannot be made is no reason not to play.
+        std::cerr << "spiralmint: warning: " << taken.error << "; a second game on this folder would not be kept out\n";
+    }
+    m_FolderLock = std::move(taken.lock);
+    return true;
+}
+
+int Launcher::Finish(GameSession& session, int code) {
+    if (const std::optional<std::string> failure = session.FinishSaving()) {
+        std::cerr << "spiralmint: the last save of this run did not reach the disk, so its latest progress is lost: "
+                  << *failure << "\n";
+        return code == 0 ? 1 : code;
+    }
+    return code;
 }
 
 bool Launcher::InstallServices() {
@@ -124,25 +154,27 @@ int Launcher::RunHeadless() {
     }
     GameSession session(m_DataFolder, FixedSeed());
     HeadlessRunner(session.GetEngine(), Limit(), FixedFrameTime()).Run();
-    return 0;
+    return Finish(session, 0);
 }
 
 int Launcher::RunAutoplay() {
     // Balancing runs simulate hours: one physics step a frame at the bot's coarse frame rate
     // (gate passes are swept, so none is lost between steps), never finer than the game's own.
     const float fixedStep = std::max(Platform::EngineConfig{}.fixedDeltaTime, FixedFrameTime());
+    int code = 0;
     {
         GameSession session(m_DataFolder, FixedSeed(), std::nullopt, fixedStep);
         Platform::Application::SetFlushesSaves(false);  // the bot's saves are no player's progress
         Autoplay bot(session.GetEventSystem());
         HeadlessRunner(session.GetEngine(), Limit(), FixedFrameTime(), [&bot] { bot.Step(); }).Run();
+        code = Finish(session, 0);
         std::cout << bot.Summary();
     }
     if (m_ScratchFolder) {
         std::error_code ignored;
         std::filesystem::remove_all(*m_ScratchFolder, ignored);
     }
-    return 0;
+    return code;
 }
 
 int Launcher::RunScript(const std::filesystem::path& file) {
@@ -220,9 +252,9 @@ int Launcher::Host(Platform::GlWindow& window, WindowRunner::Plan plan, std::uin
     std::string error;
     if (!runner.Run(error)) {
         std::cerr << "spiralmint: " << error << "\n";
-        return 1;
+        return Finish(session, 1);
     }
-    return 0;
+    return Finish(session, 0);
 }
 
 float Launcher::FixedFrameTime() const {

@@ -10,6 +10,7 @@
 #include "app/WindowRunner.h"
 
 namespace Platform {
+class DataFolderLock;
 class GlWindow;
 class SimulatedAdNetwork;
 }
@@ -20,9 +21,12 @@ class SimulatedAdNetwork;
 // - window: a real window on the real clock. With no display it says so in one line and plays
 //   a few seconds offscreen instead, leaving a screenshot in the data folder (or at
 //   --screenshot FILE), so a first run shows something on any machine.
+class GameSession;
+
 class Launcher {
 public:
     explicit Launcher(LaunchOptions options);
+    ~Launcher();
 
     // The process exit code: 0 for a clean run, 1 when the game could not be hosted, 2 when a
     // file named on the command line is missing or a script line is malformed.
@@ -33,6 +37,10 @@ private:
     // remote_config.json in the data folder), the analytics log in the data folder and the
     // simulated ad network.
     bool InstallServices();
+    // False, with the reason printed, when another game holds the data folder.
+    bool LockDataFolder();
+    // The run's exit code, made an error when the run's last save did not reach the disk.
+    int Finish(GameSession& session, int code);
     int RunHeadless();
     int RunAutoplay();
     int RunScript(const std::filesystem::path& file);
@@ -50,6 +58,7 @@ private:
     LaunchOptions m_Options;
     Platform::SimulatedAdNetwork* m_AdNetwork = nullptr;  // installed in the ad service, which owns it
     std::filesystem::path m_DataFolder;
+    std::unique_ptr<Platform::DataFolderLock> m_FolderLock;  // held for the whole run
     // The bot's own folder when no --data-dir is given, removed at the end: it plays a new
     // game and never touches the player's save.
     std::optional<std::filesystem::path> m_ScratchFolder;

@@ -9,6 +9,7 @@
 
 #include "app/WallClock.h"
 #include "content/Content.h"
+#include "data/PlayerData.h"
 #include "platform/input/EventSystem.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Engine.h"
@@ -98,6 +99,8 @@ bool WindowRunner::PumpEvents() {
             RoutePointer(event);
         } else if (event.type == SDL_APP_LOWMEMORY) {
             Platform::Application::NotifyLowMemory();
+        } else if (event.type == SDL_APP_WILLENTERBACKGROUND) {
+            SaveBeforeBackground();
         } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == m_Window.Id()) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
@@ -113,6 +116,13 @@ bool WindowRunner::PumpEvents() {
         }
     }
     return closed;
+}
+
+void WindowRunner::SaveBeforeBackground() {
+    if (Korvel::Data::PlayerData* player = Korvel::Data::PlayerData::Instance()) {
+        player->SaveData();
+        player->FlushSaves();
+    }
 }
 
 void WindowRunner::RoutePointer(const SDL_Event& event) {

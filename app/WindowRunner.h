@@ -45,6 +45,8 @@ public:
 
 private:
     bool PumpEvents();  // true once the player has closed the window
+    // A phone may end a game in the background without a word: its progress goes to disk first.
+    static void SaveBeforeBackground();
     void UpdateScreen();
     // The mouse (and a finger, which SDL also reports as the mouse) goes to the UI.
     void RoutePointer(const SDL_Event& event);

@@ -1,7 +1,8 @@
 // The save every 2 seconds of play: PlayerData::SaveData (serialise, then replace data.json
 // durably, keeping data.json.bak) against the least a durable save can cost (write the same bytes
 // to a temp file, fsync, rename, fsync the folder), and the serialisation alone.
-// The aim is a save within 1.2x of that plain durable write.
+// The aim is a save within 1.2x of that plain durable write. In the game the disk work runs on a
+// worker: BM_SaveDataOnTheMainThread is what the frame that saves pays then (aim: 50 us at most).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -50,6 +51,7 @@ public:
         Platform::Application::SetPersistentDataPath(m_Folder);
         m_Player = &static_cast<PlayerData&>(
             m_Engine.GetAssets().Add(std::make_unique<PlayerData>(), Korvel::Core::Utilities::kAssetFolder));
+        m_Player->LoadData();  // the game loads before it saves
         FillMidGame(m_Player->m_Data);
     }
     ~SaveSetup() { std::filesystem::remove_all(m_Folder); }
@@ -79,6 +81,21 @@ void BM_SaveData(benchmark::State& state) {
                             static_cast<std::int64_t>(Platform::Json::Write(setup.Player().m_Data).size()));
 }
 BENCHMARK(BM_SaveData)->UseRealTime();
+
+// One autosave's cost to the frame that makes it, with the disk work on the worker: the worker is
+// given time to finish between saves, as the 2 seconds between autosaves do, outside the timing.
+void BM_SaveDataOnTheMainThread(benchmark::State& state) {
+    SaveSetup setup;
+    Platform::Application::SetSavesInBackground(true);
+    for (auto _ : state) {
+        setup.Player().IncreaseCoin(1);
+        setup.Player().SaveData();
+        state.PauseTiming();
+        setup.Player().FlushSaves();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveDataOnTheMainThread);
 
 void Check(bool ok, const char* what) {
     if (!ok) {

@@ -1,11 +1,16 @@
 #include "data/PlayerData.h"
 
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "core/Logger.h"
+#include "data/SaveRecordCheck.h"
 #include "platform/json/Json.h"
 #include "platform/loop/Application.h"
+#include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/DurableFile.h"
+#include "platform/storage/KeptCopies.h"
 
 namespace Korvel::Data {
 
@@ -13,25 +18,40 @@ namespace {
 
 constexpr std::string_view kTag = "PlayerData";
 constexpr std::string_view kNoFolder = "no data folder is set; the host sets it at start-up (--data-dir DIR or the platform's folder)";
+constexpr std::string_view kRetry = "; the game keeps playing on the data in memory and tries again at the next save";
 
-// Money wraps around at the 64-bit edge, as the game's original arithmetic does, rather than
-// being undefined; real balances stay far below it.
-std::int64_t Add(std::int64_t value, std::int64_t amount) {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(value) + static_cast<std::uint64_t>(amount));
+constexpr std::int64_t kMostMoney = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kLeastMoney = std::numeric_limits<std::int64_t>::min();
+
+std::int64_t SaturatingAdd(std::int64_t value, std::int64_t amount) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(value, amount, &sum)) {
+        return amount > 0 ? kMostMoney : kLeastMoney;
+    }
+    return sum;
 }
 
-std::int64_t Subtract(std::int64_t value, std::int64_t amount) {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(amount));
+// Money earned: never wraps, and a negative amount (a bad value from outside) never takes the
+// balance below zero.
+std::int64_t Earn(std::int64_t value, std::int64_t amount) {
+    const std::int64_t sum = SaturatingAdd(value, amount);
+    return amount < 0 ? std::max(sum, std::min<std::int64_t>(value, 0)) : sum;
 }
 
-std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
-    std::filesystem::path result = path;
-    result += suffix;
-    return result;
+// Money spent: the balance may go below zero, as the game's callers check it before spending.
+std::int64_t Spend(std::int64_t value, std::int64_t amount) {
+    return amount == kLeastMoney ? SaturatingAdd(value, kMostMoney) : SaturatingAdd(value, -amount);
 }
 
-// The record in a save file's text, or none with the reason in `problem`.
-std::optional<Local::GameData> ReadSave(const std::filesystem::path& path, std::string_view text, std::string& problem) {
+Platform::KeptCopies KeptAside(const std::filesystem::path& path) {
+    return Platform::KeptCopies(path, std::string(PlayerData::kKeptSuffix), PlayerData::kKeptCopies);
+}
+
+// A save file's text as a record: none when it is no record at all (the reason in `problem`);
+// members that did not fit or had to be repaired keep their new-game values and are listed in
+// `repairs`.
+std::optional<Local::GameData> ReadSave(const std::filesystem::path& path, std::string_view text, std::string& problem,
+                                        std::vector<std::string>& repairs) {
     Platform::JsonParseResult parsed = Platform::JsonText::Parse(text, {.maxBytes = PlayerData::kMaxFileBytes});
     if (!parsed.ok) {
         problem = path.string() + " is not a save file: " + parsed.error;
@@ -42,96 +62,190 @@ std::optional<Local::GameData> ReadSave(const std::filesystem::path& path, std::
         return std::nullopt;
     }
     Local::GameData data;
-    for (const std::string& message : Platform::Json::Read(parsed.value, data).messages) {
-        Core::Logger::LogWarning(kTag, path.string() + ": " + message + "; that member keeps its new-game value");
+    repairs = Platform::Json::Read(parsed.value, data).messages;
+    for (std::string& message : SaveRecordCheck::Repair(data)) {
+        repairs.push_back(std::move(message));
     }
     return data;
 }
 
-// A file that cannot be read is never overwritten by the next save: it goes out of the way.
-void SetAside(const std::filesystem::path& path, const std::string& problem) {
-    const std::filesystem::path aside = WithSuffix(path, ".corrupt");
-    const Platform::DurableFileResult moved = Platform::DurableFile::MoveAside(path, aside);
-    Core::Logger::LogError(kTag, " Player Data Can't Load: " + problem +
-                                     (moved.ok ? "; the file is kept as " + aside.string()
-                                               : "; it could not be kept aside either: " + moved.error));
-}
-
 }  // namespace
+
+PlayerData::PlayerData() = default;
+
+// The asset goes with the engine, at the end of a run: what is handed to the disk is written first.
+PlayerData::~PlayerData() = default;
 
 std::filesystem::path PlayerData::FilePath() {
     return Platform::Application::PersistentDataPath().string() + "/" + std::string(m_FileName);
 }
 
 void PlayerData::LoadData() {
+    m_Loaded = false;
     if (Platform::Application::PersistentDataPath().empty()) {
         Core::Logger::LogError(kTag, " Player Data Can't Load. New Data Created: " + std::string(kNoFolder));
         m_Data = Local::GameData{};
         return;
     }
-    const std::filesystem::path path = FilePath();
+    // A save kept elsewhere through a link is read, set aside and backed up where it really is.
+    const std::filesystem::path path = Platform::DurableFile::Resolve(FilePath());
     const Platform::DurableReadResult read = Platform::DurableFile::ReadAll(path, kMaxFileBytes);
     if (read.status == Platform::DurableReadStatus::NotFound) {
         Core::Logger::Log(kTag, " Player Data Can't Load. New Data Created");
-        m_Data = Local::GameData{};
+        InstallNewGame();
+        return;
+    }
+    if (read.status == Platform::DurableReadStatus::Ok && read.bytes.empty()) {
+        LoadEmpty(path);
         return;
     }
     std::string problem = read.error;
-    if (read.status == Platform::DurableReadStatus::Ok) {
-        if (read.bytes.empty()) {
-            Install(Local::GameData{}, path);  // a file with no text holds no record
-            return;
-        }
-        if (std::optional<Local::GameData> data = ReadSave(path, read.bytes, problem)) {
-            Install(std::move(*data), path);
-            return;
-        }
+    if (read.status == Platform::DurableReadStatus::Ok && Adopt(path, read.bytes, problem)) {
+        return;
     }
-    SetAside(path, problem);
-    RecoverFromBackup(path);
+    const Platform::KeptCopies::Result kept = KeptAside(path).MoveIn();
+    if (!kept.ok) {
+        // Writing over a file that could be neither read nor moved would lose it for good.
+        Core::Logger::LogError(kTag, " Player Data Can't Load: " + problem + "; it cannot be kept aside either (" +
+                                         kept.error + "), so the game plays a new game and saves nothing over it");
+        m_Data = Local::GameData{};
+        return;
+    }
+    Core::Logger::LogError(kTag, " Player Data Can't Load: " + problem + "; the file is kept as " + kept.path.string());
+    if (!AdoptBackup(path, problem)) {
+        Core::Logger::LogError(kTag, " Player Data Can't Load. New Data Created: the backup cannot be used either (" +
+                                         problem + ")");
+        InstallNewGame();
+    }
 }
 
-void PlayerData::RecoverFromBackup(const std::filesystem::path& path) {
-    const std::filesystem::path backup = Platform::DurableFile::BackupPath(path);
-    const Platform::DurableReadResult read = Platform::DurableFile::ReadAll(backup, kMaxFileBytes);
-    std::string problem = read.error;
-    if (read.status == Platform::DurableReadStatus::Ok) {
-        problem = backup.string() + " is empty";
-        if (!read.bytes.empty()) {
-            if (std::optional<Local::GameData> data = ReadSave(backup, read.bytes, problem)) {
-                Core::Logger::LogWarning(kTag, "the last good save, " + backup.string() + ", is played instead");
-                Install(std::move(*data), backup);
-                return;
-            }
+// A file with no text holds no record: a new game starts, unless the backup holds the last good
+// save; then the empty file goes aside, as the next save would otherwise rotate the good backup out.
+void PlayerData::LoadEmpty(const std::filesystem::path& path) {
+    std::string problem;
+    if (!AdoptBackup(path, problem)) {
+        Install(Local::GameData{}, path);
+        return;
+    }
+    const Platform::KeptCopies::Result kept = KeptAside(path).MoveIn();
+    Core::Logger::LogWarning(kTag, path.string() + " is empty" +
+                                       (kept.ok ? "; it is kept as " + kept.path.string()
+                                                : "; it cannot be kept aside (" + kept.error + ")"));
+}
+
+bool PlayerData::Adopt(const std::filesystem::path& path, const std::string& bytes, std::string& problem) {
+    std::vector<std::string> repairs;
+    std::optional<Local::GameData> data = ReadSave(path, bytes, problem, repairs);
+    if (!data) {
+        return false;
+    }
+    for (const std::string& message : repairs) {
+        Core::Logger::LogWarning(kTag, path.string() + ": " + message + "; that member keeps its new-game value");
+    }
+    if (!repairs.empty()) {
+        const Platform::KeptCopies::Result kept = KeptAside(path).CopyIn(bytes);
+        if (kept.ok) {
+            Core::Logger::LogWarning(kTag, "the file as it was read is kept as " + kept.path.string());
+        } else {
+            Core::Logger::LogError(kTag, "the file as it was read cannot be kept: " + kept.error);
         }
     }
-    Core::Logger::LogError(kTag, " Player Data Can't Load. New Data Created: the backup cannot be used either (" + problem + ")");
-    m_Data = Local::GameData{};
+    Install(std::move(*data), path);
+    return true;
+}
+
+bool PlayerData::AdoptBackup(const std::filesystem::path& path, std::string& problem) {
+    const std::filesystem::path backup = Platform::DurableFile::BackupPath(path);
+    const Platform::DurableReadResult read = Platform::DurableFile::ReadAll(backup, kMaxFileBytes);
+    problem = read.status == Platform::DurableReadStatus::NotFound ? "there is none" : read.error;
+    if (read.status != Platform::DurableReadStatus::Ok) {
+        return false;
+    }
+    problem = backup.string() + " is empty";
+    if (read.bytes.empty() || !Adopt(backup, read.bytes, problem)) {
+        return false;
+    }
+    Core::Logger::LogWarning(kTag, "the last good save, " + backup.string() + ", is played instead");
+    return true;
 }
 
 void PlayerData::Install(Local::GameData data, const std::filesystem::path& path) {
     m_Data = std::move(data);
+    m_Loaded = true;
     Core::Logger::Log(kTag, " Player Data Loaded " + path.string());
+}
+
+void PlayerData::InstallNewGame() {
+    m_Data = Local::GameData{};
+    m_Loaded = true;
 }
 
 // The record is a value that PlayerData alone owns and nobody keeps a reference into, so the
 // save serialises it where it is: what any later change writes is always the live m_Data.
 void PlayerData::SaveData() {
+    ReportBackgroundOutcomes();
     if (Platform::Application::PersistentDataPath().empty()) {
-        Core::Logger::LogError(kTag, " Player Data Can't Save: " + std::string(kNoFolder));
+        Report(false, " Player Data Can't Save: " + std::string(kNoFolder), {});
         return;
     }
-    const std::filesystem::path path = FilePath();
+    if (!m_Loaded) {
+        Core::Logger::LogWarning(kTag, " Player Data Can't Save: the save file has not been loaded yet, and a save now "
+                                       "would write a new game over it; nothing is written");
+        return;
+    }
+    Write(FilePath(), Platform::Json::Write(m_Data));
+}
+
+void PlayerData::Write(const std::filesystem::path& path, std::string bytes) {
     // A throwaway save (a balancing run's) needs neither the disk's word nor a backup.
     const bool durable = Platform::Application::FlushesSaves();
-    const Platform::DurableFileResult written =
-        Platform::DurableFile::Replace(path, Platform::Json::Write(m_Data), {.keepBackup = durable, .flush = durable});
-    if (!written.ok) {
-        Core::Logger::LogError(kTag, " Player Data Can't Save: " + written.error +
-                                         "; the game keeps playing on the data in memory and tries again at the next save");
+    const Platform::DurableReplaceOptions options{.keepBackup = durable, .flush = durable};
+    if (!Platform::Application::SavesInBackground()) {
+        const Platform::DurableFileResult written = Platform::DurableFile::Replace(path, bytes, options);
+        Report(written.ok, written.error, written.warning);
+        if (written.ok) {
+            Core::Logger::Log(kTag, " Player Data Saved " + path.string());
+        }
         return;
     }
+    if (!m_Writer || m_WriterTarget != path) {
+        m_Writer.reset();  // flushes the writer of an earlier folder
+        m_Writer = std::make_unique<Platform::BackgroundWriter>(path, options);
+        m_WriterTarget = path;
+    }
+    m_Writer->Submit(std::move(bytes));
+    // Said when the record is handed over, as the disk will hold it or a newer one; a write that
+    // fails is reported at the next save or flush.
+    m_LastSaveFailed = false;
     Core::Logger::Log(kTag, " Player Data Saved " + path.string());
+}
+
+void PlayerData::Report(bool ok, const std::string& error, const std::string& warning) {
+    m_LastSaveFailed = !ok;
+    if (!ok) {
+        m_LastSaveError = error;
+        Core::Logger::LogError(kTag, (error.starts_with(" Player Data") ? error : " Player Data Can't Save: " + error) +
+                                         std::string(kRetry));
+    } else if (!warning.empty() && warning != m_LastSaveWarning) {
+        Core::Logger::LogWarning(kTag, warning);  // once, not at every autosave
+    }
+    m_LastSaveWarning = ok ? warning : std::string();
+}
+
+void PlayerData::ReportBackgroundOutcomes() {
+    if (!m_Writer) {
+        return;
+    }
+    for (const Platform::DurableFileResult& outcome : m_Writer->TakeOutcomes()) {
+        Report(outcome.ok, outcome.error, outcome.warning);
+    }
+}
+
+void PlayerData::FlushSaves() {
+    if (m_Writer) {
+        m_Writer->Flush();
+    }
+    ReportBackgroundOutcomes();
 }
 
 void PlayerData::ResetData() {
@@ -139,24 +253,33 @@ void PlayerData::ResetData() {
     SaveData();
 }
 
+Local::MapData& PlayerData::MapRecord(std::size_t _mapIndex) {
+    std::vector<Local::MapData>& maps = m_Data.m_MapsData;
+    if (_mapIndex >= maps.size()) {
+        Core::Logger::LogWarning(kTag, "the save has no record of map " + std::to_string(_mapIndex) + "; a new one is made");
+        maps.resize(_mapIndex + 1);
+    }
+    return maps[_mapIndex];
+}
+
 void PlayerData::CreateInGameCurrencies() { m_Data.m_InGameCurrencies.m_Coin = Local::Currency{}; }
 
 void PlayerData::SaveInGameCurrencies() { IncreaseCoin(m_Data.m_InGameCurrencies.m_Coin.m_Value); }
 
 void PlayerData::IncreaseCoin(std::int64_t _amount) {
-    m_Data.m_Currencies.m_Coin.m_Value = Add(m_Data.m_Currencies.m_Coin.m_Value, _amount);
+    m_Data.m_Currencies.m_Coin.m_Value = Earn(m_Data.m_Currencies.m_Coin.m_Value, _amount);
 }
 
 void PlayerData::DecreaseCoin(std::int64_t _amount) {
-    m_Data.m_Currencies.m_Coin.m_Value = Subtract(m_Data.m_Currencies.m_Coin.m_Value, _amount);
+    m_Data.m_Currencies.m_Coin.m_Value = Spend(m_Data.m_Currencies.m_Coin.m_Value, _amount);
 }
 
 void PlayerData::IncreaseInGameCoin(std::int64_t _amount) {
-    m_Data.m_InGameCurrencies.m_Coin.m_Value = Add(m_Data.m_InGameCurrencies.m_Coin.m_Value, _amount);
+    m_Data.m_InGameCurrencies.m_Coin.m_Value = Earn(m_Data.m_InGameCurrencies.m_Coin.m_Value, _amount);
 }
 
 void PlayerData::DecreaseInGameCoin(std::int64_t _amount) {
-    m_Data.m_InGameCurrencies.m_Coin.m_Value = Subtract(m_Data.m_InGameCurrencies.m_Coin.m_Value, _amount);
+    m_Data.m_InGameCurrencies.m_Coin.m_Value = Spend(m_Data.m_InGameCurrencies.m_Coin.m_Value, _amount);
 }
 
 }  // namespace Korvel::Data

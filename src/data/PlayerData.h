@@ -2,11 +2,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/SingletonScriptableObject.h"
 #include "data/local/GameData.h"
+
+namespace Platform {
+class BackgroundWriter;
+}
 
 namespace Korvel::Data {
 
@@ -14,17 +20,32 @@ namespace Korvel::Data {
 // Users read and change the record through m_Data on every access and keep no reference into
 // it across calls.
 //
-// The file is outside input: a save replaces it durably and keeps the previous good file as
-// "data.json.bak"; a file that cannot be read is kept as "data.json.corrupt" and the backup is
-// tried before a new game starts. A failed save keeps the record in memory, and the next save
-// (every 2 seconds in play) tries again.
+// The file is outside input and the player's progress, so nothing here may lose it:
+// - nothing is written before the file has been loaded (or found missing): a save asked for
+//   earlier would put a new game over the player's, and is refused with a line;
+// - a save replaces the file durably and keeps the previous good file as "data.json.bak"; in the
+//   game's hosts the disk work runs on a worker thread (the newest record wins, writes never
+//   reorder) and FlushSaves waits for it;
+// - a file that cannot be read, or one that holds nothing while the backup is good, is moved
+//   aside as "data.json.corrupt.N" (the newest few are kept) and the backup is tried before a new
+//   game starts; a file whose values had to be repaired on load is copied there as it was read;
+// - money and rates read from the file are bounded (see SaveRecordCheck); money in play
+//   saturates at its bounds instead of wrapping;
+// - a failed save keeps the record in memory, and the next save (every 2 seconds in play) tries
+//   again.
 class PlayerData : public Core::Utilities::SingletonScriptableObject<PlayerData> {
 public:
     static constexpr std::string_view m_FileName = "data.json";
     // Far above any real save (a few kilobytes), far below trouble.
     static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+    // How many kept-aside copies of bad or repaired save files stay in the data folder.
+    static constexpr std::size_t kKeptCopies = 5;
+    static constexpr std::string_view kKeptSuffix = ".corrupt";
 
     Local::GameData m_Data;
+
+    PlayerData();
+    ~PlayerData() override;
 
     void LoadData();
     void SaveData();
@@ -35,17 +56,42 @@ public:
     // Banks the run's money into the persistent money; the run's money itself stays as it is.
     void SaveInGameCurrencies();
 
-    // No range check and no cap: callers that spend check the balance first.
+    // No range check against the balance: callers that spend check it first. Sums saturate at
+    // the 64-bit bounds, and earning never takes money below zero.
     void IncreaseCoin(std::int64_t _amount);
     void DecreaseCoin(std::int64_t _amount);
     void IncreaseInGameCoin(std::int64_t _amount);
     void DecreaseInGameCoin(std::int64_t _amount);
 
+    // The record of map `_mapIndex`, created (with the maps before it) when the save has none,
+    // so coins bought on a map the save does not list are kept.
+    Local::MapData& MapRecord(std::size_t _mapIndex);
+
+    // Waits until every save handed to the disk so far is written, and reports their outcomes.
+    void FlushSaves();
+    // Whether the last save asked for failed to reach the disk (its error in the log).
+    bool LastSaveFailed() const { return m_LastSaveFailed; }
+    const std::string& LastSaveError() const { return m_LastSaveError; }
+
     static std::filesystem::path FilePath();
 
 private:
-    void RecoverFromBackup(const std::filesystem::path& path);
+    bool Adopt(const std::filesystem::path& path, const std::string& bytes, std::string& problem);
+    void LoadEmpty(const std::filesystem::path& path);
+    bool AdoptBackup(const std::filesystem::path& path, std::string& problem);
     void Install(Local::GameData data, const std::filesystem::path& path);
+    void InstallNewGame();
+    void Write(const std::filesystem::path& path, std::string bytes);
+    void Report(bool ok, const std::string& error, const std::string& warning);
+    void ReportBackgroundOutcomes();
+
+    // False until LoadData has read the file (or found none); saves are refused until then.
+    bool m_Loaded = false;
+    bool m_LastSaveFailed = false;
+    std::string m_LastSaveError;
+    std::string m_LastSaveWarning;
+    std::unique_ptr<Platform::BackgroundWriter> m_Writer;
+    std::filesystem::path m_WriterTarget;
 };
 
 }  // namespace Korvel::Data

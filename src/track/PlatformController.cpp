@@ -205,9 +205,13 @@ void PlatformController::Setup() {
     }
     Data::Local::MapData* record = MapRecord();
     if (record == nullptr) {
-        Platform::Log::Error("[PlatformController] The save holds no record for map " + std::to_string(m_MapIndex) +
-                             "; the track starts without coins");
-        return;
+        Data::PlayerData* player = Data::PlayerData::Instance();
+        if (player == nullptr || m_MapIndex < 0) {
+            return;
+        }
+        // A save that lists fewer maps gets this map's record now, so what is bought here is kept.
+        record = &player->MapRecord(static_cast<std::size_t>(m_MapIndex));
+        player->SaveData();
     }
     const std::vector<std::int32_t> counts = BuildableCounts(*record);
     for (std::size_t entry = 0; entry < counts.size(); ++entry) {

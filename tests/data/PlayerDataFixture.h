@@ -25,6 +25,9 @@ protected:
         Platform::Application::SetPersistentDataPath(folder);
         player = &static_cast<Korvel::Data::PlayerData&>(engine.GetAssets().Add(
             std::make_unique<Korvel::Data::PlayerData>(), Korvel::Core::Utilities::kAssetFolder));
+        // The game loads before it saves; here the folder holds no save yet, so a new game.
+        player->LoadData();
+        log.Clear();
     }
     ~PlayerDataTest() override { std::filesystem::remove_all(folder); }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <ostream>
 #include <string>
 
 #include "data/NewGameSave.h"
 #include "data/PlayerDataFixture.h"
 #include "platform/json/Json.h"
+#include "support/FaultyFileSystem.h"
 
 using DataTests::kNewGameSave;
 using DataTests::PlayerDataTest;
@@ -33,24 +35,25 @@ const Unreadable kUnreadable[] = {
 
 class PlayerDataRecoveryTest : public DataTests::PlayerDataTest, public ::testing::WithParamInterface<Unreadable> {
 protected:
-    std::string CorruptPath() const { return File("data.json.corrupt").string(); }
+    std::string CorruptPath(int number = 1) const { return File("data.json.corrupt." + std::to_string(number)).string(); }
 };
 
 }  // namespace
 
 TEST_P(PlayerDataRecoveryTest, AnUnreadableFileIsKeptAsideAndTheBackupIsPlayed) {
     Write(File("data.json.bak"), R"({"m_CurrentLevelIndex":12,"m_Currencies":{"m_Coin":{"m_Value":3000000000}}})");
-    Write(File("data.json.corrupt"), "an older unreadable save");
+    Write(CorruptPath(1), "an older unreadable save");
     Write(SavePath(), GetParam().text);
 
     player->LoadData();
 
     EXPECT_EQ(player->m_Data.m_CurrentLevelIndex, 12);
     EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, 3'000'000'000);
-    EXPECT_EQ(Read(CorruptPath()), GetParam().text) << "the newest unreadable file replaces the older one";
+    EXPECT_EQ(Read(CorruptPath(2)), GetParam().text);
+    EXPECT_EQ(Read(CorruptPath(1)), "an older unreadable save") << "an older kept file stays";
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
     EXPECT_EQ(log.Count(LogType::Error), 1);
-    EXPECT_TRUE(log.Contains(CorruptPath()));
+    EXPECT_TRUE(log.Contains(CorruptPath(2)));
     EXPECT_TRUE(log.Contains("[PlayerData]  Player Data Loaded " + File("data.json.bak").string()));
 
     player->SaveData();
@@ -81,7 +84,7 @@ TEST_F(PlayerDataTest, NoBackupAtAllAlsoStartsANewGame) {
     player->LoadData();
 
     EXPECT_EQ(Platform::Json::Write(player->m_Data), kNewGameSave);
-    EXPECT_EQ(Read(File("data.json.corrupt")), "{not json");
+    EXPECT_EQ(Read(File("data.json.corrupt.1")), "{not json");
     EXPECT_TRUE(log.Contains("New Data Created"));
 }
 
@@ -90,22 +93,25 @@ TEST_F(PlayerDataTest, AFailedWriteKeepsTheRecordAndTheNextSaveTriesAgain) {
     player->SaveData();
     const std::string good = Read(SavePath());
     log.Clear();
-    // A folder where the save's temporary file must go makes the write fail, as a full disk would.
-    std::filesystem::create_directory(File("data.json.tmp"));
     player->IncreaseCoin(5);
-
-    player->SaveData();
+    {
+        TestSupport::FaultyFileSystem disk;
+        disk.Fail(TestSupport::FaultyFileSystem::Call::Write, ENOSPC);
+        player->SaveData();
+    }
 
     EXPECT_EQ(Read(SavePath()), good) << "the last good save is untouched";
     EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, 15);
     EXPECT_EQ(log.Count(LogType::Error), 1);
     EXPECT_TRUE(log.Contains("Player Data Can't Save"));
+    EXPECT_TRUE(log.Contains("No space left on device"));
     EXPECT_FALSE(log.Contains("Player Data Saved")) << "no success is claimed";
+    EXPECT_TRUE(player->LastSaveFailed());
 
-    std::filesystem::remove(File("data.json.tmp"));
     player->SaveData();
 
     EXPECT_TRUE(log.Contains("[PlayerData]  Player Data Saved " + SavePath().string()));
+    EXPECT_FALSE(player->LastSaveFailed());
     player->m_Data = {};
     player->LoadData();
     EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, 15);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "data/NewGameSave.h"
 #include "data/PlayerDataFixture.h"
@@ -82,7 +83,7 @@ TEST_F(PlayerDataSaveTest, AnEmptyFileStartsANewGameAsALoad) {
     EXPECT_EQ(Platform::Json::Write(player->m_Data), kNewGameSave);
     EXPECT_TRUE(log.Contains(LoadedLine(SavePath())));
     EXPECT_EQ(log.Count(LogType::Error), 0);
-    EXPECT_FALSE(std::filesystem::exists(File("data.json.corrupt")));
+    EXPECT_FALSE(std::filesystem::exists(File("data.json.corrupt.1")));
 }
 
 TEST_F(PlayerDataSaveTest, AMemberOfTheWrongTypeKeepsItsDefaultWithAWarning) {
@@ -93,14 +94,15 @@ TEST_F(PlayerDataSaveTest, AMemberOfTheWrongTypeKeepsItsDefaultWithAWarning) {
     EXPECT_EQ(player->m_Data.m_CurrentLevelIndex, 0);
     EXPECT_EQ(player->m_Data.m_LastMapIndex, 2);
     EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, 0);
-    EXPECT_EQ(log.Count(LogType::Warning), 2);
+    EXPECT_EQ(log.CountOf("that member keeps its new-game value"), 2);
+    EXPECT_TRUE(log.Contains("the file as it was read is kept as " + File("data.json.corrupt.1").string()));
     EXPECT_TRUE(log.Contains("m_CurrentLevelIndex"));
     EXPECT_TRUE(log.Contains("m_Currencies.m_Coin.m_Value"));
     EXPECT_TRUE(log.Contains(LoadedLine(SavePath())));
-    EXPECT_FALSE(std::filesystem::exists(File("data.json.corrupt"))) << "a readable file is not set aside";
+    EXPECT_TRUE(std::filesystem::exists(SavePath())) << "a readable file is not set aside";
 }
 
-TEST_F(PlayerDataSaveTest, MoneyOperationsNeitherRefuseNorClamp) {
+TEST_F(PlayerDataSaveTest, SpendingDoesNotRefuseAndTheRunMoneyIsAPurseOfItsOwn) {
     player->IncreaseCoin(100);
     player->DecreaseCoin(250);
     EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, -150);
@@ -109,6 +111,35 @@ TEST_F(PlayerDataSaveTest, MoneyOperationsNeitherRefuseNorClamp) {
     player->DecreaseInGameCoin(10);
     EXPECT_EQ(player->m_Data.m_InGameCurrencies.m_Coin.m_Value, 20);
     EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, -150) << "the run money is a purse of its own";
+}
+
+TEST_F(PlayerDataSaveTest, MoneySaturatesAtItsBoundsAndEarningNeverTakesItBelowZero) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t balance;
+        void (PlayerData::*operation)(std::int64_t);
+        std::int64_t amount;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {kMost - 5, &PlayerData::IncreaseCoin, 10, kMost},
+        {kMost, &PlayerData::IncreaseCoin, kMost, kMost},
+        {25'951'605, &PlayerData::IncreaseCoin, -262'030'755, 0},  // a bad amount from outside
+        {-40, &PlayerData::IncreaseCoin, -10, -40},
+        {100, &PlayerData::IncreaseCoin, -30, 70},
+        {kLeast + 5, &PlayerData::DecreaseCoin, 10, kLeast},
+        {0, &PlayerData::DecreaseCoin, kLeast, kMost},
+        {10, &PlayerData::DecreaseCoin, -kMost, kMost},
+    };
+    for (const Case& c : cases) {
+        player->m_Data.m_Currencies.m_Coin.m_Value = c.balance;
+        (player->*c.operation)(c.amount);
+        EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, c.expected) << c.balance << " and " << c.amount;
+    }
+    player->m_Data.m_InGameCurrencies.m_Coin.m_Value = kMost;
+    player->IncreaseInGameCoin(1);
+    EXPECT_EQ(player->m_Data.m_InGameCurrencies.m_Coin.m_Value, kMost);
 }
 
 TEST_F(PlayerDataSaveTest, BankingTheRunMoneyTwiceAddsItTwiceAndLeavesTheRunMoney) {

@@ -28,6 +28,8 @@ protected:
         folder = mkdtemp(pattern);
         Platform::Application::SetPersistentDataPath(folder);
         player = &Add<Korvel::Data::PlayerData>();
+        player->LoadData();  // the game loads before it saves: here a new game
+        log.Clear();
         remote = &Add<Korvel::Data::RemoteVariables>();
         remote->m_IncrementalData.m_List = {Property("AddCoin", {0, 10, 20, 30}), Property("Merge", {0, 50, 60}),
                                             Property("Income", {0, 120, 210, 300, 450, 600})};

@@ -82,6 +82,8 @@ protected:
         Platform::AnalyticsService::Install(std::move(analyticsService));
         if (withPlayerData) {
             player = &AddAsset<Korvel::Data::PlayerData>("PlayerData");
+            player->LoadData();  // the game loads before it saves: here a new game
+            log.Clear();
         }
         if (withRemoteVariables) {
             remote = &AddAsset<Korvel::Data::RemoteVariables>("RemoteVariables");

@@ -31,6 +31,8 @@ protected:
         asset->SetName("PlayerData");
         player = &static_cast<Korvel::Data::PlayerData&>(
             engine.GetAssets().Add(std::move(asset), Korvel::Core::Utilities::kAssetFolder));
+        player->LoadData();  // the game loads before it saves: here a new game
+        log.Clear();
         manager = &Platform::GameObject::Create("LevelManager").AddComponent<LevelManager>();
     }
     ~LevelManagerTest() override { std::filesystem::remove_all(folder); }

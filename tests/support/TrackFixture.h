@@ -129,6 +129,8 @@ protected:
         Platform::Application::SetPersistentDataPath(folder);
         InstallServices();
         player = &AddAsset<Korvel::Data::PlayerData>();
+        player->LoadData();  // the game loads before it saves: here a new game
+        log.Clear();
         remote = &AddAsset<Korvel::Data::RemoteVariables>();
         AddAsset<Korvel::Ads::AdsSettings>().m_AppKey = kAppKey;
         AuthorTuning();

@@ -18,6 +18,10 @@ bool Application::FlushesSaves() { return App().m_FlushesSaves; }
 
 void Application::SetFlushesSaves(bool flush) { App().m_FlushesSaves = flush; }
 
+bool Application::SavesInBackground() { return App().m_SavesInBackground; }
+
+void Application::SetSavesInBackground(bool background) { App().m_SavesInBackground = background; }
+
 Application::ListenerId Application::SubscribeLowMemory(LowMemoryListener listener) {
     Application& app = App();
     const ListenerId id = app.m_NextId++;

@@ -27,6 +27,10 @@ public:
     // player's progress is; a balancing run's throwaway saves, every two seconds of play, need not.
     static bool FlushesSaves();
     static void SetFlushesSaves(bool flush);
+    // Whether saves are written to disk on a worker thread (the game's hosts) or at once on the
+    // caller's thread (tests, which read the file right after a save).
+    static bool SavesInBackground();
+    static void SetSavesInBackground(bool background);
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
@@ -44,6 +48,7 @@ private:
     ListenerId m_NextId = 1;
     int m_TargetFrameRate = -1;
     bool m_FlushesSaves = true;
+    bool m_SavesInBackground = false;
 };
 
 }  // namespace Platform

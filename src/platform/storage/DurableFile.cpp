@@ -3,17 +3,22 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "platform/storage/FileSystem.h"
 
 namespace Platform {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Where a leftover that cannot be cleared sits at a temp name, the save steps around it to one
+// of these numbered names instead.
+constexpr int kStepAroundNames = 8;
 
 std::string Quoted(const fs::path& path) {
     return "'" + path.string() + "'";
@@ -23,12 +28,12 @@ std::string Because(std::string what, int code) {
     return what + ": " + std::generic_category().message(code);
 }
 
-DurableFileResult Succeeded() {
-    return {.ok = true, .error = {}};
+DurableFileResult Succeeded(std::string warning = {}) {
+    return {.ok = true, .error = {}, .warning = std::move(warning)};
 }
 
 DurableFileResult Failed(std::string error) {
-    return {.ok = false, .error = std::move(error)};
+    return {.ok = false, .error = std::move(error), .warning = {}};
 }
 
 fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
@@ -41,63 +46,91 @@ fs::path FolderOf(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
-// Removes a file we made; a file that is not there is already gone.
-void Discard(const fs::path& path) {
-    ::unlink(path.c_str());
+FileSystem& Files() { return FileSystem::Current(); }
+
+// What is at `path` without following a link: none when nothing is.
+std::optional<struct stat> Entry(const fs::path& path) {
+    struct stat info {};
+    if (Files().LinkStatus(path, info) != 0) {
+        return std::nullopt;
+    }
+    return info;
+}
+
+bool IsFolder(const fs::path& path) {
+    const std::optional<struct stat> entry = Entry(path);
+    return entry && S_ISDIR(entry->st_mode);
+}
+
+// `path` if it can be cleared for a new file, else the first numbered name beside it that can.
+std::optional<fs::path> FreeName(const fs::path& path) {
+    if (DurableFile::Clear(path)) {
+        return path;
+    }
+    for (int number = 1; number <= kStepAroundNames; ++number) {
+        const fs::path other = WithSuffix(path, "." + std::to_string(number));
+        if (DurableFile::Clear(other)) {
+            return other;
+        }
+    }
+    return std::nullopt;
 }
 
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
+        std::size_t written = 0;
+        if (const int code = Files().Write(fd, bytes, written); code != 0) {
+            return code;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        if (written == 0) {
+            return EIO;  // a write that takes nothing would loop for ever
+        }
+        bytes.remove_prefix(written);
     }
     return 0;
 }
 
-int Sync(int fd) {
-    while (::fsync(fd) != 0) {
-        if (errno != EINTR) {
-            return errno;
-        }
-    }
-    return 0;
-}
-
-// Writes `bytes` as a new file at `path`, on disk before it returns. A leftover of an
-// interrupted save is removed first, so the data always goes into a fresh file and never
-// through a stale link into another one.
+// Writes `bytes` as a new file at `path`, on disk before it returns. The name must be clear:
+// the file is created exclusively, so the data never goes through a stale link into another file.
 std::string WriteNewFile(const fs::path& path, std::string_view bytes, bool flush) {
-    Discard(path);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return Because("cannot create " + Quoted(path), errno);
+    int fd = -1;
+    if (const int code = Files().Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644, fd); code != 0) {
+        return Because("cannot create " + Quoted(path), code);
     }
     std::string error;
     if (const int code = WriteAll(fd, bytes); code != 0) {
         error = Because("cannot write " + Quoted(path), code);
-    } else if (const int syncCode = flush ? Sync(fd) : 0; syncCode != 0) {
+    } else if (const int syncCode = flush ? Files().Sync(fd) : 0; syncCode != 0) {
         error = Because("cannot flush " + Quoted(path) + " to disk", syncCode);
     }
-    if (::close(fd) != 0 && error.empty()) {
-        error = Because("cannot close " + Quoted(path), errno);
+    if (const int code = Files().Close(fd); code != 0 && error.empty()) {
+        error = Because("cannot close " + Quoted(path), code);
+    }
+    return error;
+}
+
+// A new file at the first free name of `path`'s family; the name used comes back in `used`.
+std::string WriteAtFreeName(const fs::path& path, std::string_view bytes, bool flush, fs::path& used) {
+    const std::optional<fs::path> name = FreeName(path);
+    if (!name) {
+        return "cannot create " + Quoted(path) + ": it and the names beside it are taken by folders; move them away";
+    }
+    used = *name;
+    std::string error = WriteNewFile(used, bytes, flush);
+    if (!error.empty()) {
+        Files().Unlink(used);
     }
     return error;
 }
 
 // Folders that cannot be flushed (EINVAL) keep their entries as the file system sees fit.
 std::string SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return Because("cannot open the folder " + Quoted(folder), errno);
+    int fd = -1;
+    if (const int code = Files().Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0, fd); code != 0) {
+        return Because("cannot open the folder " + Quoted(folder), code);
     }
-    const int code = Sync(fd);
-    ::close(fd);
+    const int code = Files().Sync(fd);
+    Files().Close(fd);
     if (code != 0 && code != EINVAL) {
         return Because("cannot flush the folder " + Quoted(folder) + " to disk", code);
     }
@@ -109,33 +142,98 @@ bool LinksUnsupported(int code) {
     return code == EPERM || code == EOPNOTSUPP || code == EMLINK || code == ENOSYS;
 }
 
+// The current target as a new file at `staging`: a second link to it where the file system has
+// them, else a copy.
+std::string StageCopy(const fs::path& target, bool flush, fs::path& staging) {
+    const std::optional<fs::path> name = FreeName(staging);
+    if (!name) {
+        return "the names beside " + Quoted(staging) + " are taken by folders";
+    }
+    staging = *name;
+    const int code = Files().Link(target, staging);
+    if (code == 0) {
+        return {};
+    }
+    if (!LinksUnsupported(code)) {
+        return std::generic_category().message(code);
+    }
+    const DurableReadResult current = DurableFile::ReadAll(target, std::numeric_limits<std::size_t>::max());
+    if (current.status != DurableReadStatus::Ok) {
+        return current.error;
+    }
+    std::string error = WriteNewFile(staging, current.bytes, flush);
+    if (!error.empty()) {
+        Files().Unlink(staging);
+    }
+    return error;
+}
+
+struct BackupOutcome {
+    std::string error;    // the save must not go on
+    std::string warning;  // the save goes on without a backup
+};
+
 // Puts the current target at its backup name in one rename, so the backup too is always a
 // whole file: the old backup until the rename, the previous target after it.
-std::string KeepBackup(const fs::path& target, bool flush) {
+BackupOutcome KeepBackup(const fs::path& target, bool flush) {
     const fs::path backup = DurableFile::BackupPath(target);
-    const fs::path staging = DurableFile::TempPath(backup);
-    const std::string failure = "cannot keep " + Quoted(target) + " as " + Quoted(backup);
-    Discard(staging);
-    if (::link(target.c_str(), staging.c_str()) != 0) {
-        const int code = errno;
-        if (!LinksUnsupported(code)) {
-            return Because(failure, code);
-        }
-        const DurableReadResult current = DurableFile::ReadAll(target, std::numeric_limits<std::size_t>::max());
-        if (current.status != DurableReadStatus::Ok) {
-            return failure + ": " + current.error;
-        }
-        if (std::string error = WriteNewFile(staging, current.bytes, flush); !error.empty()) {
-            Discard(staging);
-            return failure + ": " + error;
-        }
+    if (IsFolder(backup) && Files().RemoveFolder(backup) != 0) {
+        return {.error = {}, .warning = "no backup is kept: " + Quoted(backup) + " is a folder with files in it; move it away"};
     }
-    if (::rename(staging.c_str(), backup.c_str()) != 0) {
-        const int code = errno;
-        Discard(staging);
-        return Because(failure, code);
+    const std::string failure = "cannot keep " + Quoted(target) + " as " + Quoted(backup);
+    fs::path staging = DurableFile::TempPath(backup);
+    if (std::string error = StageCopy(target, flush, staging); !error.empty()) {
+        return {.error = failure + ": " + error, .warning = {}};
+    }
+    const int code = Files().Rename(staging, backup);
+    // A rename between two links of one file does nothing (after a kill between the two renames,
+    // the backup may be the target's second link): the staging name is removed either way.
+    Files().Unlink(staging);
+    if (code != 0) {
+        return {.error = Because(failure, code), .warning = {}};
     }
     return {};
+}
+
+// What a replacement of `target` writes: the target itself, or the file its link names.
+struct ResolvedTarget {
+    fs::path path;
+    bool exists = false;
+    std::string error;
+};
+
+std::string NotAFile(const fs::path& path, const struct stat& entry) {
+    if (S_ISDIR(entry.st_mode)) {
+        return "cannot replace " + Quoted(path) + ": it is a folder, not a file; move it away";
+    }
+    return "cannot replace " + Quoted(path) +
+           ": it is not a regular file (a pipe, a device or a socket); give the path of a file";
+}
+
+ResolvedTarget ResolveTarget(const fs::path& target, bool followLinks) {
+    std::optional<struct stat> entry = Entry(target);
+    if (!entry) {
+        return {.path = target, .exists = false, .error = {}};
+    }
+    fs::path path = target;
+    if (S_ISLNK(entry->st_mode)) {
+        if (!followLinks) {
+            return {.path = target, .exists = true, .error = "cannot replace " + Quoted(target) +
+                                                              ": it is a symbolic link; give the path of a file"};
+        }
+        std::error_code error;
+        path = fs::canonical(target, error);
+        entry = error ? std::nullopt : Entry(path);
+        if (!entry) {
+            return {.path = target, .exists = true,
+                    .error = "cannot replace " + Quoted(target) + ": it is a link to a file that cannot be reached" +
+                             (error ? " (" + error.message() + ")" : std::string())};
+        }
+    }
+    if (!S_ISREG(entry->st_mode)) {
+        return {.path = path, .exists = true, .error = NotAFile(target, *entry)};
+    }
+    return {.path = path, .exists = true, .error = {}};
 }
 
 }  // namespace
@@ -148,51 +246,69 @@ fs::path DurableFile::BackupPath(const fs::path& target) {
     return WithSuffix(target, ".bak");
 }
 
+fs::path DurableFile::Resolve(const fs::path& path) {
+    const std::optional<struct stat> entry = Entry(path);
+    if (!entry || !S_ISLNK(entry->st_mode)) {
+        return path;
+    }
+    std::error_code error;
+    fs::path resolved = fs::canonical(path, error);
+    return error ? path : resolved;
+}
+
+bool DurableFile::Clear(const fs::path& path) {
+    const int code = Files().Unlink(path);
+    if (code == 0 || code == ENOENT) {
+        return true;
+    }
+    // Linux says EISDIR for a folder, POSIX allows EPERM.
+    return (code == EISDIR || code == EPERM) && IsFolder(path) && Files().RemoveFolder(path) == 0;
+}
+
 DurableFileResult DurableFile::Replace(const fs::path& target, std::string_view bytes,
                                        const DurableReplaceOptions& options) {
-    struct stat current {};
-    const bool exists = ::lstat(target.c_str(), &current) == 0;
-    if (exists && S_ISDIR(current.st_mode)) {
-        return Failed("cannot replace " + Quoted(target) + ": it is a folder, not a file; move it away");
+    const ResolvedTarget resolved = ResolveTarget(target, options.followLinks);
+    if (!resolved.error.empty()) {
+        return Failed(resolved.error);
     }
-    const fs::path temp = TempPath(target);
-    if (std::string error = WriteNewFile(temp, bytes, options.flush); !error.empty()) {
-        Discard(temp);
+    fs::path temp;
+    if (std::string error = WriteAtFreeName(TempPath(resolved.path), bytes, options.flush, temp); !error.empty()) {
         return Failed(std::move(error));
     }
-    if (options.keepBackup && exists) {
-        if (std::string error = KeepBackup(target, options.flush); !error.empty()) {
-            Discard(temp);
-            return Failed(std::move(error));
+    std::string warning;
+    if (options.keepBackup && resolved.exists) {
+        BackupOutcome backup = KeepBackup(resolved.path, options.flush);
+        if (!backup.error.empty()) {
+            Files().Unlink(temp);
+            return Failed(std::move(backup.error));
         }
+        warning = std::move(backup.warning);
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int code = errno;
-        Discard(temp);
-        return Failed(Because("cannot rename " + Quoted(temp) + " over " + Quoted(target), code));
+    if (const int code = Files().Rename(temp, resolved.path); code != 0) {
+        Files().Unlink(temp);
+        return Failed(Because("cannot rename " + Quoted(temp) + " over " + Quoted(resolved.path), code));
     }
     if (!options.flush) {
-        return Succeeded();
+        return Succeeded(std::move(warning));
     }
-    if (std::string error = SyncFolder(FolderOf(target)); !error.empty()) {
-        return Failed(Quoted(target) + " was replaced, but may not survive a power cut: " + error);
+    if (std::string error = SyncFolder(FolderOf(resolved.path)); !error.empty()) {
+        return Failed(Quoted(resolved.path) + " was replaced, but may not survive a power cut: " + error);
     }
-    return Succeeded();
+    return Succeeded(std::move(warning));
 }
 
 DurableReadResult DurableFile::ReadAll(const fs::path& path, std::size_t maxBytes) {
     DurableReadResult result;
+    int fd = -1;
     // Non-blocking, so that a pipe put where a file belongs cannot hang the game at open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int code = errno;
+    if (const int code = Files().Open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0, fd); code != 0) {
         result.status = code == ENOENT ? DurableReadStatus::NotFound : DurableReadStatus::ReadError;
         result.error = Because("cannot open " + Quoted(path), code);
         return result;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        result.error = Because("cannot read " + Quoted(path), errno);
+    if (const int code = Files().Status(fd, info); code != 0) {
+        result.error = Because("cannot read " + Quoted(path), code);
     } else if (!S_ISREG(info.st_mode)) {
         result.error = "cannot read " + Quoted(path) + ": it is not a regular file";
     } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
@@ -204,28 +320,25 @@ DurableReadResult DurableFile::ReadAll(const fs::path& path, std::size_t maxByte
         result.bytes.reserve(static_cast<std::size_t>(info.st_size));
         char chunk[64 * 1024];
         for (;;) {
-            const ssize_t count = ::read(fd, chunk, sizeof chunk);
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count < 0) {
+            std::size_t count = 0;
+            if (const int code = Files().Read(fd, chunk, sizeof chunk, count); code != 0) {
                 result.status = DurableReadStatus::ReadError;
-                result.error = Because("cannot read " + Quoted(path), errno);
+                result.error = Because("cannot read " + Quoted(path), code);
                 break;
             }
             if (count == 0) {
                 break;
             }
-            if (static_cast<std::size_t>(count) > maxBytes - result.bytes.size()) {
+            if (count > maxBytes - result.bytes.size()) {
                 // It grew while we read it.
                 result.status = DurableReadStatus::TooLarge;
                 result.error = Quoted(path) + " is more than the " + std::to_string(maxBytes) + " bytes allowed";
                 break;
             }
-            result.bytes.append(chunk, static_cast<std::size_t>(count));
+            result.bytes.append(chunk, count);
         }
     }
-    ::close(fd);
+    Files().Close(fd);
     if (result.status != DurableReadStatus::Ok) {
         result.bytes.clear();
     }
@@ -233,8 +346,8 @@ DurableReadResult DurableFile::ReadAll(const fs::path& path, std::size_t maxByte
 }
 
 DurableFileResult DurableFile::MoveAside(const fs::path& from, const fs::path& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        return Failed(Because("cannot move " + Quoted(from) + " aside to " + Quoted(to), errno));
+    if (const int code = Files().Rename(from, to); code != 0) {
+        return Failed(Because("cannot move " + Quoted(from) + " aside to " + Quoted(to), code));
     }
     if (std::string error = SyncFolder(FolderOf(to)); !error.empty()) {
         return Failed(Quoted(from) + " was moved aside to " + Quoted(to) + ", but may not survive a power cut: " + error);

@@ -13,11 +13,16 @@ struct DurableReplaceOptions {
     // Force the file and its folder to disk before it counts as written. Without, a power cut
     // may still take the newest content (never leaving a torn file): for files nobody needs back.
     bool flush = true;
+    // A target that is a symbolic link is written through, to the file the link names, with the
+    // temp and backup files beside that file (the player may keep the save elsewhere on purpose);
+    // without, a link is refused and left alone.
+    bool followLinks = true;
 };
 
 struct DurableFileResult {
     bool ok = false;
-    std::string error;  // what failed and why, naming the file
+    std::string error;    // what failed and why, naming the file
+    std::string warning;  // when ok: something the caller should still report (no backup kept)
 };
 
 enum class DurableReadStatus { Ok, NotFound, TooLarge, ReadError };
@@ -36,11 +41,17 @@ class DurableFile {
 public:
     static std::filesystem::path TempPath(const std::filesystem::path& target);    // target + ".tmp"
     static std::filesystem::path BackupPath(const std::filesystem::path& target);  // target + ".bak"
+    // The file a save at `path` really writes: the file a symbolic link names, else the path.
+    static std::filesystem::path Resolve(const std::filesystem::path& path);
 
-    // Replaces the target with `bytes`, creating it if absent. On failure the target (and its
-    // backup) are as they were and no temp file is left behind, except when only the final
-    // flush of the folder fails: the new content is then in place, but the error says it may
-    // not survive a power cut.
+    // Replaces the target with `bytes`, creating it if absent. Only a regular file (or a link to
+    // one) is replaced: a folder, a pipe or a device at the target is refused and left alone.
+    // Leftovers of an interrupted save at the temp or backup names are cleared, or stepped
+    // around when they cannot be (a folder with files in it): no leftover blocks saving for good;
+    // a backup that cannot be kept for such a leftover is a warning, not a failure.
+    // On failure the target (and its backup) are as they were and no temp file is left behind,
+    // except when only the final flush of the folder fails: the new content is then in place,
+    // but the error says it may not survive a power cut.
     static DurableFileResult Replace(const std::filesystem::path& target, std::string_view bytes,
                                      const DurableReplaceOptions& options);
 
@@ -50,6 +61,10 @@ public:
     // Renames `from` to `to`, replacing `to`: keeps a file that cannot be read out of the way
     // without losing it.
     static DurableFileResult MoveAside(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    // Removes what sits at `path` if it is a file, a link or an empty folder; true when nothing
+    // is there any more.
+    static bool Clear(const std::filesystem::path& path);
 };
 
 }  // namespace Platform

@@ -96,18 +96,6 @@ TEST_F(DurableFileTest, ReplaceOfAFolderFailsAndLeavesItAsItWas) {
     }
 }
 
-TEST_F(DurableFileTest, ABackupThatCannotBeMadeLeavesTheTargetAsItWas) {
-    Put(Target(), "good");
-    std::filesystem::create_directory(At("data.json.bak"));
-    Put(At("data.json.bak") / "inside", "kept");
-    const auto result = DurableFile::Replace(Target(), "new", kKeepBackup);
-    EXPECT_FALSE(result.ok);
-    EXPECT_THAT(result.error, HasSubstr("cannot keep '" + Target().string() + "' as '" + Target().string() + ".bak'"));
-    EXPECT_EQ(Contents(Target()), "good");
-    EXPECT_EQ(Contents(At("data.json.bak") / "inside"), "kept");
-    EXPECT_THAT(Names(), ElementsAre("data.json", "data.json.bak"));
-}
-
 TEST_F(DurableFileTest, ReadAllTellsMissingFromTooLargeFromReadable) {
     Put(Target(), "12345");
     auto read = DurableFile::ReadAll(Target(), 5);

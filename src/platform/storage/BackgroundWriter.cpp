@@ -1,0 +1,58 @@
+#include "platform/storage/BackgroundWriter.h"
+
+#include <utility>
+
+namespace Platform {
+
+BackgroundWriter::BackgroundWriter(std::filesystem::path target, DurableReplaceOptions options)
+    : m_Target(std::move(target)), m_Options(options), m_Worker([this] { Work(); }) {}
+
+BackgroundWriter::~BackgroundWriter() {
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Stopping = true;
+    }
+    m_Wake.notify_one();
+    m_Worker.join();  // the worker writes what is still waiting before it stops
+}
+
+void BackgroundWriter::Submit(std::string bytes) {
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Waiting = std::move(bytes);
+    }
+    m_Wake.notify_one();
+}
+
+void BackgroundWriter::Flush() {
+    std::unique_lock lock(m_Mutex);
+    m_Idle.wait(lock, [this] { return !m_Waiting && !m_Writing; });
+}
+
+std::vector<DurableFileResult> BackgroundWriter::TakeOutcomes() {
+    std::lock_guard lock(m_Mutex);
+    return std::exchange(m_Outcomes, {});
+}
+
+void BackgroundWriter::Work() {
+    std::unique_lock lock(m_Mutex);
+    for (;;) {
+        m_Wake.wait(lock, [this] { return m_Waiting || m_Stopping; });
+        if (!m_Waiting) {
+            return;  // stopping, with nothing left to write
+        }
+        const std::string bytes = std::move(*m_Waiting);
+        m_Waiting.reset();
+        m_Writing = true;
+        lock.unlock();
+        DurableFileResult outcome = DurableFile::Replace(m_Target, bytes, m_Options);
+        lock.lock();
+        m_Writing = false;
+        m_Outcomes.push_back(std::move(outcome));
+        if (!m_Waiting) {
+            m_Idle.notify_all();
+        }
+    }
+}
+
+}  // namespace Platform
