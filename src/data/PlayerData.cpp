@@ -185,7 +185,9 @@ void PlayerData::InstallNewGame() {
 void PlayerData::SaveData() {
     ReportBackgroundOutcomes();
     if (Platform::Application::PersistentDataPath().empty()) {
-        Report(false, " Player Data Can't Save: " + std::string(kNoFolder), {});
+        m_LastSaveFailed = true;
+        m_LastSaveError = kNoFolder;
+        Core::Logger::LogError(kTag, " Player Data Can't Save: " + std::string(kNoFolder));
         return;
     }
     if (!m_Loaded) {
@@ -202,7 +204,7 @@ void PlayerData::Write(const std::filesystem::path& path, std::string bytes) {
     const Platform::DurableReplaceOptions options{.keepBackup = durable, .flush = durable};
     if (!Platform::Application::SavesInBackground()) {
         const Platform::DurableFileResult written = Platform::DurableFile::Replace(path, bytes, options);
-        Report(written.ok, written.error, written.warning);
+        Report(written);
         if (written.ok) {
             Core::Logger::Log(kTag, " Player Data Saved " + path.string());
         }
@@ -220,16 +222,15 @@ void PlayerData::Write(const std::filesystem::path& path, std::string bytes) {
     Core::Logger::Log(kTag, " Player Data Saved " + path.string());
 }
 
-void PlayerData::Report(bool ok, const std::string& error, const std::string& warning) {
-    m_LastSaveFailed = !ok;
-    if (!ok) {
-        m_LastSaveError = error;
-        Core::Logger::LogError(kTag, (error.starts_with(" Player Data") ? error : " Player Data Can't Save: " + error) +
-                                         std::string(kRetry));
-    } else if (!warning.empty() && warning != m_LastSaveWarning) {
-        Core::Logger::LogWarning(kTag, warning);  // once, not at every autosave
+void PlayerData::Report(const Platform::DurableFileResult& written) {
+    m_LastSaveFailed = !written.ok;
+    if (!written.ok) {
+        m_LastSaveError = written.error;
+        Core::Logger::LogError(kTag, " Player Data Can't Save: " + written.error + std::string(kRetry));
+    } else if (!written.warning.empty() && written.warning != m_LastSaveWarning) {
+        Core::Logger::LogWarning(kTag, written.warning);  // once, not at every autosave
     }
-    m_LastSaveWarning = ok ? warning : std::string();
+    m_LastSaveWarning = written.ok ? written.warning : std::string();
 }
 
 void PlayerData::ReportBackgroundOutcomes() {
@@ -237,7 +238,7 @@ void PlayerData::ReportBackgroundOutcomes() {
         return;
     }
     for (const Platform::DurableFileResult& outcome : m_Writer->TakeOutcomes()) {
-        Report(outcome.ok, outcome.error, outcome.warning);
+        Report(outcome);
     }
 }
 

@@ -12,6 +12,7 @@
 
 namespace Platform {
 class BackgroundWriter;
+struct DurableFileResult;
 }
 
 namespace Korvel::Data {
@@ -82,7 +83,7 @@ private:
     void Install(Local::GameData data, const std::filesystem::path& path);
     void InstallNewGame();
     void Write(const std::filesystem::path& path, std::string bytes);
-    void Report(bool ok, const std::string& error, const std::string& warning);
+    void Report(const Platform::DurableFileResult& written);
     void ReportBackgroundOutcomes();
 
     // False until LoadData has read the file (or found none); saves are refused until then.
