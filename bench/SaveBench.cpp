@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -82,20 +83,22 @@ void BM_SaveData(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveData)->UseRealTime();
 
-// One autosave's cost to the frame that makes it, with the disk work on the worker: the worker is
-// given time to finish between saves, as the 2 seconds between autosaves do, outside the timing.
+// One autosave's cost to the frame that makes it, with the disk work on the worker. The worker is
+// given time to finish between saves, as the 2 seconds between autosaves do; only the save itself
+// is timed (pausing the timer costs more than the save).
 void BM_SaveDataOnTheMainThread(benchmark::State& state) {
     SaveSetup setup;
     Platform::Application::SetSavesInBackground(true);
     for (auto _ : state) {
         setup.Player().IncreaseCoin(1);
+        const auto start = std::chrono::steady_clock::now();
         setup.Player().SaveData();
-        state.PauseTiming();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         setup.Player().FlushSaves();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SaveDataOnTheMainThread);
+BENCHMARK(BM_SaveDataOnTheMainThread)->UseManualTime();
 
 void Check(bool ok, const char* what) {
     if (!ok) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <sched.h>
+
 namespace Platform {
 
 BackgroundWriter::BackgroundWriter(std::filesystem::path target, DurableReplaceOptions options)
@@ -35,6 +37,10 @@ std::vector<DurableFileResult> BackgroundWriter::TakeOutcomes() {
 }
 
 void BackgroundWriter::Work() {
+    // A batch thread does not take the core from the thread that woke it: the frame that hands
+    // over a save goes on at once, and the write runs beside or after it.
+    const sched_param batch{};
+    sched_setscheduler(0, SCHED_BATCH, &batch);
     std::unique_lock lock(m_Mutex);
     for (;;) {
         m_Wake.wait(lock, [this] { return m_Waiting || m_Stopping; });
