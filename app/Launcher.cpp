@@ -188,9 +188,9 @@ int Launcher::RunScript(const std::filesystem::path& file) {
     std::string error;
     if (!ScriptRunner(session.GetEngine(), session.GetEventSystem(), *m_AdNetwork, *loaded.script, FixedFrameTime()).Run(error)) {
         std::cerr << "spiralmint: " << error << "\n";
-        return 1;
+        return Finish(session, 1);
     }
-    return 0;
+    return Finish(session, 0);
 }
 
 int Launcher::RunOffscreen() {
