@@ -2,24 +2,15 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/wait.h>
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "e2e/RunningGame.h"
 
 extern char** environ;
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
@@ -58,6 +49,10 @@ std::vector<std::string> GameProcess::ChildEnvironment() const {
 }
 
 GameRun GameProcess::Run(const std::vector<std::string>& args) const {
+    return Start(args).Wait();
+}
+
+RunningGame GameProcess::Start(const std::vector<std::string>& args) const {
     const std::filesystem::path outFile = m_Scratch / "stdout.txt";
     const std::filesystem::path errFile = m_Scratch / "stderr.txt";
     posix_spawn_file_actions_t actions;
@@ -81,12 +76,5 @@ GameRun GameProcess::Run(const std::vector<std::string>& args) const {
         throw std::runtime_error(std::string("cannot start " SPIRAL_BINARY ": ") +
                                  std::strerror(spawned));
     }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    GameRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    run.out = ReadAll(outFile);
-    run.err = ReadAll(errFile);
-    return run;
+    return RunningGame(pid, outFile, errFile);
 }

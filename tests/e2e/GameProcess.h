@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class RunningGame;
+
 // What a run of the built game left behind.
 struct GameRun {
     int exitCode = -1;  // the signal number, negated, when the game was killed
@@ -25,6 +27,9 @@ public:
     void HideDisplay();
 
     GameRun Run(const std::vector<std::string>& args) const;
+    // Starts the game and returns at once, for tests that kill it or run another beside it.
+    // Each game running at the same time needs a GameProcess of its own scratch folder.
+    RunningGame Start(const std::vector<std::string>& args) const;
 
 private:
     std::vector<std::string> ChildEnvironment() const;

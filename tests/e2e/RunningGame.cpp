@@ -1,0 +1,79 @@
+#include "e2e/RunningGame.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+// Fine enough for a test that waits for a game to start or to refuse; a game's frame is shorter.
+constexpr std::chrono::milliseconds kPollInterval{5};
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+RunningGame::RunningGame(pid_t pid, std::filesystem::path outFile, std::filesystem::path errFile)
+    : m_Pid(pid), m_OutFile(std::move(outFile)), m_ErrFile(std::move(errFile)) {}
+
+RunningGame::~RunningGame() {
+    if (!m_Reaped) {
+        Kill();
+    }
+}
+
+GameRun RunningGame::Wait() {
+    int status = 0;
+    for (;;) {
+        if (waitpid(m_Pid, &status, 0) == m_Pid) {
+            return Reaped(status);
+        }
+        if (errno != EINTR) {
+            return Reaped(std::nullopt);
+        }
+    }
+}
+
+std::optional<GameRun> RunningGame::WaitFor(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        int status = 0;
+        const pid_t ended = waitpid(m_Pid, &status, WNOHANG);
+        if (ended == m_Pid) {
+            return Reaped(status);
+        }
+        if (ended < 0 && errno != EINTR) {
+            return Reaped(std::nullopt);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+GameRun RunningGame::Kill() {
+    ::kill(m_Pid, SIGKILL);
+    return Wait();
+}
+
+GameRun RunningGame::Reaped(std::optional<int> status) {
+    m_Reaped = true;
+    GameRun run;
+    if (status) {
+        run.exitCode = WIFEXITED(*status) ? WEXITSTATUS(*status) : -WTERMSIG(*status);
+    }
+    run.out = ReadAll(m_OutFile);
+    run.err = ReadAll(m_ErrFile);
+    return run;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "e2e/GameProcess.h"
+
+// A game started by GameProcess::Start and not yet reaped. One still running when this is
+// dropped is killed, so a failed check never leaves a game playing on after the test.
+class RunningGame {
+public:
+    RunningGame(pid_t pid, std::filesystem::path outFile, std::filesystem::path errFile);
+    ~RunningGame();
+
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    GameRun Wait();
+    // What the game left if it ended within `timeout`; none while it still runs.
+    std::optional<GameRun> WaitFor(std::chrono::milliseconds timeout);
+    // SIGKILL: the game gets no chance to finish a save or to clean up.
+    GameRun Kill();
+
+private:
+    // No status when the child could not be waited for; the run then keeps its unknown exit code.
+    GameRun Reaped(std::optional<int> status);
+
+    pid_t m_Pid;
+    bool m_Reaped = false;
+    std::filesystem::path m_OutFile;
+    std::filesystem::path m_ErrFile;
+};
