@@ -247,13 +247,7 @@ fs::path DurableFile::BackupPath(const fs::path& target) {
 }
 
 fs::path DurableFile::Resolve(const fs::path& path) {
-    const std::optional<struct stat> entry = Entry(path);
-    if (!entry || !S_ISLNK(entry->st_mode)) {
-        return path;
-    }
-    std::error_code error;
-    fs::path resolved = fs::canonical(path, error);
-    return error ? path : resolved;
+    return ResolveTarget(path, true).path;
 }
 
 bool DurableFile::Clear(const fs::path& path) {

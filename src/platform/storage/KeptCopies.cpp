@@ -13,6 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Far beyond any folder's copies; a larger number is not one of ours (and could not go up by one).
+constexpr unsigned long kLargestNumber = 1'000'000'000;
+
 // The number of `name` if it is `prefix` followed by a positive whole number.
 unsigned long NumberOf(std::string_view name, std::string_view prefix) {
     if (!name.starts_with(prefix) || name.size() == prefix.size()) {
@@ -21,7 +24,8 @@ unsigned long NumberOf(std::string_view name, std::string_view prefix) {
     const std::string_view digits = name.substr(prefix.size());
     unsigned long number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size() ? number : 0;
+    const bool whole = error == std::errc() && end == digits.data() + digits.size();
+    return whole && number <= kLargestNumber ? number : 0;
 }
 
 }  // namespace
