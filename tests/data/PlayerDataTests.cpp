@@ -118,23 +118,25 @@ TEST_F(PlayerDataSaveTest, MoneySaturatesAtItsBoundsAndEarningNeverTakesItBelowZ
     constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
     struct Case {
         std::int64_t balance;
-        void (PlayerData::*operation)(std::int64_t);
+        void (*operation)(PlayerData&, std::int64_t);
         std::int64_t amount;
         std::int64_t expected;
     };
+    const auto earn = [](PlayerData& player, std::int64_t amount) { player.IncreaseCoin(amount); };
+    const auto spend = [](PlayerData& player, std::int64_t amount) { player.DecreaseCoin(amount); };
     const Case cases[] = {
-        {kMost - 5, &PlayerData::IncreaseCoin, 10, kMost},
-        {kMost, &PlayerData::IncreaseCoin, kMost, kMost},
-        {25'951'605, &PlayerData::IncreaseCoin, -262'030'755, 0},  // a bad amount from outside
-        {-40, &PlayerData::IncreaseCoin, -10, -40},
-        {100, &PlayerData::IncreaseCoin, -30, 70},
-        {kLeast + 5, &PlayerData::DecreaseCoin, 10, kLeast},
-        {0, &PlayerData::DecreaseCoin, kLeast, kMost},
-        {10, &PlayerData::DecreaseCoin, -kMost, kMost},
+        {kMost - 5, earn, 10, kMost},
+        {kMost, earn, kMost, kMost},
+        {25'951'605, earn, -262'030'755, 0},  // a bad amount from outside
+        {-40, earn, -10, -40},
+        {100, earn, -30, 70},
+        {kLeast + 5, spend, 10, kLeast},
+        {0, spend, kLeast, kMost},
+        {10, spend, -kMost, kMost},
     };
     for (const Case& c : cases) {
         player->m_Data.m_Currencies.m_Coin.m_Value = c.balance;
-        (player->*c.operation)(c.amount);
+        c.operation(*player, c.amount);
         EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, c.expected) << c.balance << " and " << c.amount;
     }
     player->m_Data.m_InGameCurrencies.m_Coin.m_Value = kMost;
