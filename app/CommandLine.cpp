@@ -11,6 +11,11 @@ namespace {
 
 constexpr std::string_view kProgram = "spiralmint";
 constexpr std::string_view kHelp = "--help";
+// Frame rates a run can use: above a thousand a step of 1/F s gets so small that game time
+// barely moves and a limited run never ends; below one a frame outlasts the longest step the
+// clock takes, so the run would not play at the rate it asked for.
+constexpr float kLeastFps = 1.0f;
+constexpr float kMostFps = 1000.0f;
 
 // The whole text must be the number: from_chars stops at the first stray character, so "12abc"
 // is caught by the end check, and it never accepts spaces, a sign for unsigned types or "0x".
@@ -90,12 +95,11 @@ constexpr std::array kOptions{
                    o.frames = ParsePositive<std::int64_t>(v);
                    return o.frames.has_value();
                }},
-    OptionEntry{"--fps", "F", "a positive number of frames per second",
+    OptionEntry{"--fps", "F", "a number of frames per second from 1 to 1000",
                "frame rate of headless and offscreen runs, each frame 1/F s (default 60; 10 with --autoplay)",
                [](LaunchOptions& o, std::string_view v) {
                    std::optional<float> fps = ParsePositive<float>(v);
-                   // A rate so small that 1/F overflows would step the game by infinity.
-                   if (!fps || !std::isfinite(1.0f / *fps)) {
+                   if (!fps || *fps < kLeastFps || *fps > kMostFps) {
                        return false;
                    }
                    o.fps = *fps;

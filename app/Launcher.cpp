@@ -186,7 +186,7 @@ int Launcher::RunScript(const std::filesystem::path& file) {
     }
     GameSession session(m_DataFolder, FixedSeed());
     std::string error;
-    if (!ScriptRunner(session.GetEngine(), session.GetEventSystem(), *m_AdNetwork, *loaded.script, FixedFrameTime()).Run(error)) {
+    if (!ScriptRunner(session.GetEngine(), session.GetEventSystem(), *m_AdNetwork, *loaded.script, FixedFrameTime(), Limit()).Run(error)) {
         std::cerr << "spiralmint: " << error << "\n";
         return Finish(session, 1);
     }

@@ -12,6 +12,10 @@ namespace {
 
 // A script is written by hand or by a test; anything larger is not one.
 constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+// One command plays at most a day of game, so every script ends: a day in seconds, and a day of
+// frames at 60 a second.
+constexpr double kMostWaitSeconds = 86400.0;
+constexpr std::int64_t kMostFrames = 5'184'000;
 
 enum class Argument { None, Seconds, Count, Pixels, Name, Path, AdSetting };
 
@@ -23,8 +27,8 @@ struct CommandEntry {
 };
 
 constexpr std::array kCommands{
-    CommandEntry{"wait", ScriptCommand::Kind::Wait, Argument::Seconds, "wait SECONDS (a number of seconds, 0 or more)"},
-    CommandEntry{"frames", ScriptCommand::Kind::Frames, Argument::Count, "frames N (a whole number, 0 or more)"},
+    CommandEntry{"wait", ScriptCommand::Kind::Wait, Argument::Seconds, "wait SECONDS (a number of seconds from 0 to 86400)"},
+    CommandEntry{"frames", ScriptCommand::Kind::Frames, Argument::Count, "frames N (a whole number from 0 to 5184000)"},
     CommandEntry{"tap", ScriptCommand::Kind::Tap, Argument::None, "tap"},
     CommandEntry{"swipe", ScriptCommand::Kind::Swipe, Argument::Pixels,
                 "swipe DX (screen pixels to the right, negative to the left)"},
@@ -87,8 +91,8 @@ bool ReadArgument(const CommandEntry& entry, std::string_view text, ScriptComman
     switch (entry.argument) {
         case Argument::None: return text.empty();
         case Argument::Seconds:
-            return ParseNumber(text, command.seconds) && std::isfinite(command.seconds) && command.seconds >= 0.0;
-        case Argument::Count: return ParseNumber(text, command.frames) && command.frames >= 0;
+            return ParseNumber(text, command.seconds) && command.seconds >= 0.0 && command.seconds <= kMostWaitSeconds;
+        case Argument::Count: return ParseNumber(text, command.frames) && command.frames >= 0 && command.frames <= kMostFrames;
         // Read as a float, so a number beyond a float's range is refused rather than made infinite.
         case Argument::Pixels: return ParseNumber(text, command.pixels) && std::isfinite(command.pixels);
         case Argument::Name:

@@ -9,8 +9,8 @@
 #include "app/ScriptCommand.h"
 
 // A play script: one command a line, as a player would act, read whole before the game starts.
-//   wait SECONDS     run the game for that much game time
-//   frames N         run N frames
+//   wait SECONDS     run the game for that much game time, at most a day (86400)
+//   frames N         run N frames, at most a day's at 60 a second (5184000)
 //   tap              press and release the play area's centre (the first active TouchArea)
 //   swipe DX         press the play area's centre, move DX screen pixels sideways (negative: to
 //                    the left) evenly over ScriptRunner::kSwipeFrames frames, release

@@ -39,13 +39,18 @@ std::string Describe(Outcome outcome, const MissTexts& texts) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, Platform::SimulatedAdNetwork& ads,
-                           const Script& script, float frameTime)
-    : m_Engine(engine), m_Events(events), m_Ads(ads), m_Script(script), m_FrameTime(frameTime) {}
+                           const Script& script, float frameTime, RunLimit limit)
+    : m_Engine(engine), m_Events(events), m_Ads(ads), m_Script(script), m_FrameTime(frameTime), m_Limit(limit) {}
 
 bool ScriptRunner::Run(std::string& error) {
     bool ok = true;
     for (const ScriptCommand& command : m_Script.Commands()) {
         if (m_Engine.IsQuitRequested() || command.kind == ScriptCommand::Kind::Quit) {
+            break;
+        }
+        if (Ended()) {
+            Platform::Log::Info("script line " + std::to_string(command.line) +
+                                ": the run's --frames or --seconds limit is reached; the script stops here");
             break;
         }
         if (!Execute(command, error)) {
@@ -72,7 +77,9 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
             break;
         case ScriptCommand::Kind::Dump: {
             const auto written =
-                Platform::DurableFile::Replace(command.argument, GameStateDump::ToJson(), {.keepBackup = false});
+                // A dump makes or replaces a file and nothing else: a link, a pipe or a device is refused.
+                Platform::DurableFile::Replace(command.argument, GameStateDump::ToJson(),
+                                               {.keepBackup = false, .flush = true, .followLinks = false});
             if (!written.ok) {
                 error = where + "dump " + command.argument + ": " + written.error;
                 return false;
@@ -110,18 +117,18 @@ void ScriptRunner::Swipe(float pixels, int frames, const std::string& what) {
     }
     const glm::vec2 start = m_Events.GetPressPosition();
     glm::vec2 position = start;
-    for (int i = 1; i <= frames && !m_Engine.IsQuitRequested(); ++i) {
+    for (int i = 1; i <= frames && !Ended(); ++i) {
         // The last step lands on the full distance exactly.
         position = start + glm::vec2(pixels * (static_cast<float>(i) / static_cast<float>(frames)), 0.0f);
         m_Events.PointerMove(position);
-        m_Engine.Frame(m_FrameTime);
+        Frame();
     }
     m_Events.PointerUp(position);
 }
 
 void ScriptRunner::RunFrames(std::int64_t frames) {
-    for (std::int64_t i = 0; i < frames && !m_Engine.IsQuitRequested(); ++i) {
-        m_Engine.Frame(m_FrameTime);
+    for (std::int64_t i = 0; i < frames && !Ended(); ++i) {
+        Frame();
     }
 }
 
@@ -129,7 +136,17 @@ void ScriptRunner::RunFor(double seconds) {
     // Whole frames, counted in unscaled time, as a player waits: a paused game still ends the
     // wait. It ends on the first frame at which that much time has passed.
     const double until = m_Engine.GetClock().unscaledTime + seconds - 1e-9;
-    while (m_Engine.GetClock().unscaledTime < until && !m_Engine.IsQuitRequested()) {
-        m_Engine.Frame(m_FrameTime);
+    while (m_Engine.GetClock().unscaledTime < until && !Ended()) {
+        Frame();
     }
+}
+
+void ScriptRunner::Frame() {
+    m_Engine.Frame(m_FrameTime);
+    ++m_FramesRun;
+}
+
+bool ScriptRunner::Ended() const {
+    // Game time, as a run without a script counts it.
+    return m_Engine.IsQuitRequested() || m_Limit.Reached(m_FramesRun, m_Engine.GetClock().time);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
+#include <optional>
 
+#include "app/RunLimit.h"
 #include "app/Script.h"
 
 namespace Platform {
@@ -13,15 +15,16 @@ class SimulatedAdNetwork;
 // Plays a script against the running game with a fixed frame time, as a player would: clicks,
 // taps and swipes go through the pointer routing, so a hidden, covered or disabled button, or a
 // play area that is not shown, does nothing (the run says so in the log and goes on, as a player
-// whose tap missed would). The run ends at the script's end or at "quit", with the engine shut
-// down.
+// whose tap missed would). The run ends at the script's end, at "quit" or when the run's limit
+// (the command line's --frames and --seconds, counted from the script's first frame) is reached,
+// in the middle of a command if need be; the engine is then shut down, which saves.
 class ScriptRunner {
 public:
     // A swipe's movement is spread evenly over this many frames, with the finger down throughout.
     static constexpr int kSwipeFrames = 5;
 
     ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, Platform::SimulatedAdNetwork& ads,
-                 const Script& script, float frameTime);
+                 const Script& script, float frameTime, RunLimit limit = RunLimit(std::nullopt, std::nullopt));
 
     // False, with the reason in `error`, when a command could not be carried out (a dump that
     // cannot be written); the engine is shut down either way.
@@ -34,10 +37,16 @@ private:
     void Swipe(float pixels, int frames, const std::string& what);
     void RunFrames(std::int64_t frames);
     void RunFor(double seconds);
+    // Every frame of the run goes through here, so the limit counts them all.
+    void Frame();
+    // The game quit, or the run's limit is reached: no more frames or commands.
+    bool Ended() const;
 
     Platform::Engine& m_Engine;
     Platform::EventSystem& m_Events;
     Platform::SimulatedAdNetwork& m_Ads;
     const Script& m_Script;
     float m_FrameTime;
+    RunLimit m_Limit;
+    std::int64_t m_FramesRun = 0;
 };

@@ -34,7 +34,8 @@ float OfferedIncome() {
     static const Data::Remote::Parameters defaults;
     const Data::RemoteVariables* remote = Data::RemoteVariables::Instance();
     const std::int32_t multiplier = (remote != nullptr ? remote->m_Parameters : defaults).m_InterIncomeMultiplier;
-    return income * static_cast<float>(multiplier);
+    // The offer is paid as it is shown: never below zero, never beyond what money can hold.
+    return UI::DisplayNumbers::UsableAmount(income * static_cast<float>(multiplier));
 }
 
 std::string UpperCase(std::string _text) {

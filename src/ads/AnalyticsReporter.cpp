@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::string_view kTag = "AnalyticsReporter";
 
-// Zero-based index to the number a player sees; a save holding the largest index stays there.
-std::int32_t OneBased(std::int32_t _index) {
-    return _index == std::numeric_limits<std::int32_t>::max() ? _index : _index + 1;
-}
-
 Data::PlayerData* Player(std::string_view _eventName) {
     Data::PlayerData* player = Data::PlayerData::Instance();
     if (player == nullptr) {
@@ -29,6 +24,10 @@ Data::PlayerData* Player(std::string_view _eventName) {
 }
 
 }  // namespace
+
+std::int32_t AnalyticsReporter::OneBased(std::int32_t _index) {
+    return _index == std::numeric_limits<std::int32_t>::max() ? _index : _index + 1;
+}
 
 void AnalyticsReporter::SendCustomEvent(std::string_view _eventName, ConsoleLine _consoleLine) {
     if (const Data::PlayerData* player = Player(_eventName)) {

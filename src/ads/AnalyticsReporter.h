@@ -30,6 +30,10 @@ public:
     static void SendCustomEvent(std::string_view _eventName, std::int32_t _mapId,
                                 ConsoleLine _consoleLine = ConsoleLine::Write);
 
+    // A zero-based level or map index as the number a player sees; the largest index stays
+    // where it is rather than wrap round to a negative number.
+    static std::int32_t OneBased(std::int32_t _index);
+
     static void ReportLevelStarted(std::int32_t _levelNumber);
     static void ReportLevelCompleted(std::int32_t _levelNumber);
     static void ReportLevelFailed(std::int32_t _levelNumber);

@@ -172,12 +172,15 @@ void IncrementalManager::ApplyLevel(IncrementalProperty& _property, Data::Local:
 }
 
 std::int64_t IncrementalManager::Cost(const IncrementalValue& _level) const {
-    float factor = RemoteVariables::Instance()->m_Parameters.m_MapMultiply * static_cast<float>(m_ActiveMapIndex());
+    using UI::DisplayNumbers;
+    // A factor or cost below zero would pay the buyer: neither goes below zero.
+    float factor = DisplayNumbers::UsableAmount(RemoteVariables::Instance()->m_Parameters.m_MapMultiply *
+                                                static_cast<float>(m_ActiveMapIndex()));
     if (factor == 0.0f) {
         factor = 1.0f;  // map 0 always sells at the base price
     }
     // Toward zero like the game's conversion; a price beyond the 64-bit range saturates.
-    return UI::DisplayNumbers::TruncateToInt64(factor * static_cast<float>(_level.m_Cost));
+    return DisplayNumbers::TruncateToInt64(DisplayNumbers::UsableAmount(factor * static_cast<float>(_level.m_Cost)));
 }
 
 const std::string& IncrementalManager::Tag() const { return GetGameObject().GetName(); }

@@ -1,5 +1,6 @@
 #include "economy/PropertyBtn_new.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -23,18 +24,20 @@ namespace {
 constexpr const char* kUpgradeEventPrefix = "upgrade_";
 
 // The multiplier of the active map's prices: the remote factor times the map index, cut to a
-// whole number first; map 0 (a factor of 0) keeps the table's prices.
+// whole number first; map 0 (a factor of 0) keeps the table's prices, and so does a factor
+// below zero, which no price follows.
 std::int64_t MapFactor(float _mapMultiply, std::int32_t _mapIndex) {
-    const std::int64_t factor = UI::DisplayNumbers::TruncateToInt64(_mapMultiply * static_cast<float>(_mapIndex));
+    const std::int64_t factor = UI::DisplayNumbers::TruncateToInt64(
+        UI::DisplayNumbers::UsableAmount(_mapMultiply * static_cast<float>(_mapIndex)));
     return factor == 0 ? 1 : factor;
 }
 
 // A remote table can make the product leave the 64-bit range; the price then stops at its end.
+// A cost below zero shows as free, never as a price that pays.
 std::int64_t Price(std::int64_t _cost, std::int64_t _factor) {
     std::int64_t price = 0;
-    if (__builtin_mul_overflow(_cost, _factor, &price)) {
-        return (_cost < 0) == (_factor < 0) ? std::numeric_limits<std::int64_t>::max()
-                                            : std::numeric_limits<std::int64_t>::min();
+    if (__builtin_mul_overflow(std::max<std::int64_t>(_cost, 0), _factor, &price)) {
+        return std::numeric_limits<std::int64_t>::max();
     }
     return price;
 }

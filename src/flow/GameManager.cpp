@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/EventParams.h"
 #include "core/Logger.h"
+#include "data/SaveRecordCheck.h"
 #include "economy/IncrementalManager.h"
 #include "flow/LevelLoopAssetData.h"
 #include "platform/loop/Application.h"
@@ -37,7 +38,9 @@ std::int32_t GameManager::m_TargetFrameRate() const { return Remote().m_Paramete
 bool GameManager::m_IsDebug() const { return Remote().m_Parameters.m_IsDebug; }
 std::int32_t GameManager::m_StartLevel() const { return Remote().m_Parameters.m_StartLevel; }
 bool GameManager::m_IsRemoteReady() const { return Remote().m_IsReady; }
-std::int32_t GameManager::m_StartLevelIndex() const { return m_StartLevel() - 1; }
+std::int32_t GameManager::m_StartLevelIndex() const {
+    return std::clamp(m_StartLevel(), 1, Data::SaveRecordCheck::kMostLevelIndex + 1) - 1;
+}
 
 const std::vector<std::string>& GameManager::m_OriginLevels() const { return Remote().m_LevelOrderData.m_LevelList; }
 void GameManager::m_OriginLevels(std::vector<std::string> _levels) {
@@ -47,6 +50,10 @@ void GameManager::m_OriginLevels(std::vector<std::string> _levels) {
 std::int32_t GameManager::m_CurrentLevelIndex() { return Data::PlayerData::Instance()->m_Data.m_CurrentLevelIndex; }
 void GameManager::m_CurrentLevelIndex(std::int32_t _index) {
     Data::PlayerData::Instance()->m_Data.m_CurrentLevelIndex = _index;
+}
+
+std::int32_t GameManager::NextLevelIndex(std::int32_t _index) {
+    return _index < Data::SaveRecordCheck::kMostLevelIndex ? _index + 1 : _index;
 }
 
 std::string GameManager::GetLevel(std::int32_t _index) const {

@@ -68,11 +68,17 @@ public:
     bool m_IsDebug() const;
     std::int32_t m_StartLevel() const;  // one-based
     bool m_IsRemoteReady() const;
+    // m_StartLevel as a level index, within the save's bounds (0 to SaveRecordCheck::kMostLevelIndex)
+    // whatever the tuning says.
     std::int32_t m_StartLevelIndex() const;
     const std::vector<std::string>& m_OriginLevels() const;
     void m_OriginLevels(std::vector<std::string> _levels);
     static std::int32_t m_CurrentLevelIndex();
     static void m_CurrentLevelIndex(std::int32_t _index);
+    // The level index after `_index`. A game at the save's last level index
+    // (SaveRecordCheck::kMostLevelIndex) plays it again, and an index beyond it, which no save
+    // holds, stays where it is.
+    static std::int32_t NextLevelIndex(std::int32_t _index);
 
     // The level scene of a level index. Past the end of the list the game keeps going round the
     // looping part of the order; a negative index plays the first level. With no level order at

@@ -66,7 +66,7 @@ void InComeGateController::OnTriggerEnter(Platform::Collider& other) {
     const MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
     if (const PlatformController* track = shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
         track != nullptr && track->m_IncomeBoost) {
-        amount = track->m_IncomeBoostMultiplier * amount;
+        amount = UI::DisplayNumbers::UsableAmount(track->m_IncomeBoostMultiplier * amount);
     }
     if (auto* player = Data::PlayerData::Instance()) {
         player->IncreaseCoin(UI::DisplayNumbers::TruncateToInt32(amount));

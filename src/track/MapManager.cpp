@@ -13,7 +13,6 @@
 #include "track/UnlockCarScript.h"
 #include "ui/CoinSec.h"
 #include "ui/DisplayNumbers.h"
-#include "ui/DisplayNumbers.h"
 #include "ui/GameScreen.h"
 
 namespace Korvel::Track {
@@ -130,8 +129,12 @@ float MapManager::CostOfMap(std::int32_t index) {
     }
     const auto& costs = remote->m_Parameters.m_MapCostValues;
     // A table without the entry sells nothing: the map stays out of reach.
-    return static_cast<std::size_t>(index) < costs.size() ? costs[static_cast<std::size_t>(index)]
-                                                         : std::numeric_limits<float>::infinity();
+    if (static_cast<std::size_t>(index) >= costs.size()) {
+        return std::numeric_limits<float>::infinity();
+    }
+    // Nor is a map sold at a price below zero, which would pay the player for taking it.
+    const float cost = costs[static_cast<std::size_t>(index)];
+    return cost >= 0.0f ? cost : std::numeric_limits<float>::infinity();
 }
 
 void MapManager::HideAllMaps() const {
@@ -235,7 +238,8 @@ Platform::Routine MapManager::CoinPerSec() {
         float all = 0.0f;
         const std::size_t maps = std::min(m_MapList.size(), record->m_MapsData.size());
         for (std::size_t i = 0; i < maps; ++i) {
-            const float rate = record->m_MapsData[i].m_SecCoinValue;
+            // The saved rates are paid out: none of them may take money.
+            const float rate = UI::DisplayNumbers::UsableAmount(record->m_MapsData[i].m_SecCoinValue);
             if (static_cast<std::int32_t>(i) == record->m_ActiveMapIndex) {
                 all += rate * 0.5f;
             } else {

@@ -251,8 +251,10 @@ void PlatformController::SetGateActive(int slot) const {
 }
 
 void PlatformController::PlatformChange(float _value) {
-    SetGateActive(static_cast<int>(_value) - 1);
-    int stage = static_cast<int>(std::floor(_value / 6.0f));
+    // The income table is outside input: a gate count beyond the int range stops at its end,
+    // where no gate or stage is, rather than wrap round.
+    SetGateActive(std::max(UI::DisplayNumbers::TruncateToInt32(_value), 0) - 1);
+    int stage = UI::DisplayNumbers::TruncateToInt32(std::floor(_value / 6.0f));
     if (_value >= 6.0f) {
         stage -= 1;
     }
@@ -721,9 +723,8 @@ void PlatformController::CoinPerSec(std::int32_t _multiplier) {
     if (m_IncomeBoost) {
         rate *= m_IncomeBoostMultiplier;
     }
-    if (!std::isfinite(rate)) {
-        rate = 0.0f;
-    }
+    // The rate is saved and paid out every second, so it stays an amount the save can hold.
+    rate = UI::DisplayNumbers::UsableAmount(rate);
     if (UI::GameScreen* screen = Screen(); screen != nullptr && static_cast<std::size_t>(m_MapIndex) < screen->m_CoinSecList.size()) {
         if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
             label->SetCoinTxt("$" + UI::DisplayNumbers::FixedForm(rate, 1) + "/S");
@@ -751,10 +752,10 @@ namespace {
 
 // ceil(rate x multiplier) + base, kept within a coin's 32-bit amount: a late map's boosted rate
 // can take it past that, and the coin then holds the most it can rather than a wrapped amount.
+// Like every coin it earns nothing below zero, whatever the tuning.
 std::int32_t SpecialCoinValue(float rate, float multiplier, std::int32_t base) {
-    using Limits = std::numeric_limits<std::int32_t>;
-    const std::int64_t share = UI::DisplayNumbers::TruncateToInt32(std::ceil(rate * multiplier));
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(share + base, Limits::min(), Limits::max()));
+    const std::int64_t share = UI::DisplayNumbers::TruncateToInt32(std::ceil(UI::DisplayNumbers::UsableAmount(rate * multiplier)));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(share + base, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace

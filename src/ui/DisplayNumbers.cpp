@@ -34,6 +34,13 @@ std::int32_t DisplayNumbers::TruncateToInt32(float _value) {
                                                                std::numeric_limits<std::int32_t>::max()));
 }
 
+float DisplayNumbers::UsableAmount(float _value) {
+    if (std::isnan(_value)) {
+        return 0.0f;
+    }
+    return std::clamp(_value, 0.0f, std::numeric_limits<float>::max());
+}
+
 std::string DisplayNumbers::GeneralForm(float _value) {
     std::array<char, 64> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), _value,

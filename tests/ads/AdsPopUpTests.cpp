@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,7 +90,9 @@ TEST_F(AdsPopUpTest, TheOfferIsTheAllMapsIncomeTimesTheMultiplierWithTwoDecimals
         std::int32_t multiplier;
         const char* text;
     };
-    for (const Case c : {Case{3.25f, 5, "16.25$"}, Case{2.5f, 5, "12.50$"}, Case{0.0f, 5, "0.00$"}, Case{7.0f, 2, "14.00$"}}) {
+    // A multiplier the remote text had no business giving offers nothing rather than a price to pay.
+    for (const Case c : {Case{3.25f, 5, "16.25$"}, Case{2.5f, 5, "12.50$"}, Case{0.0f, 5, "0.00$"}, Case{7.0f, 2, "14.00$"},
+                         Case{3.25f, -5, "0.00$"}}) {
         SCOPED_TRACE(c.text);
         maps->m_AllMapCoinPerSec = c.allMapCoinPerSec;
         remote->m_Parameters.m_InterIncomeMultiplier = c.multiplier;
@@ -137,6 +140,21 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"Failed", Mode::Fail, 0, "interstitial_rewarded_fail"},
                       AnswerCase{"Unavailable", Mode::Unavailable, 0, "interstitial_rewarded_fail"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Both the income of all maps and the multiplier at the top of their ranges: the offer pays
+// the most a reward holds, not a wrapped-round amount.
+TEST_F(AdsPopUpTest, AnOfferBeyondTheRewardsRangePaysTheMostItHolds) {
+    maps->m_AllMapCoinPerSec = 3.4e38f;
+    remote->m_Parameters.m_InterIncomeMultiplier = std::numeric_limits<std::int32_t>::max();
+    network->SetRewarded(Mode::Finish);
+    popUp->Show();
+    const std::int64_t before = Money();
+
+    popUp->OnClickButtonYes();
+
+    EXPECT_EQ(popUp->m_Income, std::numeric_limits<float>::max());
+    EXPECT_EQ(Money() - before, std::numeric_limits<std::int32_t>::max());
+}
 
 TEST_F(AdsPopUpTest, TheGameTimeStandsStillWhileThePopUpWaitsForEitherAnswer) {
     for (const bool accept : {true, false}) {

@@ -72,7 +72,8 @@ TEST(CommandLineTests, AcceptsNumbersInTheirUsualSpellings) {
         {{"--seconds", "3", "--fps", "60"}, 3.0, 60.0f},
         {{"--seconds", "0.5", "--fps", "59.94"}, 0.5, 59.94f},
         {{"--seconds", "1e3", "--fps", "1e2"}, 1000.0, 100.0f},
-        {{"--seconds", ".25", "--fps", "0.5"}, 0.25, 0.5f},
+        {{"--seconds", ".25", "--fps", "1"}, 0.25, 1.0f},
+        {{"--seconds", "86400", "--fps", "1000"}, 86400.0, 1000.0f},
     };
     for (const Case& c : cases) {
         const CommandLine::Result result = CommandLine::Parse(c.args);
@@ -119,10 +120,16 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
         {{"--seconds", "0x10"}, "--seconds expects a positive number of seconds, got '0x10'"},
         {{"--seconds", "2s"}, "--seconds expects a positive number of seconds, got '2s'"},
         {{"--seconds"}, "--seconds expects a positive number of seconds after it"},
-        {{"--fps", "1e39"}, "--fps expects a positive number of frames per second, got '1e39'"},
-        {{"--fps", "1e-39"}, "--fps expects a positive number of frames per second"},
-        {{"--fps", "-60"}, "--fps expects a positive number of frames per second, got '-60'"},
-        {{"--fps", "nan"}, "--fps expects a positive number of frames per second, got 'nan'"},
+        {{"--fps", "1e39"}, "--fps expects a number of frames per second from 1 to 1000, got '1e39'"},
+        {{"--fps", "1e-39"}, "--fps expects a number of frames per second from 1 to 1000"},
+        {{"--fps", "-60"}, "--fps expects a number of frames per second from 1 to 1000, got '-60'"},
+        {{"--fps", "nan"}, "--fps expects a number of frames per second from 1 to 1000, got 'nan'"},
+        // So fine a step that game time barely moves: a run of one second would never end.
+        {{"--fps", "3.4e38"}, "--fps expects a number of frames per second from 1 to 1000, got '3.4e38'"},
+        {{"--fps", "1e9"}, "--fps expects a number of frames per second from 1 to 1000, got '1e9'"},
+        {{"--fps", "1000.5"}, "got '1000.5'"},
+        {{"--fps", "0.5"}, "got '0.5'"},
+        {{"--fps", "0"}, "got '0'"},
         {{"--seed", "-1"}, "--seed expects a whole number from 0 to 4294967295, got '-1'"},
         {{"--seed", "4294967296"}, "--seed expects a whole number from 0 to 4294967295"},
         {{"--seed", "+5"}, "--seed expects a whole number from 0 to 4294967295, got '+5'"},

@@ -49,6 +49,7 @@ TEST(ScriptTests, AMalformedLineIsRefusedWithItsNumber) {
         {"frames 10\nwait -1", "line 2: 'wait -1' does not fit"},
         {"wait nan", "does not fit"},
         {"wait 1e999", "does not fit"},
+        {"wait inf", "does not fit"},
         {"frames 2.5", "write frames N"},
         {"frames 12abc", "does not fit"},
         {"save now", "write save"},
@@ -72,6 +73,29 @@ TEST(ScriptTests, AMalformedLineIsRefusedWithItsNumber) {
         const Script::Result parsed = Script::Parse(c.text, "play.txt");
         EXPECT_FALSE(parsed.script) << c.text;
         EXPECT_THAT(parsed.error, HasSubstr(c.fragment)) << c.text;
+    }
+}
+
+// A script always ends: one command plays at most a day of game.
+TEST(ScriptTests, AWaitOrARunOfFramesIsAtMostADay) {
+    const Script::Result parsed = Script::Parse("wait 86400\nframes 5184000\n", "play.txt");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    EXPECT_DOUBLE_EQ(parsed.script->Commands()[0].seconds, 86400.0);
+    EXPECT_EQ(parsed.script->Commands()[1].frames, 5'184'000);
+
+    const struct {
+        const char* text;
+        const char* fragment;
+    } refused[] = {
+        {"wait 1e12", "line 1: 'wait 1e12' does not fit; write wait SECONDS (a number of seconds from 0 to 86400)"},
+        {"frames 1\nwait 86400.5", "line 2: 'wait 86400.5' does not fit"},
+        {"frames 5184001", "line 1: 'frames 5184001' does not fit; write frames N (a whole number from 0 to 5184000)"},
+        {"frames 9223372036854775807", "does not fit"},
+    };
+    for (const auto& c : refused) {
+        const Script::Result bad = Script::Parse(c.text, "play.txt");
+        EXPECT_FALSE(bad.script) << c.text;
+        EXPECT_THAT(bad.error, HasSubstr(c.fragment)) << c.text;
     }
 }
 

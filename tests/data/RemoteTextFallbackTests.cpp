@@ -25,6 +25,20 @@ const BadMember kBadMembers[] = {
     {"Parameters", "m_SpeedBoostMultiplier", "1e39"},
     {"Parameters", "m_StartLoopLevel", "0"},
     {"Parameters", "m_StartLevel", "-2"},
+    // Debug mode writes the start level into the save, whose level indices end at a million.
+    {"Parameters", "m_StartLevel", "1000002"},
+    {"Parameters", "m_StartLevel", "2147483647"},
+    // Rates and amounts that are multiplied into money: below zero they would take it.
+    {"Parameters", "m_MapMultiply", "-5"},
+    {"Parameters", "m_MapCoinAmountMultiply", "-0.5"},
+    {"Parameters", "m_SpecialCoinAmountMultiplier", "-3"},
+    {"Parameters", "m_SpeedBoostMultiplier", "-3.4e38"},
+    {"Parameters", "m_SpecialCoinAmountBase", "-3"},
+    {"Parameters", "m_RewardedAddCoinAmount", "-1"},
+    {"Parameters", "m_InterIncomeMultiplier", "-2147483648"},
+    {"Parameters", "m_CoinLevels", R"([{"m_CoinAmount":1},{"m_CoinAmount":2},{"m_CoinAmount":3},{"m_CoinAmount":4},
+        {"m_CoinAmount":5},{"m_CoinAmount":-6},{"m_CoinAmount":7},{"m_CoinAmount":8},{"m_CoinAmount":9},{"m_CoinAmount":10}])"},
+    {"Parameters", "m_MapCostValues", "[0, -3.4e38]"},
     {"Parameters", "m_TargetFrame", "0"},
     {"Parameters", "m_TargetFrame", "-30"},
     {"Parameters", "m_CoinLevels", "[]"},
@@ -55,6 +69,10 @@ const BadMember kBadMembers[] = {
     {"Incremental", "m_List", R"([{"m_Id":"AddCoin","m_Values":[{"m_Cost":0,"m_Value":1}]},
         {"m_Id":"Merge","m_Values":[{"m_Cost":0,"m_Value":1}]},{"m_Id":"Income","m_Values":[{"m_Cost":0,"m_Value":1},{"m_Cost":-5,"m_Value":2}]}])"},
     {"Incremental", "m_List", R"([{"m_Id":"AddCoin","m_Values":[{"m_Cost":"free","m_Value":1}]}])"},
+    {"Incremental", "m_List", R"([{"m_Id":"AddCoin","m_Values":[{"m_Cost":0,"m_Value":1}]},
+        {"m_Id":"Merge","m_Values":[{"m_Cost":0,"m_Value":1}]},{"m_Id":"Income","m_Values":[{"m_Cost":0,"m_Value":1},{"m_Cost":5,"m_Value":-3.4e38}]}])"},
+    {"Incremental", "m_List", R"([{"m_Id":"AddCoin","m_Values":[{"m_Cost":0,"m_Value":-1}]},
+        {"m_Id":"Merge","m_Values":[{"m_Cost":0,"m_Value":1}]},{"m_Id":"Income","m_Values":[{"m_Cost":0,"m_Value":1}]}])"},
     {"LevelOrder", "m_LevelList", "[]"},
     {"LevelOrder", "m_LevelList", R"(["Level1",""])"},
     {"LevelOrder", "m_LevelList", "[1,2]"},
@@ -158,5 +176,41 @@ TEST_F(RemoteVariablesTest, AGoodRemoteTableReplacesTheAuthoredOneWhole) {
     EXPECT_EQ(list[0].m_Values[1].m_Cost, 7);
     EXPECT_EQ(list[2].m_CurrentValueIndex, 1);
     EXPECT_TRUE(list[0].m_CostCurve.m_Curve.empty());
+    EXPECT_EQ(log.Count(LogType::Warning), 0);
+}
+
+TEST_F(RemoteVariablesTest, ANegativeRateIsRefusedWithItsReason) {
+    remote->Set("Parameters", R"({"m_MapMultiply":-5,"m_RewardedAddCoinAmount":-1})");
+
+    variables->Initialize();
+
+    EXPECT_EQ(variables->m_Parameters.m_MapMultiply, 4.0f) << "the authored value";
+    EXPECT_EQ(variables->m_Parameters.m_RewardedAddCoinAmount, 3);
+    EXPECT_TRUE(log.Contains("'Parameters': m_MapMultiply is -5; a multiplier of money cannot be negative; keeping the current value"));
+    EXPECT_TRUE(log.Contains("'Parameters': m_RewardedAddCoinAmount is -1; it must be at least 0; keeping the current value"));
+}
+
+// Values that are merely huge are legal tuning: the places that multiply them into money
+// saturate instead, so the boundary takes them as they are.
+TEST_F(RemoteVariablesTest, HugeRatesAmountsAndTableValuesAreTakenAsTheyAre) {
+    remote->Set("Parameters", R"({"m_MapMultiply":3.4e38,"m_SpeedBoostMultiplier":1e30,"m_StartLevel":1000001,
+        "m_InterIncomeMultiplier":2147483647,"m_MapCostValues":[0,3.4e38],
+        "m_CoinLevels":[{"m_CoinAmount":2147483647},{"m_CoinAmount":2},{"m_CoinAmount":3},{"m_CoinAmount":4},{"m_CoinAmount":5},
+            {"m_CoinAmount":6},{"m_CoinAmount":7},{"m_CoinAmount":8},{"m_CoinAmount":9},{"m_CoinAmount":10}]})");
+    remote->Set("Incremental", R"({"m_List":[
+        {"m_Id":"AddCoin","m_Values":[{"m_Cost":0,"m_Value":1}]},
+        {"m_Id":"Merge","m_Values":[{"m_Cost":0,"m_Value":1}]},
+        {"m_Id":"Income","m_Values":[{"m_Cost":0,"m_Value":1},{"m_Cost":9223372036854775807,"m_Value":3e9},{"m_Cost":1,"m_Value":1e30}]}]})");
+
+    variables->Initialize();
+
+    const auto& parameters = variables->m_Parameters;
+    EXPECT_EQ(parameters.m_MapMultiply, 3.4e38f);
+    EXPECT_EQ(parameters.m_SpeedBoostMultiplier, 1e30f);
+    EXPECT_EQ(parameters.m_StartLevel, 1'000'001);
+    EXPECT_EQ(parameters.m_InterIncomeMultiplier, 2147483647);
+    EXPECT_EQ(parameters.m_CoinLevels[0].m_CoinAmount, 2147483647);
+    EXPECT_EQ(parameters.m_MapCostValues[1], 3.4e38f);
+    EXPECT_EQ(variables->m_IncrementalData.m_List[2].m_Values[2].m_Value, 1e30f);
     EXPECT_EQ(log.Count(LogType::Warning), 0);
 }

@@ -32,6 +32,8 @@ TEST(CommandLineExitTests, BadArgumentsExitTwoWithOneLineOnStderr) {
         {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be used together"},
         {{"--headless", "--frames", "abc"}, "--frames expects a positive whole number, got 'abc'"},
         {{"--headless", "--seconds", "nan"}, "--seconds expects a positive number"},
+        // A step so fine that game time barely moves: the second would never end.
+        {{"--headless", "--seconds", "1", "--fps", "3.4e38"}, "--fps expects a number of frames per second from 1 to 1000"},
         {{"--headless", "--frames", "1", "--screenshot", "shot.png"}, "--screenshot needs a drawn frame"},
         {{"--headless", "--frames", "1", "--remote-config", "/nonexistent/tuning.json"},
          "--remote-config: no file at '/nonexistent/tuning.json'"},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -120,6 +121,42 @@ TEST_F(GameLoopTests, AnUpgradeThePlayerCannotPayForGoesThroughARewardedAdvertis
         EXPECT_THAT(names, ::testing::Contains(c.event)) << c.outcome;
         EXPECT_THAT(names, ::testing::Not(::testing::Contains("upgrade_AddCoin"))) << c.outcome;
     }
+}
+
+TEST_F(GameLoopTests, TheRunsFramesOrSecondsEndALongerScriptWhichSavesAsOnQuit) {
+    for (const std::vector<std::string>& limit : {std::vector<std::string>{"--frames", "60"}, {"--seconds", "1"}}) {
+        SCOPED_TRACE(limit[0]);
+        std::filesystem::remove_all(DataDir());
+        const GameRun run = Play("wait 3600\ndump " + Dump().string() + "\n", limit);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.out, HasSubstr("script line 2: the run's --frames or --seconds limit is reached"));
+        EXPECT_FALSE(std::filesystem::exists(Dump())) << "the line after the limit is not played";
+        EXPECT_TRUE(ReadJson(DataDir() / "data.json").is_object());
+    }
+}
+
+// Remote tuning that would make coins take money at the gates and upgrades pay the buyer is
+// refused at the boundary: a saved game's money only grows.
+TEST_F(GameLoopTests, NegativeRemoteAmountsAndMultipliersNeverDriveTheMoneyDown) {
+    static constexpr std::int64_t kSavedMoney = 25'951'605;
+    PrepareSave([](nlohmann::json& save) {
+        save["m_Currencies"]["m_Coin"]["m_Value"] = kSavedMoney;
+        save["m_MapsData"][0]["m_CoinListWithCount"] = {6, 3, 0, 0, 0, 0, 0, 0, 0, 0};
+    });
+    std::string coins;
+    for (int level = 1; level <= 10; ++level) {
+        coins += std::string(coins.empty() ? "" : ",") + R"({"m_CoinAmount":-1000000000})";
+    }
+    const auto remote = RemoteParameters(R"({"m_MapMultiply":-5,"m_MapCoinAmountMultiply":-3,"m_SpeedBoostMultiplier":-3,
+        "m_InterIncomeMultiplier":-6,"m_SpecialCoinAmountBase":-5,"m_CoinLevels":[)" + coins + "]}");
+    const GameRun run = Play("wait 8\nclick AddCoin\nclick Income\nwait 4\ndump " + Dump().string() + "\n",
+                             {"--remote-config", remote.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("m_MapMultiply is -5; a multiplier of money cannot be negative"));
+    EXPECT_THAT(run.err, HasSubstr("m_CoinLevels gives coin level 1 a negative m_CoinAmount"));
+    const std::int64_t money = ReadJson(DataDir() / "data.json")["m_Currencies"]["m_Coin"]["m_Value"].get<std::int64_t>();
+    // Earned at the gates, less at most the two upgrades at their authored prices on map 0.
+    EXPECT_GE(money, kSavedMoney - 10 - 120);
 }
 
 TEST_F(GameLoopTests, AMalformedScriptLineStopsTheRunWithItsNumber) {

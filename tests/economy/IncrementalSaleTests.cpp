@@ -38,6 +38,8 @@ const Price kPrices[] = {
     {"MapTwoPaysTenTimes", 2, 5.0f, 1200},
     {"AZeroFactorCountsAsOne", 2, 0.0f, 120},
     {"AFractionalFactorIsTruncated", 1, 1.337f, 160},
+    // A factor below zero would make the sale pay the buyer.
+    {"ANegativeFactorSellsAtTheBasePrice", 2, -5.0f, 120},
 };
 
 TEST_P(IncrementalPriceTest, ChargesTheNextLevelTimesTheMapFactor) {

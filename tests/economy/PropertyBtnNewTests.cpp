@@ -76,6 +76,7 @@ const MapPrice kMapPrices[] = {
     {"AZeroFactorCountsAsOne", 2, 0.0f, 120},
     // The shown price cuts the factor to a whole number before multiplying.
     {"AFractionalFactorIsTruncatedFirst", 1, 1.337f, 120},
+    {"ANegativeFactorShowsTheBasePrice", 2, -5.0f, 120},
 };
 
 TEST_P(PropertyBtnNewPriceTest, TheCostTextIsTheNextPriceOnTheActiveMapInShortForm) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "FlowFixture.h"
+#include "data/SaveRecordCheck.h"
 
 namespace FlowTests {
 namespace {
@@ -43,6 +46,17 @@ TEST_F(NextLevelTest, TheNextLevelRaisesTheIndexByOneAndWritesTheSaveFileOneFram
     EXPECT_EQ(Find("NextLevelEnd")->frame, Find("NextLevelStart")->frame + 1);
     EXPECT_EQ(SavesLogged(), savesAtStart + 1);
     EXPECT_EQ(SavedLevelIndex(folder / "data.json"), 4);
+}
+
+// The last level index of a save is played again and again; an index past it, which no save
+// holds, stays where it is rather than wrap round.
+TEST(NextLevelIndexTest, CountsUpToTheSavesLastLevelIndexAndStaysThere) {
+    constexpr std::int32_t last = Korvel::Data::SaveRecordCheck::kMostLevelIndex;
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {0, 1}, {last - 1, last}, {last, last}, {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()}};
+    for (const auto& [index, next] : cases) {
+        EXPECT_EQ(Korvel::Managers::GameManager::NextLevelIndex(index), next) << index;
+    }
 }
 
 }  // namespace

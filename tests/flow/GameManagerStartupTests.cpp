@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FlowFixture.h"
+#include "data/SaveRecordCheck.h"
 
 namespace FlowTests {
 namespace {
@@ -50,6 +51,7 @@ TEST_F(StartupTest, TheStartUpResetsTheTapToPlayAndFinishStates) {
 
 struct DebugStartCase {
     bool debug;
+    std::int32_t startLevel;
     std::int32_t expectedIndex;
 };
 
@@ -58,7 +60,7 @@ class DebugStartTest : public FlowTest, public testing::WithParamInterface<Debug
 TEST_P(DebugStartTest, TheStartLevelReplacesTheSavedLevelOnlyInDebugMode) {
     AddStandardChain();
     remote->m_Parameters.m_IsDebug = GetParam().debug;
-    remote->m_Parameters.m_StartLevel = 3;
+    remote->m_Parameters.m_StartLevel = GetParam().startLevel;
     player->m_Data.m_CurrentLevelIndex = 7;
     player->SaveData();
     StartGame();
@@ -68,8 +70,12 @@ TEST_P(DebugStartTest, TheStartLevelReplacesTheSavedLevelOnlyInDebugMode) {
     EXPECT_EQ(player->m_Data.m_CurrentLevelIndex, GetParam().expectedIndex);
 }
 
+// A start level beyond what a save holds starts at the save's last level index, not one past
+// the 32-bit range.
 INSTANTIATE_TEST_SUITE_P(SavedIndexSeven, DebugStartTest,
-                         testing::Values(DebugStartCase{true, 2}, DebugStartCase{false, 7}));
+                         testing::Values(DebugStartCase{true, 3, 2}, DebugStartCase{false, 3, 7},
+                                         DebugStartCase{true, 2147483647, Korvel::Data::SaveRecordCheck::kMostLevelIndex},
+                                         DebugStartCase{true, -5, 0}));
 
 class DebugConsoleTest : public FlowTest, public testing::WithParamInterface<bool> {};
 

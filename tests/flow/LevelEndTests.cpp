@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +86,28 @@ TEST_F(LevelEndTest, FailingReportsWithoutBankingAndARestartReplaysTheSameLevel)
     EXPECT_EQ(Find("PlayStart", 1)->levelindex, kSavedIndex);
     EXPECT_EQ(player->m_Data.m_Currencies.m_Coin.m_Value, 1000);
     EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main", "UIScene", "Level2"}));
+}
+
+// The level number reported is the index plus one, except at the top of the 32-bit range, where
+// the largest index reports as itself rather than wrap round to a negative number.
+TEST_F(LevelEndTest, TheLargestLevelIndexIsReportedAsItselfAtStartFailAndComplete) {
+    constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    AddStandardChain();
+    StartGame();
+    ASSERT_TRUE(StepUntilEvent("LevelSetupStart"));
+    player->m_Data.m_CurrentLevelIndex = largest;
+    ASSERT_TRUE(StepUntilEvent("PlayStart"));
+    Manager().FailLevel();
+    ASSERT_TRUE(StepUntilEvent("LevelFailStart"));
+    Manager().RestartLevel();
+    ASSERT_TRUE(StepUntilEvent("PlayStart", 1));
+    Manager().CompleteLevel();
+    ASSERT_TRUE(StepUntilEvent("LevelCompleteStart"));
+
+    EXPECT_EQ(LevelReports(), (std::vector<std::pair<LevelProgress, std::int32_t>>{{LevelProgress::Started, largest},
+                                                                                   {LevelProgress::Failed, largest},
+                                                                                   {LevelProgress::Started, largest},
+                                                                                   {LevelProgress::Completed, largest}}));
 }
 
 struct FinishCase {

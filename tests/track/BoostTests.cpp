@@ -196,5 +196,31 @@ TEST_F(BoostTest, TheSpecialCoinIsWorthTheStoredRateTimesItsMultiplierRoundedUpP
     }
 }
 
+// The special coin pays like any coin, so tuning far out of bounds never makes it take money
+// at a gate, nor wraps its amount round.
+TEST_F(BoostTest, TheSpecialCoinIsWorthNothingBelowZeroAndAtMostTheLargestAmount) {
+    struct Case {
+        float storedRate;
+        float multiplier;
+        std::int32_t base;
+        std::int32_t worth;
+    };
+    BeginRiding();
+    for (const Case& c : {Case{12.3f, -3.0f, 3, 3}, Case{0.0f, 3.0f, -10, 0}, Case{12.3f, 3.0f, -10, 27},
+                          Case{3.4e38f, 3.4e38f, 2147483647, 2147483647}}) {
+        SCOPED_TRACE(c.worth);
+        Record().m_SecCoinValue = c.storedRate;
+        Tuning().m_SpecialCoinAmountMultiplier = c.multiplier;
+        Tuning().m_SpecialCoinAmountBase = c.base;
+
+        Track().IEAddSpecialCoin();
+        Step(1);
+
+        ASSERT_NE(Track().m_SpecialCoin.Get(), nullptr);
+        EXPECT_EQ(Track().m_SpecialCoin->m_CoinAmount, c.worth);
+        Run(10.0f);
+    }
+}
+
 }  // namespace
 }  // namespace TrackTests

@@ -56,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
     Values, CoinValueTest,
     ::testing::Values(ValueCase{"Level3OnMap2", 3, 2, 2.0f, 25, 100}, ValueCase{"HalfUnitsAreCut", 1, 1, 1.5f, 5, 7},
                       ValueCase{"Map0KeepsTheTableValue", 10, 0, 2.0f, 15000, 15000},
-                      ValueCase{"AZeroMultiplierCountsAsOne", 2, 2, 0.0f, 10, 10}),
+                      ValueCase{"AZeroMultiplierCountsAsOne", 2, 2, 0.0f, 10, 10},
+                      ValueCase{"ANegativeMultiplierCountsAsOne", 2, 2, -2.0f, 10, 10},
+                      ValueCase{"AHugeMultiplierStopsAtTheLargestAmount", 1, 2, 3.4e38f, 5, 2147483647},
+                      ValueCase{"ANegativeTableValueIsWorthNothing", 1, 1, 2.0f, -5, 0}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
 // A remote table with fewer than ten levels: the coins it has no value for earn nothing, and

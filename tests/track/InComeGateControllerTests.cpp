@@ -65,7 +65,9 @@ TEST_P(GatePassTest, APassPaysTheCoinsValueAndShowsTheAmountOverTheGate) {
 
 INSTANTIATE_TEST_SUITE_P(Boosts, GatePassTest,
                          ::testing::Values(PassCase{"Plain", 7, false, 7, "7$"}, PassCase{"IncomeBoost", 7, true, 10, "10.5$"},
-                                           PassCase{"BeyondA32BitAmount", 2000000000, true, 2147483647, nullptr}),
+                                           PassCase{"BeyondA32BitAmount", 2000000000, true, 2147483647, nullptr},
+                                           // A coin never takes money at a gate, whatever the table says.
+                                           PassCase{"ANegativeTableValuePaysNothing", -7, true, 0, "0$"}),
                          [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GateTest, ABodyThatIsNoCoinNeverPays) {

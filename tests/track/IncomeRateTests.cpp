@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 #include <string>
 
@@ -74,6 +75,29 @@ TEST_F(IncomeRateTest, TheStoredRateIsShownWithOneDecimalDigitAndIsNotSaved) {
     EXPECT_TRUE(std::regex_match(RateText(), std::regex(R"(\$12\.[23]/S)"))) << RateText();
     Track().CoinPerSec(1);
     EXPECT_EQ(SaveCount(), saves);
+}
+
+// The rate is saved and paid out each second: a boost multiplier far out of bounds leaves it a
+// finite amount, never one that takes money.
+TEST_F(IncomeRateTest, ABoostFarOutOfBoundsKeepsTheRateFiniteAndNotNegative) {
+    struct Case {
+        float speedMultiplier;
+        float rate;
+        const char* text;
+    };
+    Track().m_SpeedBoost = true;
+    Track().m_IncomeBoost = true;
+    for (const Case& c : {Case{-3.0f, 0.0f, "$0.0/S"}, Case{3.4e38f, std::numeric_limits<float>::max(), nullptr}}) {
+        SCOPED_TRACE(c.speedMultiplier);
+        Tuning().m_SpeedBoostMultiplier = c.speedMultiplier;
+
+        Track().CoinPerSec(1);
+
+        EXPECT_EQ(Record().m_SecCoinValue, c.rate);
+        if (c.text != nullptr) {
+            EXPECT_EQ(RateText(), c.text);
+        }
+    }
 }
 
 TEST_F(IncomeRateTest, LeavingTheMapStoresTheUntappedRate) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -184,7 +185,10 @@ TEST_P(PriceTableTest, AShortOrHugePriceTableNeverSellsAMapCheaplyNorCrashes) {
 
 INSTANTIATE_TEST_SUITE_P(RemoteTables, PriceTableTest,
                          ::testing::Values(PriceTableCase{"NoTable", {}, 0, 0}, PriceTableCase{"NoPriceForMap1", {0.0f}, 0, 0},
-                                           PriceTableCase{"APriceBeyond32Bits", {0.0f, 3.0e9f}, 3000000000, 1}),
+                                           PriceTableCase{"APriceBeyond32Bits", {0.0f, 3.0e9f}, 3000000000, 1},
+                                           PriceTableCase{"APriceBeyondTheMoney", {0.0f, 3.4e38f}, 0, 0},
+                                           // A price below zero would pay the player for the map.
+                                           PriceTableCase{"ANegativePrice", {0.0f, -500.0f}, 0, 0}),
                          [](const ::testing::TestParamInfo<PriceTableCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MapManagerTest, WithoutAPriceForTheNextMapTheButtonKeepsItsLockAndOverlay) {
@@ -232,6 +236,24 @@ TEST_F(MapManagerTest, TheMapsNotShownPayTheirStoredRatesOnceASecond) {
     EXPECT_FLOAT_EQ(mapManager->m_AllMapCoinPerSec, 5.2f);
     Run(1.0f);
     EXPECT_EQ(Money(), 6) << "the fraction is not carried over";
+}
+
+// A stored rate is outside input (a save, or a rate from tuning far out of bounds): one below
+// zero pays nothing rather than take the other maps' income, and one at the top of the float
+// range pays the most an amount holds.
+TEST_F(MapManagerTest, TheMapsNotShownNeverTakeMoneyAndPayAtMostTheLargestAmount) {
+    Counts(0) = std::vector<std::int32_t>(10, 0);
+    Record(1).m_SecCoinValue = -2.5f;
+    Record(2).m_SecCoinValue = 0.7f;
+    Begin();
+
+    Run(1.0f);
+    EXPECT_EQ(Money(), 0);
+
+    Record(1).m_SecCoinValue = std::numeric_limits<float>::max();
+    Record(2).m_SecCoinValue = std::numeric_limits<float>::max();
+    Run(1.0f);
+    EXPECT_EQ(Money(), std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace

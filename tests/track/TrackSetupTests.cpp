@@ -184,7 +184,11 @@ TEST_P(GateTableTest, AGateCountOutsideTheSlotsAndStagesDoesNotStopPlay) {
 
 INSTANTIATE_TEST_SUITE_P(RemoteTables, GateTableTest,
                          ::testing::Values(GateTableCase{0.0f, 0}, GateTableCase{-3.0f, 0},
-                                           GateTableCase{40.0f, TestSupport::TrackTest::kGateSlots}));
+                                           GateTableCase{40.0f, TestSupport::TrackTest::kGateSlots},
+                                           // Beyond an int: the count stops at the range's end.
+                                           GateTableCase{3.0e9f, TestSupport::TrackTest::kGateSlots},
+                                           GateTableCase{1.0e30f, TestSupport::TrackTest::kGateSlots},
+                                           GateTableCase{-3.4e38f, 0}));
 
 }  // namespace
 }  // namespace TrackTests

@@ -87,4 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Truncation32Case{std::numeric_limits<float>::infinity(), std::numeric_limits<std::int32_t>::max()},
                       Truncation32Case{std::nanf(""), 0}));
 
+struct UsableCase {
+    float value;
+    float usable;
+};
+
+class UsableAmountTest : public ::testing::TestWithParam<UsableCase> {};
+
+TEST_P(UsableAmountTest, AnAmountIsNeverBelowZeroNorEndless) {
+    EXPECT_EQ(DisplayNumbers::UsableAmount(GetParam().value), GetParam().usable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, UsableAmountTest,
+    ::testing::Values(UsableCase{12.5f, 12.5f}, UsableCase{0.0f, 0.0f}, UsableCase{-0.5f, 0.0f},
+                      UsableCase{-std::numeric_limits<float>::max(), 0.0f},
+                      UsableCase{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+                      UsableCase{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max()},
+                      UsableCase{-std::numeric_limits<float>::infinity(), 0.0f}, UsableCase{std::nanf(""), 0.0f}));
+
 }  // namespace

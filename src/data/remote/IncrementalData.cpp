@@ -1,5 +1,6 @@
 #include "data/remote/IncrementalData.h"
 
+#include <cmath>
 #include <string>
 
 #include "data/remote/RemoteRecordCheck.h"
@@ -19,8 +20,13 @@ std::string PropertyProblem(const Economy::IncrementalProperty& property) {
                std::to_string(levels) + " levels";
     }
     for (std::size_t level = 0; level < property.m_Values.size(); ++level) {
-        if (property.m_Values[level].m_Cost < 0) {
+        const Economy::IncrementalValue& value = property.m_Values[level];
+        if (value.m_Cost < 0) {
             return "has a negative m_Cost at level index " + std::to_string(level);
+        }
+        // A level's value counts gates and coins and multiplies money: never below zero.
+        if (!(value.m_Value >= 0.0f) || !std::isfinite(value.m_Value)) {
+            return "has an m_Value that is negative or not a finite number at level index " + std::to_string(level);
         }
     }
     return {};

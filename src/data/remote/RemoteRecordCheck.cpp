@@ -1,6 +1,8 @@
 #include "data/remote/RemoteRecordCheck.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace Korvel::Data::Remote {
 
@@ -19,14 +21,24 @@ void RemoteRecordCheck::Fail(std::string_view member, std::string reason) {
 }
 
 void RemoteRecordCheck::AtLeast(std::string_view member, long long value, long long minimum) {
-    if (value < minimum) {
-        Fail(member, "is " + std::to_string(value) + "; it must be at least " + std::to_string(minimum));
-    }
+    InRange(member, value, minimum, std::numeric_limits<long long>::max());
 }
 
-void RemoteRecordCheck::NotNegative(std::string_view member, float value) {
-    if (value < 0.0f) {
-        Fail(member, "is " + Number(value) + "; a time or speed cannot be negative");
+void RemoteRecordCheck::InRange(std::string_view member, long long value, long long minimum, long long maximum) {
+    if (value >= minimum && value <= maximum) {
+        return;
+    }
+    const std::string bounds = maximum == std::numeric_limits<long long>::max()
+                                   ? "at least " + std::to_string(minimum)
+                                   : "from " + std::to_string(minimum) + " to " + std::to_string(maximum);
+    Fail(member, "is " + std::to_string(value) + "; it must be " + bounds);
+}
+
+void RemoteRecordCheck::NotNegative(std::string_view member, float value, std::string_view what) {
+    if (!std::isfinite(value)) {
+        Fail(member, "is " + Number(value) + "; " + std::string(what) + " must be a finite number");
+    } else if (value < 0.0f) {
+        Fail(member, "is " + Number(value) + "; " + std::string(what) + " cannot be negative");
     }
 }
 

@@ -18,7 +18,10 @@ public:
 
     void Fail(std::string_view member, std::string reason);
     void AtLeast(std::string_view member, long long value, long long minimum);
-    void NotNegative(std::string_view member, float value);
+    void InRange(std::string_view member, long long value, long long minimum, long long maximum);
+    // `what` names the kind of number for the reason ("a time or speed", "a multiplier"): a
+    // negative one would run time backwards or take money where it should give it.
+    void NotNegative(std::string_view member, float value, std::string_view what = "a time or speed");
 
     const std::vector<Problem>& Problems() const { return m_Problems; }
 

@@ -11,7 +11,7 @@ Platform::Routine ActionLevelComplete::Action() {
     Data::PlayerData::Instance()->SaveInGameCurrencies();
     Managers::GameManager& manager = *Managers::GameManager::Instance();
     manager.m_State = GameState::Completed;
-    Ads::AnalyticsReporter::ReportLevelCompleted(Managers::GameManager::m_CurrentLevelIndex() + 1);
+    Ads::AnalyticsReporter::ReportLevelCompleted(Ads::AnalyticsReporter::OneBased(Managers::GameManager::m_CurrentLevelIndex()));
     while (manager.m_State == GameState::Completed) {
         co_await Platform::NextFrame();
     }

@@ -9,7 +9,7 @@ Platform::Routine ActionLevelFail::Action() {
     using GameState = Managers::GameManager::State;
     Managers::GameManager& manager = *Managers::GameManager::Instance();
     manager.m_State = GameState::Failed;
-    Ads::AnalyticsReporter::ReportLevelFailed(Managers::GameManager::m_CurrentLevelIndex() + 1);
+    Ads::AnalyticsReporter::ReportLevelFailed(Ads::AnalyticsReporter::OneBased(Managers::GameManager::m_CurrentLevelIndex()));
     while (manager.m_State == GameState::Failed) {
         co_await Platform::NextFrame();
     }

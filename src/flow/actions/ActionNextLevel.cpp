@@ -6,7 +6,7 @@
 namespace Korvel::LevelLoop {
 
 Platform::Routine ActionNextLevel::Action() {
-    Managers::GameManager::m_CurrentLevelIndex(Managers::GameManager::m_CurrentLevelIndex() + 1);
+    Managers::GameManager::m_CurrentLevelIndex(Managers::GameManager::NextLevelIndex(Managers::GameManager::m_CurrentLevelIndex()));
     co_await Platform::NextFrame();
     Data::PlayerData& player = *Data::PlayerData::Instance();
     player.SaveInGameCurrencies();

@@ -9,7 +9,7 @@ namespace Korvel::LevelLoop {
 Platform::Routine ActionPlay::Action() {
     using GameState = Managers::GameManager::State;
     Data::PlayerData::Instance()->CreateInGameCurrencies();
-    Ads::AnalyticsReporter::ReportLevelStarted(Managers::GameManager::m_CurrentLevelIndex() + 1);
+    Ads::AnalyticsReporter::ReportLevelStarted(Ads::AnalyticsReporter::OneBased(Managers::GameManager::m_CurrentLevelIndex()));
     Managers::GameManager& manager = *Managers::GameManager::Instance();
     manager.m_State = GameState::Playing;
     while (manager.m_State == GameState::Playing) {
