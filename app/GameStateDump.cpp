@@ -6,6 +6,7 @@
 #include "data/PlayerData.h"
 #include "economy/IncrementalManager.h"
 #include "flow/GameManager.h"
+#include "platform/feedback/FeedbackSummary.h"
 #include "track/MapController.h"
 #include "track/MapManager.h"
 #include "ui/CoinSec.h"
@@ -45,6 +46,19 @@ nlohmann::ordered_json MapsOf(const Korvel::Data::Local::GameData& data) {
     return list;
 }
 
+// What the player has heard and felt since the run began.
+nlohmann::ordered_json FeedbackOf(const Platform::FeedbackSummary& summary) {
+    nlohmann::ordered_json sounds = nlohmann::ordered_json::object();
+    for (const auto& [clip, count] : summary.m_SoundsStarted) {
+        sounds[clip] = count;
+    }
+    nlohmann::ordered_json haptics = nlohmann::ordered_json::object();
+    for (const auto& [kind, count] : summary.m_HapticCalls) {
+        haptics[kind] = count;
+    }
+    return {{"sounds", std::move(sounds)}, {"haptics", std::move(haptics)}};
+}
+
 }  // namespace
 
 std::string GameStateDump::ToJson() {
@@ -79,5 +93,6 @@ std::string GameStateDump::ToJson() {
         }
         dump["properties"] = std::move(properties);
     }
+    dump["feedback"] = FeedbackOf(Platform::FeedbackSummary::Take());
     return dump.dump(2) + "\n";
 }

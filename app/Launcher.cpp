@@ -20,6 +20,8 @@
 #include "platform/services/AppAnalytics.h"
 #include "platform/services/DesktopAnalyticsService.h"
 #include "platform/services/DesktopAppAnalytics.h"
+#include "platform/services/DesktopHaptics.h"
+#include "platform/services/HapticsService.h"
 #include "platform/services/DesktopRemoteConfigStore.h"
 #include "platform/services/SimulatedAdNetwork.h"
 #include "platform/services/RemoteConfigService.h"
@@ -142,6 +144,10 @@ bool Launcher::InstallServices() {
     auto network = std::make_unique<Platform::SimulatedAdNetwork>();
     m_AdNetwork = network.get();
     Platform::AdService::Install(std::move(network));
+    // Headless runs only record haptic calls; a window's player may hold a controller that rumbles.
+    if (m_Options.mode == RunMode::Window) {
+        Platform::HapticsService::Install(std::make_unique<Platform::DesktopHaptics>());
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -19,6 +20,14 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int sa
 
 float AudioClip::GetLength() const {
     return static_cast<float>(static_cast<double>(m_Samples.size()) / m_SampleRate);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::GetReversed() const {
+    if (!m_Reversed) {
+        std::vector<std::int16_t> backwards(m_Samples.rbegin(), m_Samples.rend());
+        m_Reversed = std::make_shared<const AudioClip>(m_Name, std::move(backwards), m_SampleRate);
+    }
+    return m_Reversed;
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,15 @@ public:
     int GetSampleCount() const { return static_cast<int>(m_Samples.size()); }
     // Seconds at pitch 1.
     float GetLength() const;
+    // The same sound played backwards, under the same name (OpenAL plays no negative pitch).
+    // Made at the first call and kept with this clip.
+    std::shared_ptr<const AudioClip> GetReversed() const;
 
 private:
     std::string m_Name;
     std::vector<std::int16_t> m_Samples;
     int m_SampleRate;
+    mutable std::shared_ptr<const AudioClip> m_Reversed;
 };
 
 }  // namespace Platform

@@ -7,6 +7,8 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMixerGroup.h"
+#include "platform/audio/SoundStarts.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/object/GameObject.h"
@@ -25,6 +27,29 @@ AudioDevice* Device() {
 }
 
 }  // namespace
+
+AudioSource::AudioSource() {
+    Routed().Attach(*this);
+}
+
+AudioSource::~AudioSource() {
+    Routed().Detach(*this);
+}
+
+void AudioSource::SetOutputAudioMixerGroup(AudioMixerGroup* group) {
+    Routed().Detach(*this);
+    m_Output = group;
+    Routed().Attach(*this);
+    ApplyGain();
+}
+
+float AudioSource::GetEffectiveVolume() const {
+    return m_Volume * Routed().GetEffectiveVolume();
+}
+
+AudioMixerGroup& AudioSource::Routed() const {
+    return m_Output != nullptr ? *m_Output : AudioMixerGroup::Master();
+}
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     Stop();
@@ -65,6 +90,7 @@ void AudioSource::Play() {
         return;
     }
     m_Playing = true;
+    SoundStarts::Count(m_Clip->GetName());
     m_StartedAt = Now();
     m_StartedSample = std::min(m_TimeSamples, m_Clip->GetSampleCount() - 1);
     StartVoice();
@@ -153,7 +179,7 @@ void AudioSource::ApplyAll() const {
 
 void AudioSource::ApplyGain() const {
     if (m_Voice != 0) {
-        alSourcef(m_Voice, AL_GAIN, m_Volume);
+        alSourcef(m_Voice, AL_GAIN, GetEffectiveVolume());
     }
 }
 

@@ -7,6 +7,7 @@
 namespace Platform {
 
 class AudioClip;
+class AudioMixerGroup;
 
 // Plays a clip on the engine's audio device. Its settings and its play are kept the same way
 // whether or not a device exists, so a game without sound (headless runs, tests) behaves as one
@@ -20,10 +21,18 @@ class AudioClip;
 //   outside are clamped and a value that is not a number leaves the setting as it was, because
 //   they may come from tuning data and OpenAL must never see them.
 // - Sounds are not placed in the world: every source plays at the listener.
+// - The output group's volume (and those above it) multiplies the source's; a source routed
+//   nowhere plays through the master group.
+// - Every play that is heard, or would be without a device, counts in SoundStarts.
 class AudioSource : public Component {
 public:
     static constexpr float kMinPitch = 0.05f;
     static constexpr float kMaxPitch = 3.0f;
+
+    AudioSource();
+    ~AudioSource() override;
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
 
     // A new clip ends the play of the one before.
     void SetClip(std::shared_ptr<const AudioClip> clip);
@@ -37,6 +46,13 @@ public:
     // The sample the next Play starts from; kept within the clip when it plays.
     void SetTimeSamples(int sample);
     int GetTimeSamples() const { return m_TimeSamples; }
+    // None routes the source to the master group.
+    void SetOutputAudioMixerGroup(AudioMixerGroup* group);
+    AudioMixerGroup* GetOutputAudioMixerGroup() const { return m_Output; }
+    // The volume heard: the source's times its groups'.
+    float GetEffectiveVolume() const;
+    // Takes a new volume of its groups (they call it).
+    void RefreshGain() const { ApplyGain(); }
 
     // Starts the clip from the start sample, cutting off a play in progress. Nothing without a
     // clip that has samples.
@@ -62,7 +78,10 @@ private:
     void ApplyLoop() const;
     void StartVoice() const;
 
+    AudioMixerGroup& Routed() const;
+
     std::shared_ptr<const AudioClip> m_Clip;
+    AudioMixerGroup* m_Output = nullptr;
     float m_Volume = 1.0f;
     float m_Pitch = 1.0f;
     bool m_Loop = false;

@@ -44,4 +44,15 @@ TEST(AudioClipTest, TheSamplesAreKeptAsGiven) {
     EXPECT_EQ(clip.GetName(), "Clip");
 }
 
+// Backwards play: the reversed copy starts at the clip's last sample, made once and kept.
+TEST(AudioClipTest, TheReversedCopyRunsFromTheLastSampleAndIsMadeOnce) {
+    const AudioClip clip("Whoosh", {1, 2, 3, 4, 5}, 8000);
+    const auto reversed = clip.GetReversed();
+    EXPECT_EQ(reversed->GetSamples(), (std::vector<std::int16_t>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(reversed->GetName(), "Whoosh") << "heard as the same sound";
+    EXPECT_EQ(reversed->GetFrequency(), 8000);
+    EXPECT_EQ(reversed->GetSampleCount(), clip.GetSampleCount());
+    EXPECT_EQ(clip.GetReversed(), reversed);
+}
+
 }  // namespace
