@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::string_view kProgram = "spiralmint";
 constexpr std::string_view kHelp = "--help";
+constexpr std::string_view kShortHelp = "-h";
+constexpr std::string_view kVersion = "--version";
 // Frame rates a run can use: above a thousand a step of 1/F s gets so small that game time
 // barely moves and a limited run never ends; below one a frame outlasts the longest step the
 // clock takes, so the run would not play at the rate it asked for.
@@ -117,6 +119,11 @@ constexpr std::array kOptions{
                    o.mode = RunMode::Headless;
                    return o.script.has_value();
                }},
+    OptionEntry{"--strict", "", "", "with --script: a click, tap or swipe that misses fails the run (exit code 1)",
+               [](LaunchOptions& o, std::string_view) {
+                   o.strict = true;
+                   return true;
+               }},
     OptionEntry{"--autoplay", "", "", "let a simple player bot play and print a summary at the end (runs headless)",
                [](LaunchOptions& o, std::string_view) {
                    o.autoplay = true;
@@ -129,10 +136,14 @@ constexpr std::array kOptions{
                    o.screenshot = ParsePath(v);
                    return o.screenshot.has_value();
                }},
-    OptionEntry{kHelp, "", "", "print this help and exit", nullptr},
+    OptionEntry{kVersion, "", "", "print the game's version and exit", nullptr},
+    OptionEntry{kHelp, "", "", "print this help and exit (also -h)", nullptr},
 };
 
 const OptionEntry* FindOption(std::string_view name) {
+    if (name == kShortHelp) {
+        name = kHelp;
+    }
     auto found = std::find_if(kOptions.begin(), kOptions.end(),
                               [name](const OptionEntry& option) { return option.name == name; });
     return found == kOptions.end() ? nullptr : &*found;
@@ -178,8 +189,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
         if (!option) {
             return UnknownOption(args[i]);
         }
-        if (option->name == kHelp) {
-            result.outcome = Outcome::Help;
+        // Asking what the program is answers at once, whatever else the line holds.
+        if (option->name == kHelp || option->name == kVersion) {
+            result.outcome = option->name == kHelp ? Outcome::Help : Outcome::Version;
             return result;
         }
         const std::string name(option->name);
@@ -211,6 +223,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
     if (given("--autoplay") && given("--offscreen")) {
         return Failure("--autoplay runs headless; leave out --offscreen");
     }
+    if (given("--strict") && !given("--script")) {
+        return Failure("--strict is about a script's clicks; give it with --script FILE");
+    }
     if (given("--script") && given("--offscreen")) {
         return Failure("--script runs headless; leave out --offscreen");
     }
@@ -228,6 +243,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     }
     return Parse(args);
 }
+
+std::string CommandLine::Version() { return std::string(kProgram) + " " + SPIRAL_VERSION + "\n"; }
 
 std::string CommandLine::Usage() {
     auto label = [](const OptionEntry& option) {

@@ -10,7 +10,7 @@
 // message that names the option and what it expects; nothing throws.
 class CommandLine {
 public:
-    enum class Outcome { Run, Help, Error };
+    enum class Outcome { Run, Help, Version, Error };
 
     struct Result {
         Outcome outcome = Outcome::Run;
@@ -22,6 +22,8 @@ public:
     static Result Parse(const std::vector<std::string_view>& args);
     static Result Parse(int argc, const char* const* argv);
 
-    // One line per option, for --help.
+    // One line per option, for --help and -h.
     static std::string Usage();
+    // "spiralmint 0.1", for --version.
+    static std::string Version();
 };

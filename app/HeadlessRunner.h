@@ -10,7 +10,7 @@ class Engine;
 
 // Steps the game with a fixed frame time and no window, audio device or SDL video: the same game,
 // deterministic, for tests, benchmarks and the balancing simulator. Without a limit it runs until
-// the game itself quits.
+// the game itself quits, or a StopSignal hears Ctrl-C or SIGTERM.
 class HeadlessRunner {
 public:
     // `afterFrame`, when given, runs after every frame (the autoplay bot plays there).

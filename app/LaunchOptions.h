@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::optional<float> fps;
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> script;  // a play script, run headless
+    bool strict = false;                          // a script's press that misses fails the run
     bool autoplay = false;                        // the balancing bot plays, headless
     // A PNG of the last frame drawn, written when the run ends; needs a window or --offscreen.
     std::optional<std::filesystem::path> screenshot;

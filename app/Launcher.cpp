@@ -12,6 +12,8 @@
 #include "app/HeadlessRunner.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignal.h"
+#include "app/SummaryOutput.h"
 #include "platform/loop/Application.h"
 #include "platform/render/GlWindow.h"
 #include "platform/services/AdService.h"
@@ -39,6 +41,8 @@ constexpr float kFps = 60.0f;
 // Coarse enough that an hour of the bot's play takes well under a second, fine enough that its
 // taps and purchases come at the times they would in play.
 constexpr float kAutoplayFps = 10.0f;
+// A run that a signal ended exits with 128 + the signal's number, as shells report it.
+constexpr int kSignalExitBase = 128;
 
 // Where the bot's throwaway game lives: memory-backed storage when the system has it (an hour
 // of play saves 1800 times), else the temporary folder.
@@ -167,14 +171,23 @@ int Launcher::RunAutoplay() {
     // Balancing runs simulate hours: one physics step a frame at the bot's coarse frame rate
     // (gate passes are swept, so none is lost between steps), never finer than the game's own.
     const float fixedStep = std::max(Platform::EngineConfig{}.fixedDeltaTime, FixedFrameTime());
+    // The summary is what was asked for: the game's log goes to standard error.
+    const SummaryOutput output;
     int code = 0;
     {
+        // Ctrl-C ends an endless balancing run with its summary so far and no folder left behind.
+        const StopSignal stop;
         GameSession session(m_DataFolder, FixedSeed(), std::nullopt, fixedStep);
         Platform::Application::SetFlushesSaves(false);  // the bot's saves are no player's progress
         Autoplay bot(session.GetEventSystem());
         HeadlessRunner(session.GetEngine(), Limit(), FixedFrameTime(), [&bot] { bot.Step(); }).Run();
         code = Finish(session, 0);
-        std::cout << bot.Summary();
+        if (const int signal = StopSignal::Received(); signal != 0) {
+            output.Write(std::string("autoplay stopped by ") + StopSignal::NameOf(signal) + "\n");
+            // As a shell reports a run ended by that signal, though this one ended cleanly.
+            code = code == 0 ? kSignalExitBase + signal : code;
+        }
+        output.Write(bot.Summary());
     }
     if (m_ScratchFolder) {
         std::error_code ignored;
@@ -192,7 +205,9 @@ int Launcher::RunScript(const std::filesystem::path& file) {
     }
     GameSession session(m_DataFolder, FixedSeed());
     std::string error;
-    if (!ScriptRunner(session.GetEngine(), session.GetEventSystem(), *m_AdNetwork, *loaded.script, FixedFrameTime(), Limit()).Run(error)) {
+    if (!ScriptRunner(session.GetEngine(), session.GetEventSystem(), *m_AdNetwork, *loaded.script, FixedFrameTime(), Limit(),
+                      m_Options.strict)
+             .Run(error)) {
         std::cerr << "spiralmint: " << error << "\n";
         return Finish(session, 1);
     }

@@ -28,8 +28,10 @@ public:
     explicit Launcher(LaunchOptions options);
     ~Launcher();
 
-    // The process exit code: 0 for a clean run, 1 when the game could not be hosted, 2 when a
-    // file named on the command line is missing or a script line is malformed.
+    // The process exit code: 0 for a clean run, 1 when the game could not be hosted or a script
+    // failed (an expectation that does not hold, a strict script's missed press), 2 when a file
+    // named on the command line is missing or a script line is malformed, 128 + the signal's
+    // number when Ctrl-C or SIGTERM ended an autoplay run (after its summary).
     int Run();
 
 private:

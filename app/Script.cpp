@@ -17,7 +17,7 @@ constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
 constexpr double kMostWaitSeconds = 86400.0;
 constexpr std::int64_t kMostFrames = 5'184'000;
 
-enum class Argument { None, Seconds, Count, Pixels, Name, Path, AdSetting };
+enum class Argument { None, Seconds, Count, Pixels, Name, Path, AdSetting, Expectation };
 
 struct CommandEntry {
     std::string_view name;
@@ -37,6 +37,8 @@ constexpr std::array kCommands{
     CommandEntry{"dump", ScriptCommand::Kind::Dump, Argument::Path, "dump FILE"},
     CommandEntry{"ad", ScriptCommand::Kind::Ad, Argument::AdSetting,
                 "ad rewarded finish|skip|fail|unavailable, or ad interstitial ready|none"},
+    CommandEntry{"expect", ScriptCommand::Kind::Expect, Argument::Expectation, ScriptExpectation::kUsage},
+    CommandEntry{"strict", ScriptCommand::Kind::Strict, Argument::None, "strict"},
     CommandEntry{"quit", ScriptCommand::Kind::Quit, Argument::None, "quit"},
 };
 
@@ -100,6 +102,9 @@ bool ReadArgument(const CommandEntry& entry, std::string_view text, ScriptComman
             command.argument = std::string(text);
             return !text.empty();
         case Argument::AdSetting: return ReadAdSetting(text, command);
+        case Argument::Expectation:
+            command.expectation = ScriptExpectation::Parse(text);
+            return command.expectation.has_value();
     }
     return false;
 }

@@ -19,6 +19,11 @@
 //   dump FILE        write the live game state as JSON to FILE
 //   ad rewarded finish|skip|fail|unavailable    how the next rewarded advertisements end
 //   ad interstitial ready|none                  whether interstitials are ready
+//   expect ...       check the game now; one that does not hold ends the run with exit code 1
+//                    (ScriptExpectation has the grammar: expect money >= 100,
+//                    expect button AddCoin shown, expect state Playing)
+//   strict           from here on a click, tap or swipe that misses ends the run with exit code 1
+//                    (--strict makes the whole script strict)
 //   quit             end the run (the end of the script does too)
 // Blank lines and lines starting with '#' are skipped.
 class Script {

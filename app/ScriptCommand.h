@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "app/ScriptExpectation.h"
 
 // One line of a play script: what to do, with its argument, and where it stood.
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Tap, Swipe, Click, Save, Dump, Ad, Quit };
+    enum class Kind { Wait, Frames, Tap, Swipe, Click, Save, Dump, Ad, Expect, Strict, Quit };
 
     Kind kind = Kind::Quit;
     int line = 0;
@@ -14,4 +17,5 @@ struct ScriptCommand {
     float pixels = 0.0f;      // swipe: screen pixels to the right (negative: to the left)
     std::string argument;     // click: the button's object name; dump: the file; ad: the kind
     std::string setting;      // ad: what the simulated network does next for that kind
+    std::optional<ScriptExpectation> expectation;  // expect
 };

@@ -39,8 +39,9 @@ std::string Describe(Outcome outcome, const MissTexts& texts) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, Platform::SimulatedAdNetwork& ads,
-                           const Script& script, float frameTime, RunLimit limit)
-    : m_Engine(engine), m_Events(events), m_Ads(ads), m_Script(script), m_FrameTime(frameTime), m_Limit(limit) {}
+                           const Script& script, float frameTime, RunLimit limit, bool strict)
+    : m_Engine(engine), m_Events(events), m_Ads(ads), m_Script(script), m_FrameTime(frameTime), m_Limit(limit),
+      m_Strict(strict) {}
 
 bool ScriptRunner::Run(std::string& error) {
     bool ok = true;
@@ -67,9 +68,11 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
     switch (command.kind) {
         case ScriptCommand::Kind::Wait: RunFor(command.seconds); break;
         case ScriptCommand::Kind::Frames: RunFrames(command.frames); break;
-        case ScriptCommand::Kind::Tap: Swipe(0.0f, 0, where + "tap"); break;
-        case ScriptCommand::Kind::Swipe: Swipe(command.pixels, kSwipeFrames, where + "swipe"); break;
-        case ScriptCommand::Kind::Click: Click(command, where); break;
+        case ScriptCommand::Kind::Tap: return Swipe(0.0f, 0, where + "tap", error);
+        case ScriptCommand::Kind::Swipe: return Swipe(command.pixels, kSwipeFrames, where + "swipe", error);
+        case ScriptCommand::Kind::Click: return Click(command, where, error);
+        case ScriptCommand::Kind::Expect: return Expect(command, where, error);
+        case ScriptCommand::Kind::Strict: m_Strict = true; break;
         case ScriptCommand::Kind::Save:
             if (auto* player = Korvel::Data::PlayerData::Instance()) {
                 player->SaveData();
@@ -99,21 +102,38 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
     return true;
 }
 
-void ScriptRunner::Click(const ScriptCommand& command, const std::string& where) {
+bool ScriptRunner::Click(const ScriptCommand& command, const std::string& where, std::string& error) {
     const Outcome outcome = m_Events.ClickButtonNamed(command.argument);
-    if (outcome != Outcome::Clicked) {
-        Platform::Log::Info(where + "click " + command.argument + ": " + Describe(outcome, kButtonMiss));
+    return outcome == Outcome::Clicked || Miss(where + "click " + command.argument + ": " + Describe(outcome, kButtonMiss), error);
+}
+
+bool ScriptRunner::Expect(const ScriptCommand& command, const std::string& where, std::string& error) const {
+    if (const std::optional<std::string> found = command.expectation->Check()) {
+        error = where + "expect " + command.expectation->Text() + ": " + *found;
+        return false;
     }
+    return true;
+}
+
+bool ScriptRunner::Miss(const std::string& what, std::string& error) const {
+    Platform::Log::Info(what);
+    if (m_Strict) {
+        error = what + " (a strict script stops at a press that misses)";
+    }
+    return !m_Strict;
 }
 
 // A press that something covering the area took still moves and lifts, as a finger would.
-void ScriptRunner::Swipe(float pixels, int frames, const std::string& what) {
+bool ScriptRunner::Swipe(float pixels, int frames, const std::string& what, std::string& error) {
     const Outcome outcome = m_Events.PressTouchArea();
-    if (outcome != Outcome::Clicked) {
-        Platform::Log::Info(what + ": " + Describe(outcome, kTouchAreaMiss));
+    if (outcome != Outcome::Clicked && !Miss(what + ": " + Describe(outcome, kTouchAreaMiss), error)) {
+        if (m_Events.IsPointerDown()) {
+            m_Events.PointerUp(m_Events.GetPressPosition());
+        }
+        return false;
     }
     if (!m_Events.IsPointerDown()) {
-        return;
+        return true;
     }
     const glm::vec2 start = m_Events.GetPressPosition();
     glm::vec2 position = start;
@@ -124,6 +144,7 @@ void ScriptRunner::Swipe(float pixels, int frames, const std::string& what) {
         Frame();
     }
     m_Events.PointerUp(position);
+    return true;
 }
 
 void ScriptRunner::RunFrames(std::int64_t frames) {

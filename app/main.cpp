@@ -25,6 +25,9 @@ int main(int argc, char* argv[]) {
         case CommandLine::Outcome::Help:
             std::cout << CommandLine::Usage();
             return 0;
+        case CommandLine::Outcome::Version:
+            std::cout << CommandLine::Version();
+            return 0;
         case CommandLine::Outcome::Error:
             std::cerr << parsed.message << "\n";
             return 2;

@@ -20,13 +20,17 @@
 namespace Content {
 
 std::filesystem::path AssetRoot() {
-    // An installed game carries its content next to the executable.
+    // An installed game finds its content from where the executable is, so the tree can move:
+    // next to it (an unpacked folder), else in its prefix's data folder (bin/../share/...).
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const auto beside = executable.parent_path() / "content" / "assets";
-        if (std::filesystem::is_directory(beside, error)) {
-            return beside;
+        const std::filesystem::path folder = executable.parent_path();
+        for (const std::filesystem::path& content : {folder / "content", folder / SPIRAL_CONTENT_FROM_BINARY}) {
+            const std::filesystem::path assets = (content / "assets").lexically_normal();
+            if (std::filesystem::is_directory(assets, error)) {
+                return assets;
+            }
         }
     }
     return std::filesystem::path(SPIRAL_CONTENT_DIR) / "assets";

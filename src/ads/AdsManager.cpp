@@ -108,12 +108,23 @@ void AdsManager::OnOrvaneAdsSdkInitializedEvent() {
     Resubscribe(AdService::OnInterstitialClosed(), m_ClosedSubscription, [this] { OnInterstitialClosed(); });
     Resubscribe(AdService::OnAdLoaded(), m_AdsLoadedSubscription, [this] { OnAdsLoaded(); });
     m_RateUsTimer = 0.0f;
-    m_InterstitialTimer = -LiveParameters().m_StartInterstitialCooldown;
+    m_IsInterstitialTimerPending = true;
+    StartInterstitialTimerOnceTuned();
     AdService::LoadBanner();
 }
 
+void AdsManager::StartInterstitialTimerOnceTuned() {
+    const Data::RemoteVariables* remote = Data::RemoteVariables::Instance();
+    if (!m_IsInterstitialTimerPending || (remote != nullptr && !remote->m_IsReady)) {
+        return;
+    }
+    m_InterstitialTimer = -LiveParameters().m_StartInterstitialCooldown;
+    m_IsInterstitialTimerPending = false;
+}
+
 void AdsManager::LateUpdate() {
-    if (!IsPlaying()) {
+    StartInterstitialTimerOnceTuned();
+    if (m_IsInterstitialTimerPending || !IsPlaying()) {
         return;
     }
     const float dt = Platform::Time::DeltaTime();

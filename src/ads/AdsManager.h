@@ -22,8 +22,9 @@ namespace Korvel::Ads {
 //
 // The interstitial timer counts play time only: it moves while the game manager is Playing,
 // scaled by the game screen's time multiplier (0 while an offer pop-up waits for an answer).
-// It starts at -m_StartInterstitialCooldown once the service is up, so the first interstitial
-// waits for both cooldowns.
+// It starts at -m_StartInterstitialCooldown once the service is up and the remote texts are in
+// (a network may answer before they are read), so the first interstitial waits for both
+// cooldowns as tuned; until then neither timer moves.
 //
 // When an offer listens for "InterstitialReady" on the event bus (the interstitial reward
 // pop-up), an interstitial that comes due in play is not shown at once: the manager raises the
@@ -94,6 +95,8 @@ private:
     void OnInterstitialOpened();
     void OnInterstitialClosed();
     void OnAdsLoaded();
+    // The interstitial timer's start, once the service is up and the tuning is final.
+    void StartInterstitialTimerOnceTuned();
     // Due: past the cooldown with an interstitial ready, advertisements on.
     bool IsInterstitialDue() const;
     // Raises kInterstitialReadyEvent when an interstitial becomes due; while the timer stands
@@ -112,6 +115,7 @@ private:
     Subscription m_AdsLoadedSubscription;
     Data::Remote::Parameters m_DefaultParameters;
     bool m_WasInterstitialDue = false;
+    bool m_IsInterstitialTimerPending = false;  // the service is up, the remote texts are not yet in
 };
 
 }  // namespace Korvel::Ads

@@ -91,9 +91,27 @@ void Logger::Initialize() {
 }
 
 void Logger::AddLogToText(std::string_view log) {
-    if (Platform::Text* text = logText.Get()) {
-        text->m_Text.append("\n").append(log);
+    Platform::Text* text = logText.Get();
+    if (text == nullptr) {
+        return;
     }
+    std::string& shown = text->m_Text;
+    // Text that another writer put there (or took away) is kept as one entry of its own, so
+    // trimming never cuts into a line.
+    if (shown.size() != m_TextEntriesSize) {
+        m_TextEntrySizes.clear();
+        if (!shown.empty()) {
+            m_TextEntrySizes.push_back(shown.size());
+        }
+    }
+    const std::size_t before = shown.size();
+    shown.append("\n").append(log);
+    m_TextEntrySizes.push_back(shown.size() - before);
+    if (m_TextEntrySizes.size() > kMaxTextEntries) {
+        shown.erase(0, m_TextEntrySizes.front());
+        m_TextEntrySizes.pop_front();
+    }
+    m_TextEntriesSize = shown.size();
 }
 
 void Logger::AddWarningLogToText(std::string_view log) {

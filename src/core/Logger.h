@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +33,9 @@ public:
     // Starts hearing the engine log (for the exceptions it mirrors).
     void Initialize();
 
-    // The on-screen log only grows: a line break, then the line.
+    // A phone game runs for hours, so the on-screen log keeps only the last kMaxTextEntries
+    // entries (the console shows fewer): each is a line break, then the line.
+    static constexpr std::size_t kMaxTextEntries = 200;
     void AddLogToText(std::string_view log);
     void AddWarningLogToText(std::string_view log);
     void AddErrorLogToText(std::string_view log);
@@ -56,6 +60,8 @@ private:
 
     static inline Platform::Ref<Logger> instance;
 
+    std::deque<std::size_t> m_TextEntrySizes;  // bytes of each entry in logText, oldest first
+    std::size_t m_TextEntriesSize = 0;          // the text's size after the last entry
     Platform::LogStream* m_Stream = nullptr;
     std::optional<Platform::LogStream::ListenerId> m_Subscription;
 };

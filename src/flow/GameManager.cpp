@@ -124,7 +124,6 @@ Platform::Routine GameManager::DoInitialize() {
                                          std::string(kRemoteVariablesFile));
         co_return;
     }
-    RegisterLevels();
     while (Data::PlayerData::Instance() == nullptr) {
         co_await Platform::NextFrame();
     }
@@ -145,6 +144,8 @@ Platform::Routine GameManager::DoLoadRemote() {
     while (!m_IsRemoteReady()) {
         co_await Platform::NextFrame();
     }
+    // The level list is built from the remote order and loop start, before the first level.
+    RegisterLevels();
     ShowDebugConsole();
     // The frame rate is tuned remotely, so it is applied once the tuning is final.
     Platform::Application::SetTargetFrameRate(m_TargetFrameRate());

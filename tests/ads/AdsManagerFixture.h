@@ -31,6 +31,7 @@ protected:
         settings = &Add<Korvel::Ads::AdsSettings>();
         settings->m_AppKey = kAppKey;
         remote = &Add<Korvel::Data::RemoteVariables>();
+        remote->m_IsReady = true;  // as in play, where the remote texts are read before the ads start
         auto owned = std::make_unique<Platform::SimulatedAdNetwork>();
         network = owned.get();
         Platform::AdService::Install(std::move(owned));

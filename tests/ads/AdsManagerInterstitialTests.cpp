@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ads/AdsManagerFixture.h"
 #include "platform/services/AdService.h"
+#include "platform/services/InMemoryRemoteConfigStore.h"
+#include "platform/services/RemoteConfigService.h"
 #include "ui/GameScreen.h"
 
 namespace AdsTests {
@@ -160,6 +163,28 @@ TEST_F(AdsManagerTest, TheCooldownsGoThroughToTheLiveTuning) {
     Play();
     Frames(29);  // 7.25 s: past -2 + 5
     EXPECT_TRUE(ads->m_AdBreak->IsActiveSelf());
+}
+
+// The network may report ready before the remote texts are read: the timer starts from the
+// remote value, not from the one the asset held when the service came up.
+TEST_F(AdsManagerTest, TheInterstitialTimerStartsFromTheRemoteValueReadAfterTheServiceIsUp) {
+    auto store = std::make_unique<Platform::InMemoryRemoteConfigStore>();
+    store->Set("Parameters", R"({"m_StartInterstitialCooldown":0,"m_CoinLevels":[{"m_CoinAmount":1},{"m_CoinAmount":1},
+        {"m_CoinAmount":1},{"m_CoinAmount":1},{"m_CoinAmount":1},{"m_CoinAmount":1},{"m_CoinAmount":1},
+        {"m_CoinAmount":1},{"m_CoinAmount":1},{"m_CoinAmount":1}],"m_MapCostValues":[0]})");
+    Platform::RemoteConfigService::Install(std::move(store));
+    remote->m_OutPuts = {{"Parameters", ""}, {"Incremental", ""}, {"LevelOrder", ""}};
+    remote->m_Parameters.m_StartInterstitialCooldown = 60.0f;
+    remote->m_IsReady = false;
+    Begin();
+    Play();
+    Frames(4);
+    EXPECT_EQ(ads->m_InterstitialTimer, 0.0f) << "no timer runs before the tuning is final";
+
+    remote->Initialize();
+    Frames(4);
+    EXPECT_EQ(ads->m_InterstitialTimer, 1.0f) << "started at -0, as the remote text says, and counted a second";
+    Platform::RemoteConfigService::Install(nullptr);
 }
 
 // The service's lists outlive the scene: a manager that is gone must leave nothing on them.

@@ -89,6 +89,31 @@ TEST(CommandLineTests, HelpWinsOverTheOptionsAfterIt) {
               CommandLine::Outcome::Help);
 }
 
+TEST(CommandLineTests, TheShortHelpAndTheVersionAnswerAtOnce) {
+    struct Case {
+        Args args;
+        CommandLine::Outcome outcome;
+    };
+    const Case cases[] = {
+        {{"-h"}, CommandLine::Outcome::Help},
+        {{"--headless", "-h", "--bogus"}, CommandLine::Outcome::Help},
+        {{"--version"}, CommandLine::Outcome::Version},
+        {{"--frames", "3", "--version", "--frames"}, CommandLine::Outcome::Version},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CommandLine::Parse(c.args).outcome, c.outcome) << c.args.front();
+    }
+    EXPECT_TRUE(CommandLine::Version().starts_with("spiralmint ")) << CommandLine::Version();
+    EXPECT_TRUE(CommandLine::Version().ends_with("\n"));
+}
+
+TEST(CommandLineTests, StrictGoesWithAScript) {
+    const CommandLine::Result result = CommandLine::Parse(Args{"--script", "play.txt", "--strict"});
+    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
+    EXPECT_TRUE(result.options.strict);
+    EXPECT_FALSE(CommandLine::Parse(Args{"--script", "play.txt"}).options.strict);
+}
+
 TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
     struct Case {
         Args args;
@@ -97,7 +122,9 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
     const std::vector<Case> cases{
         {{"--bogus"}, "unknown option '--bogus'; see --help"},
         {{"seconds"}, "unknown option 'seconds'"},
-        {{"-h"}, "unknown option '-h'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--strict"}, "--strict is about a script's clicks; give it with --script FILE"},
+        {{"--autoplay", "--strict"}, "give it with --script FILE"},
         {{"--frames=10"}, "write the value after a space: --frames 10"},
         {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be used together"},
         {{"--script", "play.txt", "--offscreen"}, "--script runs headless; leave out --offscreen"},
@@ -159,7 +186,8 @@ TEST(CommandLineTests, UsageListsEveryOptionOnItsOwnLine) {
     const std::string usage = CommandLine::Usage();
     for (std::string_view option :
          {"--headless", "--offscreen", "--data-dir DIR", "--remote-config FILE", "--seconds S",
-          "--frames N", "--fps F", "--seed N", "--script FILE", "--screenshot FILE", "--help"}) {
+          "--frames N", "--fps F", "--seed N", "--script FILE", "--strict", "--screenshot FILE", "--version",
+          "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }
 }

@@ -68,6 +68,21 @@ TEST(ScriptTests, AMalformedLineIsRefusedWithItsNumber) {
         {"swipe -inf", "does not fit"},
         {"swipe 1e39", "does not fit"},  // beyond a float: refused, not made infinite
         {"\x01\x02", "unknown command '?" "?'"},
+        {"expect", "write expect QUANTITY OP NUMBER"},
+        {"expect money", "does not fit"},
+        {"expect money >= ", "does not fit"},
+        {"expect money >> 3", "does not fit"},
+        {"expect money = 3", "does not fit"},
+        {"expect coins > 3", "does not fit"},
+        {"expect money > lots", "does not fit"},
+        {"expect money > nan", "does not fit"},
+        {"expect money > 1e999", "does not fit"},
+        {"expect money >= 1 2", "does not fit"},
+        {"expect button AddCoin visible", "write expect QUANTITY OP NUMBER"},
+        {"expect button AddCoin", "does not fit"},
+        {"expect state", "does not fit"},
+        {"expect state Playing now", "does not fit"},
+        {"strict now", "write strict"},
     };
     for (const Case& c : cases) {
         const Script::Result parsed = Script::Parse(c.text, "play.txt");
@@ -110,6 +125,29 @@ TEST(ScriptTests, ReadsTapsAndSwipesEitherWay) {
     EXPECT_EQ(commands[1].line, 2);
     EXPECT_FLOAT_EQ(commands[2].pixels, -12.5f);
     EXPECT_FLOAT_EQ(commands[3].pixels, 0.0f);
+}
+
+TEST(ScriptTests, ReadsExpectationsAndTheStrictLine) {
+    const Script::Result parsed = Script::Parse(
+        "expect money >= 100\n"
+        "expect  riding\t<  2.5\n"
+        "expect button AddCoin shown\n"
+        "expect button Merge hidden\n"
+        "expect state Playing\n"
+        "strict\n",
+        "play.txt");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& commands = parsed.script->Commands();
+    ASSERT_EQ(commands.size(), 6u);
+    const char* const texts[] = {"money >= 100", "riding < 2.5", "button AddCoin shown", "button Merge hidden",
+                                 "state Playing"};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        EXPECT_EQ(commands[i].kind, Kind::Expect);
+        ASSERT_TRUE(commands[i].expectation);
+        EXPECT_EQ(commands[i].expectation->Text(), texts[i]);
+    }
+    EXPECT_EQ(commands[5].kind, Kind::Strict);
+    EXPECT_EQ(commands[5].line, 6);
 }
 
 TEST(ScriptTests, AMissingFileIsAnError) {

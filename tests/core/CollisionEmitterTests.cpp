@@ -71,7 +71,8 @@ TEST_P(CollisionEmitterKindTest, EachContactReachesOnlyItsOwnList) {
 
 INSTANTIATE_TEST_SUITE_P(SevenKinds, CollisionEmitterKindTest,
                          ::testing::Values("CollisionEnter", "TriggerEnter", "TriggerEnter2D", "CollisionExit",
-                                           "TriggerExit", "CollisionStay", "TriggerStay"));
+                                           "TriggerExit", "CollisionStay", "TriggerStay"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(CollisionEmitterTest, CallbacksRunInSubscriptionOrder) {
     std::vector<int> order;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Utilities.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ TEST_P(ListNavigationTest, StepsFromTheFirstOccurrenceWithoutWrapping) {
 INSTANTIATE_TEST_SUITE_P(Table, ListNavigationTest,
                          ::testing::Values(NavigationCase{"a", "b", std::nullopt}, NavigationCase{"b", "a", "a"},
                                            NavigationCase{"c", std::nullopt, "a"},
-                                           NavigationCase{"z", std::nullopt, std::nullopt}));
+                                           NavigationCase{"z", std::nullopt, std::nullopt}),
+                         [](const testing::TestParamInfo<NavigationCase>& info) { return TestSupport::ParamName(info.param.item, info.index); });
 
 TEST(ListNavigationEmptyTest, AnEmptyListHasNoNeighbours) {
     const std::vector<int> empty;

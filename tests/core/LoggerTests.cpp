@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -11,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ TEST_F(LoggerTest, LogWritesTheTaggedLineToTheEngineLogAndTheScreen) {
     EXPECT_EQ(text.m_Text, "\n[PlayerData] saved");
 }
 
-TEST_F(LoggerTest, TheOnScreenLogOnlyGrows) {
+TEST_F(LoggerTest, TheOnScreenLogAddsEachLineAfterALineBreak) {
     Logger::Log("A", "one");
     Logger::LogWarning("B", "two");
     Logger::LogError("C", "three");
@@ -47,6 +50,40 @@ TEST_F(LoggerTest, TheOnScreenLogOnlyGrows) {
     EXPECT_EQ(log.Count(LogType::Info), 1);
     EXPECT_EQ(log.Count(LogType::Warning), 1);
     EXPECT_EQ(log.Count(LogType::Error), 1);
+}
+
+// Hours of play must not grow the on-screen log without end: it keeps the newest entries whole,
+// a coloured exception with its trace as much as a one-line entry.
+TEST_F(LoggerTest, TheOnScreenLogKeepsABoundedTailOfWholeEntries) {
+    logger.enableTextColor = true;
+    logger.errorColor = kRed;
+    Platform::Log::Exception("first failure", "at Frame\n");
+    for (std::size_t line = 1; line <= Logger::kMaxTextEntries; ++line) {
+        Logger::Log("Tick", std::to_string(line));
+    }
+
+    EXPECT_EQ(text.m_Text.find("first failure"), std::string::npos) << "the oldest entry has gone";
+    EXPECT_EQ(text.m_Text.find("</color>"), std::string::npos) << "and none of it is left behind";
+    EXPECT_TRUE(text.m_Text.starts_with("\n[Tick] 1\n[Tick] 2\n"));
+    EXPECT_TRUE(text.m_Text.ends_with("\n[Tick] " + std::to_string(Logger::kMaxTextEntries)));
+
+    for (int more = 0; more < 1000; ++more) {
+        Logger::Log("Tick", "again");
+    }
+    EXPECT_EQ(std::count(text.m_Text.begin(), text.m_Text.end(), '\n'), static_cast<std::ptrdiff_t>(Logger::kMaxTextEntries));
+}
+
+// A console that clears the text starts the tail afresh; what another writer left is one entry.
+TEST_F(LoggerTest, TextWrittenByAnotherHandIsTrimmedAsOneEntry) {
+    Logger::Log("Old", "line");
+    text.m_Text = "cleared";
+    for (std::size_t line = 1; line < Logger::kMaxTextEntries; ++line) {
+        Logger::Log("Tick", std::to_string(line));
+    }
+    EXPECT_TRUE(text.m_Text.starts_with("cleared\n[Tick] 1"));
+
+    Logger::Log("Tick", "last");
+    EXPECT_TRUE(text.m_Text.starts_with("\n[Tick] 1\n")) << text.m_Text.substr(0, 40);
 }
 
 TEST_F(LoggerTest, WarningsAndErrorsAreColouredWhenEnabled) {
@@ -128,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{{2.5f / 255.0f, 3.5f / 255.0f, 0.5f, 1.0f}, "020480FF"},
                       ColorCase{{0.25f, 0.75f, 0.1f, 0.0f}, "40BF1A00"},
                       // out of range is clamped
-                      ColorCase{{1.5f, -0.2f, 2.0f, -1.0f}, "FF00FF00"}));
+                      ColorCase{{1.5f, -0.2f, 2.0f, -1.0f}, "FF00FF00"}),
+                         [](const testing::TestParamInfo<ColorCase>& info) { return TestSupport::ParamName(info.param.hex, info.index); });
 
 // A logger that is found through Instance before its own creation hook runs (a line logged
 // while its scene is being built) registers and subscribes once, without the duplicate warning.

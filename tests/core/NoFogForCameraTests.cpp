@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/NoFogForCamera.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -34,6 +36,10 @@ TEST_P(NoFogForCameraTest, TheCameraRendersWithItsOwnFogAndTheGlobalSettingRetur
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoFogForCameraTest,
                          ::testing::Values(FogCase{true, false}, FogCase{true, true}, FogCase{false, true},
-                                           FogCase{false, false}));
+                                           FogCase{false, false}),
+                         [](const testing::TestParamInfo<FogCase>& info) {
+                             return std::string(info.param.globalFog ? "GlobalFog" : "NoGlobalFog") +
+                                    (info.param.allowFog ? "Allowed" : "NotAllowed");
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Utilities.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrettyCase{std::numeric_limits<std::int64_t>::max(), "9223.4Q"},
         // Negative amounts get no suffix.
         PrettyCase{-1, "-1"}, PrettyCase{-1500, "-1500"},
-        PrettyCase{std::numeric_limits<std::int64_t>::min(), "-9223372000000000000"}));
+        PrettyCase{std::numeric_limits<std::int64_t>::min(), "-9223372000000000000"}),
+                         [](const testing::TestParamInfo<PrettyCase>& info) { return TestSupport::ParamName(info.param.text, info.index); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/LocalVariables.h"
 #include "core/UISettings.h"
 #include "support/EngineFixture.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProductionCase{R"({})", ProductionType::SoftLaunch, false},
                       ProductionCase{R"({"m_ProductionType": "launch"})", ProductionType::SoftLaunch, true},
                       ProductionCase{R"({"m_ProductionType": 2})", ProductionType::SoftLaunch, true},
-                      ProductionCase{R"([1, 2])", ProductionType::SoftLaunch, false}));
+                      ProductionCase{R"([1, 2])", ProductionType::SoftLaunch, false}),
+                         [](const testing::TestParamInfo<ProductionCase>& info) { return TestSupport::ParamName(info.param.data, info.index); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/Utilities.h"
 #include "support/EngineFixture.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Table, EulerAngleClampTest,
                                            AngleCase{45.0f, 30.0f}, AngleCase{0.0f, 0.0f},
                                            AngleCase{180.0f, 30.0f}, AngleCase{180.5f, 330.0f},
                                            // the bounds are -1 and 361, not 0 and 360
-                                           AngleCase{-5.0f, -1.0f}, AngleCase{365.0f, 361.0f}));
+                                           AngleCase{-5.0f, -1.0f}, AngleCase{365.0f, 361.0f}),
+                         [](const ::testing::TestParamInfo<AngleCase>& info) { return TestSupport::ParamName(info.param.angle, info.index); });
 
 TEST(EulerAngleClampTest, EachComponentHasItsOwnBounds) {
     const glm::vec3 clamped =

@@ -90,11 +90,19 @@ protected:
 };
 
 // Beside the bad member each text carries one good one, which must survive (the other records
-// have a single member, so theirs is one the record does not know and ignores).
-std::string TextWith(const BadMember& bad) {
-    std::string text = std::string_view(bad.key) == "Parameters" ? R"({"m_InterstitialCooldown":45)" : R"({"m_Unused":1)";
-    text.append(",\"").append(bad.member).append("\":").append(bad.value).append("}");
-    return text;
+// have a single member, so theirs is one the record does not know and ignores). A Parameters
+// text also carries the tables a new record lacks, so that only the bad member falls back.
+std::string TextWith(const BadMember& bad, const nlohmann::json& authored) {
+    nlohmann::json text = nlohmann::json::object();
+    if (std::string_view(bad.key) == "Parameters") {
+        text = {{"m_InterstitialCooldown", 45},
+                {"m_CoinLevels", authored["m_CoinLevels"]},
+                {"m_MapCostValues", authored["m_MapCostValues"]}};
+    } else {
+        text["m_Unused"] = 1;
+    }
+    text[bad.member] = nlohmann::json::parse(bad.value);
+    return text.dump();
 }
 
 }  // namespace
@@ -102,7 +110,7 @@ std::string TextWith(const BadMember& bad) {
 TEST_P(RemoteMemberFallbackTest, ABadMemberTakesTheFallbackValueAlone) {
     const BadMember& bad = GetParam();
     const nlohmann::json authored = Record(bad.key)[bad.member];
-    remote->Set(bad.key, TextWith(bad));
+    remote->Set(bad.key, TextWith(bad, Record(bad.key)));
 
     variables->Initialize();
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "data/RemoteVariablesFixture.h"
 
 using DataTests::RemoteVariablesTest;
@@ -21,24 +24,74 @@ TEST_F(RemoteVariablesTest, AnEmptyStoreLeavesTheAuthoredRecords) {
     EXPECT_EQ(log.Count(LogType::Warning), 0);
 }
 
-TEST_F(RemoteVariablesTest, MembersMissingFromATextTakeTheNewRecordDefaults) {
+TEST_F(RemoteVariablesTest, MembersMissingFromATextTakeTheNewRecordDefaultsWhereThoseArePlayable) {
+    const auto authored = Members(variables->m_Parameters);
     remote->Set("Parameters", R"({"m_InterstitialCooldown":45})");
 
     variables->Initialize();
 
     const auto& parameters = variables->m_Parameters;
     EXPECT_EQ(parameters.m_InterstitialCooldown, 45.0f);
-    EXPECT_EQ(parameters.m_MapMultiply, 5.0f);
-    EXPECT_TRUE(parameters.m_CoinLevels.empty());
+    EXPECT_EQ(parameters.m_MapMultiply, 5.0f) << "a new record's value, not the asset's 4";
     EXPECT_EQ(parameters.m_TargetFrame, 60);
-    EXPECT_EQ(Members(parameters).dump(), [] {
+    EXPECT_EQ(Members(parameters).dump(), [&] {
         Korvel::Data::Remote::Parameters expected;
         expected.m_InterstitialCooldown = 45.0f;
-        return Members(expected).dump();
+        nlohmann::json members = Members(expected);
+        members["m_CoinLevels"] = authored["m_CoinLevels"];
+        members["m_MapCostValues"] = authored["m_MapCostValues"];
+        return members.dump();
     }());
     EXPECT_EQ(variables->m_OutPuts[0].m_OutPut, R"({"m_InterstitialCooldown":45})");
-    EXPECT_EQ(log.Count(LogType::Warning), 0) << "a short text is no fault";
 }
+
+namespace {
+
+// A text that leaves out what a new record cannot play with: the table comes from the fallback.
+struct MissingTable {
+    const char* key;
+    const char* text;
+    const char* member;
+};
+void PrintTo(const MissingTable& missing, std::ostream* out) { *out << missing.key << "." << missing.member; }
+
+const MissingTable kMissingTables[] = {
+    // The debug tip: a text that only turns debug mode on still pays for coins and sells maps.
+    {"Parameters", R"({"m_IsDebug":true})", "m_CoinLevels"},
+    {"Parameters", R"({"m_IsDebug":true})", "m_MapCostValues"},
+    {"Incremental", R"({})", "m_List"},
+    {"LevelOrder", R"({"m_Unused":1})", "m_LevelList"},
+};
+
+class RemoteMissingTableTest : public RemoteVariablesTest, public ::testing::WithParamInterface<MissingTable> {
+protected:
+    nlohmann::json Record(std::string_view key) const {
+        if (key == "Parameters") {
+            return Members(variables->m_Parameters);
+        }
+        return key == "Incremental" ? Members(variables->m_IncrementalData) : Members(variables->m_LevelOrderData);
+    }
+};
+
+}  // namespace
+
+TEST_P(RemoteMissingTableTest, AMissingTableTakesTheFallbackValueWithAWarning) {
+    const MissingTable& missing = GetParam();
+    const nlohmann::json authored = Record(missing.key)[missing.member];
+    ASSERT_FALSE(authored.empty());
+    remote->Set(missing.key, missing.text);
+
+    variables->Initialize();
+
+    EXPECT_EQ(Record(missing.key)[missing.member], authored);
+    EXPECT_EQ(log.CountOf(std::string("'") + missing.key + "': " + missing.member + " is missing"), 1)
+        << "the warning names the member";
+    EXPECT_TRUE(variables->m_IsReady);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, RemoteMissingTableTest, ::testing::ValuesIn(kMissingTables), [](const auto& info) {
+    return std::string(info.param.key) + "_" + std::string(info.param.member).substr(2);
+});
 
 TEST_F(RemoteVariablesTest, ASecondInitializeFallsBackOnTheCurrentRecords) {
     remote->Set("Parameters", R"({"m_InterstitialCooldown":45})");

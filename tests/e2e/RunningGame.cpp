@@ -67,6 +67,8 @@ GameRun RunningGame::Kill() {
     return Wait();
 }
 
+void RunningGame::Signal(int signal) const { ::kill(m_Pid, signal); }
+
 GameRun RunningGame::Reaped(std::optional<int> status) {
     m_Reaped = true;
     GameRun run;

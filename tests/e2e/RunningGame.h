@@ -23,6 +23,9 @@ public:
     std::optional<GameRun> WaitFor(std::chrono::milliseconds timeout);
     // SIGKILL: the game gets no chance to finish a save or to clean up.
     GameRun Kill();
+    // Sends `signal` (SIGINT, SIGTERM...) and returns at once; Wait reaps the game.
+    void Signal(int signal) const;
+    pid_t Pid() const { return m_Pid; }
 
 private:
     // No status when the child could not be waited for; the run then keeps its unknown exit code.

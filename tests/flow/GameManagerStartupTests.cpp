@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FlowFixture.h"
 #include "data/SaveRecordCheck.h"
+#include "platform/services/InMemoryRemoteConfigStore.h"
+#include "platform/services/RemoteConfigService.h"
+#include "support/ParamName.h"
 
 namespace FlowTests {
 namespace {
@@ -34,6 +39,25 @@ TEST_F(StartupTest, AnAlreadyLoadedUiSceneIsNotLoadedAgainAndTheStartUpGoesOnAft
     // Frame 1 up to the UI scene, frame 2 finds it loaded and waits one frame, frame 3 sets up.
     EXPECT_EQ(Find("LevelClearStart")->frame, startFrame + 3);
     EXPECT_EQ(BuildsOf("UIScene"), 1);
+}
+
+// The level list is built after the remote texts are read: a remote order and loop start take
+// effect in this run, before the first level loads.
+TEST_F(StartupTest, ARemoteLevelOrderAndLoopStartTakeEffectBeforeTheFirstLevel) {
+    auto store = std::make_unique<Platform::InMemoryRemoteConfigStore>();
+    store->Set("LevelOrder", R"({"m_LevelList":["Level3","Level1","Level2"]})");
+    store->Set("Parameters", R"({"m_StartLoopLevel":3})");
+    Platform::RemoteConfigService::Install(std::move(store));
+    AddStandardChain();
+    StartGame();
+
+    ASSERT_TRUE(StepUntilEvent("PlayStart"));
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Main", "UIScene", "Level3"}));
+    const GameManager& manager = Manager();
+    EXPECT_EQ(manager.GetLevel(0), "Level3");
+    EXPECT_EQ(manager.GetLevel(2), "Level2");
+    EXPECT_EQ(manager.GetLevel(3), "Level2") << "the remote loop start: the authored one (2) would go back to Level1";
+    Platform::RemoteConfigService::Install(nullptr);
 }
 
 TEST_F(StartupTest, TheStartUpResetsTheTapToPlayAndFinishStates) {
@@ -75,7 +99,13 @@ TEST_P(DebugStartTest, TheStartLevelReplacesTheSavedLevelOnlyInDebugMode) {
 INSTANTIATE_TEST_SUITE_P(SavedIndexSeven, DebugStartTest,
                          testing::Values(DebugStartCase{true, 3, 2}, DebugStartCase{false, 3, 7},
                                          DebugStartCase{true, 2147483647, Korvel::Data::SaveRecordCheck::kMostLevelIndex},
-                                         DebugStartCase{true, -5, 0}));
+                                         DebugStartCase{true, -5, 0}),
+                         [](const testing::TestParamInfo<DebugStartCase>& info) {
+                             const std::int32_t level = info.param.startLevel;
+                             return TestSupport::ParamName(std::string(info.param.debug ? "Debug" : "NoDebug") + "StartLevel" +
+                                                               (level < 0 ? "Minus" : "") + std::to_string(std::abs(level)),
+                                                           info.index);
+                         });
 
 class DebugConsoleTest : public FlowTest, public testing::WithParamInterface<bool> {};
 
@@ -94,7 +124,8 @@ TEST_P(DebugConsoleTest, TheDebugConsoleShowsOnlyInDebugModeAndTheRemoteFrameRat
     EXPECT_EQ(Platform::Application::TargetFrameRate(), 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(DebugOnAndOff, DebugConsoleTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(DebugOnAndOff, DebugConsoleTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "Debug" : "NoDebug"); });
 
 TEST_F(StartupTest, TheEconomyIsInitialisedOnTheLoadedSaveBeforeTheLoopBegins) {
     AddStandardChain();
@@ -166,7 +197,8 @@ TEST_P(StateDatabaseFaultTest, AnEmptyOrMissingStateDatabaseIsReportedAndTheLoop
     EXPECT_TRUE(log.Contains("content/assets/Programming/Assets/LevelLoop/LevelLoopStateDB.json"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EmptyAndMissing, StateDatabaseFaultTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(EmptyAndMissing, StateDatabaseFaultTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "EmptyDatabase" : "NoDatabase"); });
 
 }  // namespace
 }  // namespace FlowTests

@@ -138,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(GameStates, FinishBranchTest,
                                          FinishCase{GameState::Failed, "LevelFail"},
                                          FinishCase{GameState::Playing, "LevelFail"},
                                          FinishCase{GameState::RestartLevel, "LevelFail"},
-                                         FinishCase{GameState::NextLevel, "LevelFail"}));
+                                         FinishCase{GameState::NextLevel, "LevelFail"}),
+                         [](const testing::TestParamInfo<FinishCase>& info) {
+                             return std::string(Korvel::Managers::GameManager::ToString(info.param.afterFinishing));
+                         });
 
 }  // namespace
 }  // namespace FlowTests

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "FlowFixture.h"
+#include "support/ParamName.h"
 
 namespace FlowTests {
 namespace {
@@ -88,7 +91,17 @@ TEST_P(StateDelayTest, DelaysAreSecondsOfGameTimeBeforeTheStartAndBeforeTheEnd) 
 INSTANTIATE_TEST_SUITE_P(AtSixtyFps, StateDelayTest,
                          testing::Values(DelayCase{0.0f, 0.0f, 0, 0}, DelayCase{-1.0f, -1.0f, 0, 0},
                                          DelayCase{0.5f, 0.0f, 30, 0}, DelayCase{0.0f, 0.25f, 0, 15},
-                                         DelayCase{1.0f, 2.0f, 60, 120}));
+                                         DelayCase{1.0f, 2.0f, 60, 120}),
+                         [](const testing::TestParamInfo<DelayCase>& info) {
+                             // Delays in milliseconds, so that a negative one reads apart from none.
+                             const auto ms = [](float seconds) {
+                                 const long value = std::lround(seconds * 1000.0f);
+                                 return (value < 0 ? "Minus" : "") + std::to_string(std::labs(value)) + "ms";
+                             };
+                             return TestSupport::ParamName("StartDelay" + ms(info.param.startDelay) + " EndDelay" +
+                                                               ms(info.param.endDelay),
+                                                           info.index);
+                         });
 
 TEST_F(LevelLoopTest, AStateWithoutAnActionReportsItLastsOneFrameAndTheLoopGoesOn) {
     Korvel::LevelLoop::ActionWaitPlayerAct& hold = AddAsset<Korvel::LevelLoop::ActionWaitPlayerAct>("Hold");

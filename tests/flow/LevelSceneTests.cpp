@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FlowFixture.h"
+#include "support/ParamName.h"
 
 namespace FlowTests {
 namespace {
@@ -119,7 +120,10 @@ TEST_P(LeftoverSceneTest, AnyOtherLevelSceneIsUnloadedAndTheCurrentLevelLoaded) 
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, LeftoverSceneTest,
                          testing::Values(LeftoverCase{true, "Level3"}, LeftoverCase{false, "Level3"},
-                                         LeftoverCase{false, "TestLevelScene"}, LeftoverCase{false, "Level1"}));
+                                         LeftoverCase{false, "TestLevelScene"}, LeftoverCase{false, "Level1"}),
+                         [](const testing::TestParamInfo<LeftoverCase>& info) {
+                             return TestSupport::ParamName(std::string(info.param.debug ? "Debug " : "") + info.param.leftover, info.index);
+                         });
 
 TEST_F(LevelSceneTest, WithAnEmptyLevelOrderTheLoopPlaysOnWithoutALevelScene) {
     remote->m_LevelOrderData.m_LevelList.clear();

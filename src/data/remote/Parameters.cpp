@@ -25,6 +25,10 @@ void Parameters::Check(RemoteRecordCheck& check) const {
             break;
         }
     }
+    // Without prices no map beyond the first can ever be unlocked.
+    if (m_MapCostValues.empty()) {
+        check.Fail("m_MapCostValues", "holds no map prices; entry k is the price of map k");
+    }
     for (std::size_t map = 0; map < m_MapCostValues.size(); ++map) {
         if (!(m_MapCostValues[map] >= 0.0f) || !std::isfinite(m_MapCostValues[map])) {
             check.Fail("m_MapCostValues", "gives map " + std::to_string(map) + " a price that is negative or not a finite number");

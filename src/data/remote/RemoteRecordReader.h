@@ -12,7 +12,8 @@ namespace Korvel::Data::Remote {
 
 // Turns the text the remote-configuration store holds for one key into a record. The text is
 // outside input and never trusted:
-// - members it lacks take the new-record defaults, members it has that the record lacks are ignored;
+// - members it lacks take the new-record defaults where the game can play with them, and the
+//   fallback text's values where it cannot; members it has that the record lacks are ignored;
 // - a text that does not parse, or is not an object, is dropped whole for the fallback text
 //   (the current record's own text);
 // - a member of the wrong type, or whose value the record's Check refuses, takes the fallback
@@ -47,11 +48,17 @@ public:
             Restore(member, fallback, patch);
         }
         for (const RemoteRecordCheck::Problem& problem : check.Problems()) {
-            // A missing member keeps its default, as it should; one of the wrong type is restored already.
-            if (source.contains(problem.member) && !report.Failed(problem.member)) {
-                Warn(problem.member + " " + problem.reason + "; keeping the current value");
-                Restore(problem.member, fallback, patch);
+            // One of the wrong type is restored already.
+            if (report.Failed(problem.member)) {
+                continue;
             }
+            // A short text is no fault, but a member it leaves out keeps a new record's value only
+            // where the game can play with it: an empty coin table or price list cannot be.
+            const std::string what = source.contains(problem.member)
+                                         ? problem.member + " " + problem.reason
+                                         : problem.member + " is missing, and a new record's " + problem.reason;
+            Warn(what + "; keeping the current value");
+            Restore(problem.member, fallback, patch);
         }
         Platform::Json::Read(patch, record);
         return record;

@@ -9,6 +9,7 @@
 
 #include "JsonTestRecords.h"
 #include "platform/json/Json.h"
+#include "support/ParamName.h"
 
 namespace Platform {
 namespace {
@@ -193,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mismatch{R"({"m_Text":["a very long value that is cut short in the message"]})",
                  "m_Text: expected a string, found an array", "m_Text"},
         Mismatch{R"({"m_Int":"a very long text value that is cut short in the message"})",
-                 R"(m_Int: expected a 32-bit integer, found "a very long text value that is cut shor...)", "m_Int"}));
+                 R"(m_Int: expected a 32-bit integer, found "a very long text value that is cut shor...)", "m_Int"}),
+                         [](const testing::TestParamInfo<Mismatch>& info) { return TestSupport::ParamName(info.param.failedMember, info.index); });
 
 TEST(JsonReader, ANestedMismatchKeepsOnlyThatMember) {
     Everything record = Filled();

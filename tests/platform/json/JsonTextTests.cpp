@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/json/JsonText.h"
+#include "support/ParamName.h"
 
 namespace Platform {
 namespace {
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadText{R"({"a":1} x)", "JSON syntax error at byte 9: "},
                     BadText{R"({"a":1e400})", "JSON syntax error at byte 10: number overflow"},
                     BadText{"{\"a\":\"\xff\n\"}", "JSON syntax error at byte 7: "},
-                    BadText{R"({"a":NaN})", "JSON syntax error at byte 6: "}));
+                    BadText{R"({"a":NaN})", "JSON syntax error at byte 6: "}),
+                         [](const testing::TestParamInfo<BadText>& info) { return TestSupport::ParamName(info.param.errorStart, info.index); });
 
 }  // namespace
 }  // namespace Platform

@@ -8,6 +8,7 @@
 
 #include "JsonTestRecords.h"
 #include "platform/json/Json.h"
+#include "support/ParamName.h"
 
 namespace Platform {
 namespace {
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsonWriterFloat,
                                          FloatCase{0.1f, "0.1"}, FloatCase{-2.75f, "-2.75"},
                                          FloatCase{1e20f, "1e+20"}, FloatCase{1.5e-7f, "1.5e-07"},
                                          FloatCase{16777216.0f, "16777216.0"},
-                                         FloatCase{3.4028235e38f, "3.4028235e+38"}));
+                                         FloatCase{3.4028235e38f, "3.4028235e+38"}),
+                         [](const testing::TestParamInfo<FloatCase>& info) { return TestSupport::ParamName(info.param.text, info.index); });
 
 TEST(JsonWriter, WritesDoublesWithDoublePrecision) {
     EXPECT_EQ(Text(0.1), "0.1");
@@ -108,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NonFiniteCase{std::numeric_limits<double>::infinity(), "3.4028235e+38", "1.7976931348623157e+308"},
                     NonFiniteCase{-std::numeric_limits<double>::infinity(), "-3.4028235e+38",
                                   "-1.7976931348623157e+308"},
-                    NonFiniteCase{std::numeric_limits<double>::quiet_NaN(), "0.0", "0.0"}));
+                    NonFiniteCase{std::numeric_limits<double>::quiet_NaN(), "0.0", "0.0"}),
+                         [](const testing::TestParamInfo<NonFiniteCase>& info) { return TestSupport::ParamName(info.param.value, info.index); });
 
 struct StringCase {
     std::string value;
@@ -133,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // slash, a surrogate) becomes U+FFFD so the text stays readable JSON.
                     StringCase{"a\x80z", "\"a\xEF\xBF\xBDz\""}, StringCase{"\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
                     StringCase{"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
-                    StringCase{"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""}));
+                    StringCase{"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""}),
+                         [](const testing::TestParamInfo<StringCase>& info) { return TestSupport::ParamName(info.param.value, info.index); });
 
 TEST(JsonWriter, EveryWrittenStringParsesBackToItsValidText) {
     std::string bytes;

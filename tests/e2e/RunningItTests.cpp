@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "e2e/RunningGame.h"
+#include "e2e/ScriptedGameTest.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+class RunningItTests : public ScriptedGameTest {};
+
+TEST_F(RunningItTests, VersionAndTheShortHelpPrintAndExitAtOnce) {
+    const GameRun version = m_Game.Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_THAT(version.out, StartsWith("spiralmint "));
+    const GameRun help = m_Game.Run({"-h"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.out, HasSubstr("--version"));
+    EXPECT_THAT(help.out, HasSubstr("--strict"));
+}
+
+// The summary is what a balancing run asks for: it alone is on standard output.
+TEST_F(RunningItTests, AutoplayPrintsOnlyItsSummaryOnStandardOutput) {
+    const GameRun run = m_Game.Run({"--autoplay", "--seconds", "20", "--data-dir", DataDir().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, StartsWith("autoplay summary after 20 s"));
+    EXPECT_THAT(run.out, Not(HasSubstr("Player Data Saved")));
+    EXPECT_THAT(run.err, HasSubstr("Player Data Saved")) << "the log is still there, on standard error";
+}
+
+// An endless balancing run stopped by Ctrl-C or SIGTERM saves, reports what it has and leaves no
+// folder behind.
+TEST_F(RunningItTests, ASignalEndsAnEndlessAutoplayWithItsSummaryAndNoFolderLeft) {
+    for (const auto& [signal, name] : {std::pair{SIGINT, "SIGINT"}, std::pair{SIGTERM, "SIGTERM"}}) {
+        RunningGame game = m_Game.Start({"--autoplay"});
+        const std::filesystem::path root =
+            std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+        const std::filesystem::path scratch = root / ("spiralmint-autoplay-" + std::to_string(game.Pid()));
+        // Once the bot's game has saved, it is playing.
+        for (int tries = 0; tries < 600 && !std::filesystem::exists(scratch / "data.json"); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(std::filesystem::exists(scratch / "data.json")) << name;
+
+        game.Signal(signal);
+        const GameRun run = game.Wait();
+
+        EXPECT_EQ(run.exitCode, 128 + signal) << name << "\n" << run.err;
+        EXPECT_THAT(run.out, StartsWith(std::string("autoplay stopped by ") + name + "\nautoplay summary after "));
+        EXPECT_FALSE(std::filesystem::exists(scratch)) << scratch;
+    }
+}
+
+// A script that checks the game fails where the game is not as it expects.
+TEST_F(RunningItTests, AnExpectationThatDoesNotHoldFailsTheRunWithItsLine) {
+    const GameRun run = Play("wait 1\nexpect state Playing\nexpect button AddCoin shown\nexpect money >= 1000000\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("script line 4: expect money >= 1000000: money is "));
+}
+
+TEST_F(RunningItTests, StrictMakesAMissedClickFailTheRun) {
+    const std::string script = "wait 1\nclick AddCion\nwait 1\n";
+    const GameRun lenient = Play(script);
+    EXPECT_EQ(lenient.exitCode, 0) << lenient.err;
+    EXPECT_THAT(lenient.out, HasSubstr("script line 2: click AddCion: no button of that name is loaded"));
+
+    const GameRun strict = Play(script, {"--strict"});
+    EXPECT_EQ(strict.exitCode, 1);
+    EXPECT_THAT(strict.err, HasSubstr("script line 2: click AddCion: no button of that name is loaded"));
+}
+
+}  // namespace
