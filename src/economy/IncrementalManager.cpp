@@ -84,7 +84,11 @@ void IncrementalManager::GetPlayerData() {
     }
 }
 
-void IncrementalManager::IncrementValue(const std::string& _propertyId) {
+void IncrementalManager::IncrementValue(const std::string& _propertyId) { RaiseLevel(_propertyId, true); }
+
+void IncrementalManager::GrantValue(const std::string& _propertyId) { RaiseLevel(_propertyId, false); }
+
+void IncrementalManager::RaiseLevel(const std::string& _propertyId, bool _charge) {
     IncrementalProperty* property = GetProperty(_propertyId);
     if (property == nullptr) {
         return;
@@ -98,7 +102,7 @@ void IncrementalManager::IncrementValue(const std::string& _propertyId) {
         return;
     }
     const std::int64_t cost = Cost(*next);
-    if (!(static_cast<float>(cost) > balance)) {
+    if (_charge && !(static_cast<float>(cost) > balance)) {
         player.DecreaseCoin(cost);
     }
     property->IncrementValue();

@@ -44,9 +44,11 @@ public:
     // false: the active map's entry becomes one pair per property with its current level.
     void SetPlayerData(bool _isDefaultValues);
     // Sells the next level of the property. The level rises even when the balance does not
-    // cover the price: callers that must not give it away check the price first, and the
-    // rewarded path relies on the free rise.
+    // cover the price: callers that must not give it away check the price first.
     void IncrementValue(const std::string& _propertyId);
+    // Gives the next level of the property for a watched rewarded advertisement: nothing is
+    // charged, whatever the balance has become while the advertisement played.
+    void GrantValue(const std::string& _propertyId);
     // What the next level of the property costs on the active map; none at the last level or
     // for an id without a property.
     std::optional<std::int64_t> PriceOfNext(std::string_view _propertyId) const;
@@ -65,6 +67,8 @@ private:
     // The price of a level on the active map, in single precision as the game always priced it.
     std::int64_t Cost(const IncrementalValue& _level) const;
     const std::string& Tag() const;
+    // Raises the property's level, charging the price only when `_charge` and the balance covers it.
+    void RaiseLevel(const std::string& _propertyId, bool _charge);
 };
 
 }  // namespace Korvel::Economy

@@ -62,7 +62,12 @@ void PropertyBtn::IncrementValue(bool isRewarded) {
     if (manager == nullptr) {
         return;
     }
-    manager->IncrementValue(m_PropertyId);
+    // A watched advertisement pays for the level, whatever the balance has become meanwhile.
+    if (isRewarded) {
+        manager->GrantValue(m_PropertyId);
+    } else {
+        manager->IncrementValue(m_PropertyId);
+    }
     Ads::AnalyticsReporter::SendCustomEvent((isRewarded ? "rw_upgrade_" : "upgrade_") + m_PropertyId);
     UpdateState();
 }

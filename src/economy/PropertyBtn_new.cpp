@@ -66,14 +66,18 @@ void PropertyBtn_new::UpdateState() {
 
 void PropertyBtn_new::OnClick() { IncrementValue(IsRewardedFaceShown()); }
 
+void PropertyBtn_new::GrantRewarded() { IncrementValue(true); }
+
 void PropertyBtn_new::IncrementValue(bool isRewarded) {
     IncrementalManager* manager = IncrementalManager::Instance();
     if (manager == nullptr) {
         return;
     }
-    manager->IncrementValue(m_PropertyId);
-    // A rewarded upgrade is reported by the game screen with the offer's own event.
-    if (!isRewarded) {
+    // A rewarded upgrade is free and reported by the game screen with the offer's own event.
+    if (isRewarded) {
+        manager->GrantValue(m_PropertyId);
+    } else {
+        manager->IncrementValue(m_PropertyId);
         Ads::AnalyticsReporter::SendCustomEvent(kUpgradeEventPrefix + m_PropertyId);
     }
     UpdateState();
@@ -90,10 +94,8 @@ void PropertyBtn_new::ShowNextLevel(const IncrementalValue& _next, std::int64_t 
     } else if (m_isMax) {
         SetActive(m_FreeBG, false);
     } else {
-        SetActive(m_RewardedContainer, true);
-        SetActive(m_CostContainer, false);
+        ShowRewardedFace();
         SetInteractable(true);
-        SetActive(m_FreeBG, true);
     }
     const ShownNumbers shown{_price, _next.m_Value, m_isInteractable};
     const bool costIntact = !m_isInteractable || !m_CostText || m_CostText->m_Text == m_ShownCost;
@@ -122,6 +124,21 @@ void PropertyBtn_new::ShowLastLevel() {
 void PropertyBtn_new::ShowPayFace() {
     SetActive(m_RewardedContainer, false);
     SetActive(m_CostContainer, true);
+    SetActive(m_FreeBG, false);
+    ShowValueFor(false);
+}
+
+void PropertyBtn_new::ShowRewardedFace() {
+    SetActive(m_RewardedContainer, true);
+    SetActive(m_CostContainer, false);
+    SetActive(m_FreeBG, true);
+    ShowValueFor(true);
+}
+
+void PropertyBtn_new::ShowValueFor(bool _rewarded) const {
+    if (Platform::Text* value = m_ValueText.Get()) {
+        value->GetGameObject().SetActive(!(_rewarded && m_RewardedValueText));
+    }
 }
 
 void PropertyBtn_new::SetInteractable(bool _interactable) const {

@@ -31,7 +31,10 @@ public:
     Platform::Ref<Platform::Text> m_TitleText;  // authored
     Platform::Ref<Platform::GameObject> m_RewardedContainer;
     Platform::Ref<Platform::GameObject> m_CostContainer;
-    Platform::Ref<Platform::GameObject> m_FreeBG;  // shown with the rewarded face
+    Platform::Ref<Platform::GameObject> m_FreeBG;  // shown with the rewarded face only
+    // What the rewarded face gives when it is not the next level's value (the add-coin offer
+    // gives several coins): while that face shows, the value text makes way for it. May be none.
+    Platform::Ref<Platform::Text> m_RewardedValueText;
     Platform::Ref<Platform::Image> m_Icon;         // authored
     std::string m_PropertyId;
     bool m_isMax = false;
@@ -41,6 +44,9 @@ public:
     // Buys the next level: with money while the pay face shows, as a rewarded upgrade while the
     // rewarded face shows (the advertisement has then been watched).
     void OnClick();
+    // Gives the next level for a watched rewarded advertisement: free, whichever face shows by
+    // then (money earned while the advertisement played may have crossed the price).
+    void GrantRewarded();
     bool IsRewardedFaceShown() const { return m_RewardedContainer && m_RewardedContainer->IsActiveSelf(); }
 
     void Update() override { UpdateState(); }
@@ -61,6 +67,8 @@ private:
     void ShowNextLevel(const IncrementalValue& _next, std::int64_t _price, std::int64_t _balance);
     void ShowLastLevel();
     void ShowPayFace();
+    void ShowRewardedFace();
+    void ShowValueFor(bool _rewarded) const;
     void SetInteractable(bool _interactable) const;
 };
 

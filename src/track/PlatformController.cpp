@@ -135,6 +135,10 @@ void PlatformController::OnEnable() {
     IECheckCoin();
     MergeChecker();
     SoundChecker();
+    // The sky is the shown map's: a map shown again puts its own stage's sky back at once.
+    if (m_IsSetUp) {
+        SetSky(static_cast<std::size_t>(StageOf(GateCount())));
+    }
     if (auto* player = PlayerController::Instance()) {
         player->m_CameraContainer = m_CameraContainer;
     }
@@ -254,11 +258,7 @@ void PlatformController::PlatformChange(float _value) {
     // The income table is outside input: a gate count beyond the int range stops at its end,
     // where no gate or stage is, rather than wrap round.
     SetGateActive(std::max(UI::DisplayNumbers::TruncateToInt32(_value), 0) - 1);
-    int stage = UI::DisplayNumbers::TruncateToInt32(std::floor(_value / 6.0f));
-    if (_value >= 6.0f) {
-        stage -= 1;
-    }
-    stage = std::max(stage, 0);
+    const int stage = StageOf(_value);
     if (Platform::GameObject* bodies = m_PlatformPlaceholder.Get()) {
         Platform::Transform& holder = bodies->GetTransform();
         if (stage >= 1 && stage - 1 < holder.GetChildCount()) {
@@ -282,10 +282,19 @@ void PlatformController::PlatformChange(float _value) {
     }
     Platform::Ref<PlatformController> self(this);
     Core::Utilities::Utilities::DelayedCall(kSkyChangeDelay, [self, stage] {
-        if (const PlatformController* track = self.Get()) {
+        // A map left meanwhile keeps its sky to itself.
+        if (const PlatformController* track = self.Get(); track != nullptr && track->IsActiveAndEnabled()) {
             track->SetSky(static_cast<std::size_t>(stage));
         }
     });
+}
+
+int PlatformController::StageOf(float _gates) {
+    int stage = UI::DisplayNumbers::TruncateToInt32(std::floor(_gates / 6.0f));
+    if (_gates >= 6.0f) {
+        stage -= 1;
+    }
+    return std::max(stage, 0);
 }
 
 void PlatformController::SetSky(std::size_t stage) const {
@@ -303,6 +312,12 @@ CoinController* PlatformController::MakeCoin(const Platform::Ref<Platform::GameO
     if (copy != nullptr && coin == nullptr) {
         Platform::Log::Error("[PlatformController] The coin template \"" + m_RefCoin + "\" has no CoinController");
         Platform::Object::Destroy(copy);
+        return nullptr;
+    }
+    // A new coin waits in the stock, which never wraps: a queue longer than the lane waits at
+    // its start rather than coming round over the head. It loops once it rides the spiral.
+    if (coin != nullptr && coin->m_SplineController) {
+        coin->m_SplineController->m_EndBehaviour = Platform::SplineEndBehaviour::Stop;
     }
     return coin;
 }
@@ -413,6 +428,7 @@ void PlatformController::PlaceHead() {
                 }
             }
         }
+        SpaceOutQueue();
         follower->m_EndBehaviour = Platform::SplineEndBehaviour::Loop;
         head->PlaceOn(m_SpiralSpline, m_AddCoinAbolutePos);
         follower->m_Speed = m_CoinCurrentSpeed;
@@ -424,6 +440,19 @@ void PlatformController::PlaceHead() {
     }
     MergeChecker();
     CoinPerSec(1);
+}
+
+// Coins that waited together at the start of the lane slide forward together: each stands at
+// least a place behind the coin ahead of it, the rest waiting at the start.
+void PlatformController::SpaceOutQueue() {
+    Prune(m_DeActiveCoins);
+    for (std::size_t place = 1; place < m_DeActiveCoins.size(); ++place) {
+        const Platform::SplineFollower* ahead = m_DeActiveCoins[place - 1]->m_SplineController.Get();
+        Platform::SplineFollower* behind = m_DeActiveCoins[place]->m_SplineController.Get();
+        if (ahead != nullptr && behind != nullptr) {
+            behind->SetAbsolutePosition(std::min(behind->GetAbsolutePosition(), ahead->GetAbsolutePosition() - 1.0f));
+        }
+    }
 }
 
 // ---- speed ----------------------------------------------------------------------------------
@@ -609,6 +638,7 @@ void PlatformController::Merge() {
         m_MergeCoins.erase(m_MergeCoins.begin());
         CountCoin(merged - 1, -1);
     }
+    CoinPerSec(1);  // the three have left the ride
     // Nothing can merge until the next check; the button must not sell a merge meanwhile.
     if (UI::GameScreen* screen = Screen()) {
         if (Platform::GameObject* button = ObjectOf(screen->m_MergeProperty)) {
@@ -705,10 +735,13 @@ void PlatformController::CommitPendingMerges() {
 
 void PlatformController::CoinPerSec(std::int32_t _multiplier) {
     const auto* tuning = Tuning();
+    // Only riding coins pass the gates: a coin waiting in the stock for room on a full spiral
+    // earns nothing, so counting it would show (and pay in the background, and price the
+    // special coin on) money the track does not make.
     float sum = 0.0f;
-    for (const auto& coin : m_AllCoins) {
-        if (const CoinController* owned = coin.Get()) {
-            sum += static_cast<float>(owned->m_CoinAmount);
+    for (const auto& coin : m_ActiveCoins) {
+        if (const CoinController* riding = coin.Get()) {
+            sum += static_cast<float>(riding->m_CoinAmount);
         }
     }
     const float gates = GateCount();
@@ -760,10 +793,11 @@ std::int32_t SpecialCoinValue(float rate, float multiplier, std::int32_t base) {
 
 }  // namespace
 
-void PlatformController::RequestBoost(void (PlatformController::*start)(), std::string_view event) {
+void PlatformController::RequestBoost(void (PlatformController::*start)(), bool PlatformController::*running,
+                                      std::string_view event) {
     Ads::AdsManager* ads = Ads::AdsManager::Instance();
-    if (ads == nullptr) {
-        return;
+    if (ads == nullptr || this->*running) {
+        return;  // no advertisement for a boost that is already running
     }
     // Skipped or failed, the boost simply stays on offer.
     Platform::Ref<PlatformController> self(this);
@@ -777,13 +811,34 @@ void PlatformController::RequestBoost(void (PlatformController::*start)(), std::
         [] {}, [] {});
 }
 
-void PlatformController::SpeedBoost() { RequestBoost(&PlatformController::IESpeedBoost, "rw_speed_boost"); }
-void PlatformController::IncomeBoost() { RequestBoost(&PlatformController::IEIncomeBoost, "rw_income_boost"); }
-void PlatformController::AddSpecialCoin() { RequestBoost(&PlatformController::IEAddSpecialCoin, "rw_special_coin"); }
+void PlatformController::SpeedBoost() {
+    RequestBoost(&PlatformController::IESpeedBoost, &PlatformController::m_SpeedBoost, "rw_speed_boost");
+}
+void PlatformController::IncomeBoost() {
+    RequestBoost(&PlatformController::IEIncomeBoost, &PlatformController::m_IncomeBoost, "rw_income_boost");
+}
+void PlatformController::AddSpecialCoin() {
+    RequestBoost(&PlatformController::IEAddSpecialCoin, &PlatformController::m_SpecialCoinBoost, "rw_special_coin");
+}
 
-void PlatformController::IESpeedBoost() { StartRoutine(SpeedBoostRoutine(), "IESpeedBoost"); }
-void PlatformController::IEIncomeBoost() { StartRoutine(IncomeBoostRoutine(), "IEIncomeBoost"); }
-void PlatformController::IEAddSpecialCoin() { StartRoutine(SpecialCoinRoutine(), "IEAddSpecialCoin"); }
+// A boost already running is not started again: its end would cut the second one short.
+void PlatformController::IESpeedBoost() {
+    if (!m_SpeedBoost) {
+        StartRoutine(SpeedBoostRoutine(), "IESpeedBoost");
+    }
+}
+
+void PlatformController::IEIncomeBoost() {
+    if (!m_IncomeBoost) {
+        StartRoutine(IncomeBoostRoutine(), "IEIncomeBoost");
+    }
+}
+
+void PlatformController::IEAddSpecialCoin() {
+    if (!m_SpecialCoinBoost) {
+        StartRoutine(SpecialCoinRoutine(), "IEAddSpecialCoin");
+    }
+}
 
 Platform::Routine PlatformController::Countdown(float (PlatformController::*duration)() const, Platform::Ref<Platform::Text> label) {
     float elapsed = 0.0f;
@@ -891,17 +946,9 @@ Platform::Routine PlatformController::SpecialCoinRoutine() {
 }
 
 void PlatformController::CooldownStart(float _Cooldown, Platform::GameObject* _BoostPanel) {
-    StartRoutine(IE_CooldownStart(_Cooldown, _BoostPanel), "IE_CooldownStart");
-}
-
-Platform::Routine PlatformController::IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostPanel) {
-    Platform::Log::Info("cooldown timer start");
-    float remaining = _Cooldown;
-    while (remaining > 0.0f) {
-        remaining -= Platform::Time::DeltaTime();
-        co_await Platform::NextFrame();
+    if (UI::GameScreen* screen = Screen()) {
+        screen->CooldownStart(_Cooldown, _BoostPanel);
     }
-    SetActive(_BoostPanel, true);
 }
 
 }  // namespace Korvel::Track

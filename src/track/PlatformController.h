@@ -120,6 +120,7 @@ public:
     void IESpeedBoost();
     void IEIncomeBoost();
     void IEAddSpecialCoin();
+    // On the game screen, so that the cooldown outlives a change of map.
     void CooldownStart(float _Cooldown, Platform::GameObject* _BoostPanel);
 
     // The map's saved record; none when the save holds no entry for this map.
@@ -155,10 +156,13 @@ private:
     void JoinQueue(const Platform::Ref<CoinController>& coin, std::int32_t _level, std::size_t pending);
     void CommitPendingMerges();
     // A rewarded advertisement, then the boost and its analytics event.
-    void RequestBoost(void (PlatformController::*start)(), std::string_view event);
+    void RequestBoost(void (PlatformController::*start)(), bool PlatformController::*running, std::string_view event);
     void PlaceHead();
+    void SpaceOutQueue();
     float GapAtEntry() const;
     void SetSky(std::size_t stage) const;
+    // The platform stage of a gate count: 0 to 5 gates stage 0, then one stage per six gates.
+    static int StageOf(float _gates);
     void SetGateActive(int slot) const;
     void ListenToScreen(bool listen);
 
@@ -167,7 +171,6 @@ private:
     Platform::Routine IncomeBoostRoutine();
     Platform::Routine SpecialCoinRoutine();
     Platform::Routine Countdown(float (PlatformController::*duration)() const, Platform::Ref<Platform::Text> label);
-    Platform::Routine IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostPanel);
 
     bool m_IsSetUp = false;
     std::vector<PendingMerge> m_PendingMerges;

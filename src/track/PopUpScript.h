@@ -16,6 +16,8 @@ public:
     // The pop-up's body, shown and hidden with it whatever its feedback holds; may be none.
     Platform::Ref<Platform::GameObject> m_Container;
 
+    // Whether the offer may come up now; the game screen's timer passes one that may not.
+    virtual bool IsOffered() const { return true; }
     virtual void ShowUnlock();
     virtual void HideUnlock();
     virtual void OnClickYes();

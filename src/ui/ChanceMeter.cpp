@@ -54,6 +54,8 @@ bool ChanceMeter::IsPrototypeBuild() {
 }
 
 void ChanceMeter::Setup(std::int32_t _reward) {
+    m_RewardChosen = false;
+    SetButtonsInteractable(true);
     if (m_BtnCollect) {
         m_BtnCollect->GetGameObject().SetActive(false);
     }
@@ -128,6 +130,9 @@ std::int32_t ChanceMeter::MultipliedReward() const {
 }
 
 void ChanceMeter::OnBtnClickRewardClaim() {
+    if (m_RewardChosen) {
+        return;
+    }
     StopMeter();
     const std::int32_t amount = MultipliedReward();
     Ads::AdsManager* ads = Ads::AdsManager::Instance();
@@ -138,14 +143,14 @@ void ChanceMeter::OnBtnClickRewardClaim() {
     // The meter may be gone by the time the advertisement ends.
     const Platform::Ref<ChanceMeter> self = this;
     const auto release = [self] {
-        if (ChanceMeter* meter = self.Get()) {
+        if (ChanceMeter* meter = self.Get(); meter != nullptr && !meter->m_RewardChosen) {
             meter->SetButtonsInteractable(true);
         }
     };
     ads->ShowRewarded(
-        [self, release, amount] {
-            release();
-            if (ChanceMeter* meter = self.Get()) {
+        [self, amount] {
+            if (ChanceMeter* meter = self.Get(); meter != nullptr && !meter->m_RewardChosen) {
+                meter->ChooseReward();
                 meter->onRewardClaimed.Invoke("ChanceMeter.onRewardClaimed", amount);
             }
         },
@@ -153,8 +158,17 @@ void ChanceMeter::OnBtnClickRewardClaim() {
 }
 
 void ChanceMeter::OnBtnClickRewardCollect() {
+    if (m_RewardChosen) {
+        return;
+    }
     StopMeter();
+    ChooseReward();
     onRewardCollected.Invoke("ChanceMeter.onRewardCollected", m_BaseReward);
+}
+
+void ChanceMeter::ChooseReward() {
+    m_RewardChosen = true;
+    SetButtonsInteractable(false);
 }
 
 void ChanceMeter::SetButtonsInteractable(bool _interactable) const {

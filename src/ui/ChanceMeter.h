@@ -75,6 +75,9 @@ public:
     void OnBtnClickRewardClaim();
     // Stops the sweep and hands out the base amount.
     void OnBtnClickRewardCollect();
+    // One reward a run: once one is handed out, both buttons stay locked until the next Setup,
+    // so no press plays an advertisement that can pay nothing more.
+    bool IsRewardChosen() const { return m_RewardChosen; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -85,8 +88,10 @@ private:
     // The selected multiplier times the base, held within the 32-bit range.
     std::int32_t MultipliedReward() const;
     void SetButtonsInteractable(bool _interactable) const;
+    void ChooseReward();
 
     std::optional<Core::ContactCallbackList<Platform::Collider2D&>::Token> m_SelectorSubscription;
+    bool m_RewardChosen = false;
 };
 
 }  // namespace Korvel::UI

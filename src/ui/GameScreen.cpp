@@ -1,11 +1,14 @@
 #include "ui/GameScreen.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsReporter.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "track/MapController.h"
 #include "track/MapManager.h"
@@ -50,9 +53,10 @@ void GameScreen::Awake() {
     }
 }
 
+// An offer whose boost runs or cools down gives its turn to the next one in order.
 Platform::Routine GameScreen::IEPopUpShow() {
     const std::vector<Platform::Ref<Track::PopUpScript>> popUps = m_PopUpScripts;
-    for (const auto& popUp : popUps) {
+    for (auto popUp = popUps.begin(); popUp != popUps.end(); ++popUp) {
         float elapsed = 0.0f;
         for (;;) {
             const auto* remote = Data::RemoteVariables::Instance();
@@ -62,10 +66,41 @@ Platform::Routine GameScreen::IEPopUpShow() {
             elapsed += Platform::Time::DeltaTime() * m_TimeMultiplier;
             co_await Platform::NextFrame();
         }
-        if (Track::PopUpScript* offer = popUp.Get()) {
-            offer->ShowUnlock();
+        popUp = std::find_if(popUp, popUps.end(), [](const auto& offer) { return offer && offer->IsOffered(); });
+        if (popUp == popUps.end()) {
+            break;
         }
+        (*popUp)->ShowUnlock();
     }
+}
+
+void GameScreen::CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton) {
+    StartRoutine(IE_CooldownStart(_Cooldown, std::move(_BoostButton)), "IE_CooldownStart");
+}
+
+bool GameScreen::IsCoolingDown(const Platform::GameObject* _BoostButton) const {
+    return _BoostButton != nullptr && std::ranges::find(m_CoolingDown, _BoostButton) != m_CoolingDown.end();
+}
+
+Platform::Routine GameScreen::IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton) {
+    Platform::Log::Info("cooldown timer start");
+    const Platform::GameObject* button = _BoostButton.Get();
+    m_CoolingDown.push_back(button);
+    float remaining = _Cooldown;
+    while (remaining > 0.0f) {
+        remaining -= Platform::Time::DeltaTime();
+        co_await Platform::NextFrame();
+    }
+    std::erase(m_CoolingDown, button);
+    if (Platform::GameObject* shown = _BoostButton.Get()) {
+        shown->SetActive(true);
+    }
+}
+
+void GameScreen::OnDisable() {
+    EventScreen<GameScreen>::OnDisable();
+    // The cooldowns end with the screen's routines; their boosts are on offer again.
+    m_CoolingDown.clear();
 }
 
 void GameScreen::Show() {
@@ -104,7 +139,7 @@ void GameScreen::Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, Tra
         [button, action, success = events.success] {
             action(true);
             if (button) {
-                button->OnClick();
+                button->GrantRewarded();
             }
             Ads::AnalyticsReporter::SendCustomEvent(success);
         },

@@ -48,6 +48,11 @@ public:
 
     Platform::Routine IEPopUpShow();
 
+    // A boost's cooldown, after which its button shows again. It runs here rather than on the
+    // map's track, so a map change does not end it with the button hidden.
+    void CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton);
+    bool IsCoolingDown(const Platform::GameObject* _BoostButton) const;
+
     Platform::Ref<Platform::TouchArea> m_TouchArea;
     Platform::Ref<Economy::PropertyBtn_new> m_AddCoinProperty;
     Platform::Ref<Economy::PropertyBtn_new> m_MergeProperty;
@@ -73,6 +78,7 @@ public:
     float m_TimeMultiplier = 1.0f;
 
     void Awake() override;
+    void OnDisable() override;
 
 protected:
     void Show() override;
@@ -89,7 +95,10 @@ private:
     using TrackAction = void (*)(bool rewarded);
     void Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events);
 
+    Platform::Routine IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton);
+
     Platform::RoutineHandle m_PopUpTimer;
+    std::vector<const Platform::GameObject*> m_CoolingDown;  // the buttons of the boosts cooling down
 };
 
 }  // namespace Korvel::UI

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/EventManager.h"
 #include "data/PlayerData.h"
 
 namespace Korvel::UI {
@@ -14,6 +15,13 @@ void LevelBar::Awake() {
 }
 
 void LevelBar::OnEnable() {
+    Managers::EventManager::StartListening(kLevelStartEvent, this, &LevelBar::OnLevelStart);
+    ShowLevel();
+}
+
+void LevelBar::OnLevelStart(const Managers::EventParams&) { ShowLevel(); }
+
+void LevelBar::ShowLevel() {
     const Data::PlayerData* player = Data::PlayerData::Instance();
     if (player == nullptr || !m_LevelText) {
         return;
@@ -23,6 +31,7 @@ void LevelBar::OnEnable() {
 }
 
 void LevelBar::OnDisable() {
+    Managers::EventManager::StopListening(kLevelStartEvent, this, &LevelBar::OnLevelStart);
     if (m_ShowFeedback) {
         m_ShowFeedback->ResetFeedbacks();
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/loop/Time.h"
-#include "platform/object/Transform.h"
 
 namespace Korvel::UI {
 
@@ -32,7 +31,7 @@ void ShopCarousel::ShowPage(std::int32_t _index) {
         return;
     }
     StopRoutine(m_PageMove);
-    const float fromX = m_PageContainer->GetTransform().GetLocalPosition().x;
+    const float fromX = m_PageContainer->GetAnchoredPosition().x;
     const float toX = -static_cast<float>(_index) * m_PageGrid->m_CellSize.x;
     m_PageMove = StartRoutine(DOMovePage(fromX, toX), "DOMovePage");
 }
@@ -46,10 +45,9 @@ Platform::Routine ShopCarousel::DOMovePage(float _fromX, float _toX) {
         }
         elapsed += Platform::Time::DeltaTime();
         const float progress = std::min(elapsed / kPageMoveSeconds, 1.0f);
-        Platform::Transform& container = m_PageContainer->GetTransform();
-        glm::vec3 position = container.GetLocalPosition();
+        glm::vec2 position = m_PageContainer->GetAnchoredPosition();
         position.x = _fromX + (_toX - _fromX) * progress;
-        container.SetLocalPosition(position);
+        m_PageContainer->SetAnchoredPosition(position);
     }
 }
 

@@ -14,7 +14,9 @@
 namespace Korvel::UI {
 
 // Pages through the shop's item pages, which the grid lays side by side in the container:
-// page i is in view when the container sits at x = -i x the grid's cell width.
+// page i is in view when the container sits at x = -i x the grid's cell width from its
+// anchors. The move is of the anchored position, not of the transform: a container anchored at
+// its viewport's edge would otherwise rest half a viewport off.
 class ShopCarousel : public Platform::Component {
 public:
     static constexpr float kPageMoveSeconds = 0.2f;  // scaled game time

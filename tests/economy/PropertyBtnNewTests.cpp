@@ -45,6 +45,41 @@ TEST_F(PropertyBtnNewTest, ABalanceBelowThePriceShowsTheRewardedFace) {
     EXPECT_EQ(Cost(), "$120");
 }
 
+// The free background and an offer's own value text belong to the rewarded face: they come and
+// go with it as the money crosses the price either way.
+TEST_F(PropertyBtnNewTest, TheFreeBackgroundAndTheRewardedValueShowOnlyWithTheRewardedFace) {
+    Platform::Text& offer = Platform::GameObject::Create("Offer", &button->m_RewardedContainer->GetTransform())
+                                .AddComponent<Platform::Text>();
+    offer.m_Text = "X3";
+    button->m_RewardedValueText = offer;
+    object.SetActive(true);
+    struct Case {
+        std::int64_t money;
+        bool rewarded;
+    };
+    for (const Case c : {Case{0, true}, Case{1000, false}, Case{119, true}, Case{120, false}}) {
+        SCOPED_TRACE(c.money);
+        Money() = c.money;
+
+        button->UpdateState();
+
+        EXPECT_EQ(RewardedFace(), c.rewarded);
+        EXPECT_EQ(FreeBackground(), c.rewarded);
+        EXPECT_EQ(offer.GetGameObject().IsActiveInHierarchy(), c.rewarded);
+        EXPECT_EQ(button->m_ValueText->GetGameObject().IsActiveSelf(), !c.rewarded) << "the next level's +2 makes way";
+    }
+}
+
+TEST_F(PropertyBtnNewTest, WithoutARewardedValueTheValueTextShowsOnBothFaces) {
+    object.SetActive(true);
+    for (const std::int64_t money : {0, 1000}) {
+        Money() = money;
+        button->UpdateState();
+        EXPECT_TRUE(button->m_ValueText->GetGameObject().IsActiveSelf()) << money;
+        EXPECT_EQ(Value(), "+2");
+    }
+}
+
 TEST_F(PropertyBtnNewTest, TheButtonRefreshesEveryFrame) {
     Money() = 0;
     object.SetActive(true);
@@ -190,6 +225,20 @@ TEST_F(PropertyBtnNewTest, ARewardedClickRaisesTheLevelWithoutChargingAndSendsNo
 
     EXPECT_EQ(IndexOf(2), 1);
     EXPECT_EQ(Money(), 50);
+    EXPECT_EQ(UpgradeEvents(), 0);
+}
+
+// The advertisement may end after the money has crossed the price: the level is still free.
+TEST_F(PropertyBtnNewTest, ARewardedGrantIsFreeEvenWhenThePayFaceShows) {
+    Money() = 1000;
+    object.SetActive(true);
+    button->UpdateState();
+    ASSERT_FALSE(button->IsRewardedFaceShown());
+
+    button->GrantRewarded();
+
+    EXPECT_EQ(IndexOf(2), 1);
+    EXPECT_EQ(Money(), 1000);
     EXPECT_EQ(UpgradeEvents(), 0);
 }
 

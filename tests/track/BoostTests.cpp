@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "track/PopUpScript.h"
 #include "support/TrackFixture.h"
 
 namespace TrackTests {
@@ -35,6 +36,7 @@ struct BoostCase {
     const char* event;
     float duration;
     float cooldown;
+    std::size_t offer;  // its offer among the game screen's pop-ups
 };
 
 void PrintTo(const BoostCase& c, std::ostream* os) { *os << c.name; }
@@ -75,17 +77,67 @@ TEST_P(BoostTimingTest, ABoostRunsItsDurationThenItsButtonComesBackAfterTheCoold
     EXPECT_TRUE(ButtonShown());
 }
 
+// An offer that was already open when the boost started: yes starts no second boost (whose end
+// the first one's end would cut short), no brings back no button, until the cooldown is over.
+TEST_P(BoostTimingTest, WhileABoostRunsOrCoolsDownItsOfferIsNotMadeAndAnswersChangeNothing) {
+    const BoostCase& c = GetParam();
+    BeginRiding();
+    network->SetRewarded(Rewarded::Finish);
+    Korvel::Track::PopUpScript& offer = *screen->m_PopUpScripts.at(c.offer);
+    ASSERT_TRUE(offer.IsOffered());
+    (screen->*c.button)->m_OnClick.Invoke("test");
+
+    Run(c.duration / 2.0f);
+    EXPECT_FALSE(offer.IsOffered()) << "running";
+    offer.OnClickYes();
+    EXPECT_EQ(network->RewardedShown(), 1);
+    Run(c.duration / 2.0f - kFrame);
+    EXPECT_TRUE(Running());
+    Step(1);
+    EXPECT_FALSE(Running()) << "the boost ends when it was due";
+    Run(1.0f);
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(Shown(screen->m_MapBtnsContainer));
+
+    EXPECT_FALSE(offer.IsOffered()) << "cooling down";
+    offer.OnClickNo();
+    EXPECT_FALSE(ButtonShown());
+    Run(c.cooldown - 1.0f);
+    EXPECT_TRUE(ButtonShown());
+    EXPECT_TRUE(offer.IsOffered());
+}
+
+// The cooldown belongs to the boost, not to the map it was bought on.
+TEST_P(BoostTimingTest, ACooldownOutlivesAMapChangeAndItsButtonComesBackWhenItEnds) {
+    const BoostCase& c = GetParam();
+    player->m_Data.m_LastMapIndex = 1;
+    BeginRiding();
+    network->SetRewarded(Rewarded::Finish);
+    (screen->*c.button)->m_OnClick.Invoke("test");
+    Run(c.duration);
+    ASSERT_FALSE(Running());
+
+    mapManager->NextMap();
+    Run(c.cooldown / 2.0f);
+    EXPECT_FALSE(ButtonShown());
+    mapManager->PreviousMap();
+    Run(c.cooldown / 2.0f - kFrame);
+    EXPECT_FALSE(ButtonShown());
+    Step(1);
+    EXPECT_TRUE(ButtonShown());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Defaults, BoostTimingTest,
     ::testing::Values(BoostCase{"SpeedBoost", &GameScreen::m_SpeedBoostBtn, &GameScreen::m_SpeedBoostPanel,
                                 &GameScreen::m_SpeedBoostCountDownTxt, &PlatformController::m_SpeedBoost,
-                                "rw_speed_boost", 10.0f, 20.0f},
+                                "rw_speed_boost", 10.0f, 20.0f, 0},
                       BoostCase{"IncomeBoost", &GameScreen::m_IncomeBoostBtn, &GameScreen::m_IncomeBoostPanel,
                                 &GameScreen::m_IncomeBoostCountDownTxt, &PlatformController::m_IncomeBoost,
-                                "rw_income_boost", 10.0f, 25.0f},
+                                "rw_income_boost", 10.0f, 25.0f, 1},
                       BoostCase{"SpecialCoin", &GameScreen::m_AddSpecialCoinBtn,
                                 &GameScreen::m_AddSpecialCoinPanel, &GameScreen::m_AddSpecialCoinCountDownTxt,
-                                &PlatformController::m_SpecialCoinBoost, "rw_special_coin", 10.0f, 30.0f}),
+                                &PlatformController::m_SpecialCoinBoost, "rw_special_coin", 10.0f, 30.0f, 2}),
     [](const ::testing::TestParamInfo<BoostCase>& info) { return std::string(info.param.name); });
 
 // An advertisement that is skipped, fails or is not there: the boost stays available, with

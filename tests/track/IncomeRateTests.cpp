@@ -11,7 +11,8 @@ namespace TrackTests {
 namespace {
 
 // Map 0 with coins worth 5, 5 and 10 of which only the first rides (the others wait in the
-// stock), two gates and a lap of 10 s; the boosts' flags are set by hand.
+// stock, held back by a minimum distance longer than the spiral), two gates and a lap of 10 s;
+// the boosts' flags are set by hand.
 class IncomeRateTest : public TestSupport::TrackTest {
 protected:
     IncomeRateTest() {
@@ -31,7 +32,9 @@ protected:
     }
 };
 
-TEST_F(IncomeRateTest, TheRateSumsEveryCoinTimesGatesOverTheLapAndTheBoostsApplyInTheirOrder) {
+// Waiting coins pass no gate: the rate counts the riding coin alone (5 x 2 / 10), not the 20
+// the three are worth together.
+TEST_F(IncomeRateTest, TheRateSumsTheRidingCoinsTimesGatesOverTheLapAndTheBoostsApplyInTheirOrder) {
     ASSERT_EQ(Track().m_ActiveCoins.size(), 1u);
     ASSERT_EQ(Track().m_DeActiveCoins.size(), 2u);
     AddSpecialCoinWorth(30);
@@ -45,13 +48,13 @@ TEST_F(IncomeRateTest, TheRateSumsEveryCoinTimesGatesOverTheLapAndTheBoostsApply
         const char* text;
     };
     const Case cases[] = {
-        {"untapped", 1, false, false, false, 4.0f, "$4.0/S"},
-        {"tapped", 2, false, false, false, 8.0f, "$8.0/S"},
-        {"speed boost", 1, true, false, false, 12.0f, "$12.0/S"},
-        {"and the special coin", 1, true, true, false, 18.0f, "$18.0/S"},
-        {"and the income boost", 1, true, true, true, 36.0f, "$36.0/S"},
+        {"untapped", 1, false, false, false, 1.0f, "$1.0/S"},
+        {"tapped", 2, false, false, false, 2.0f, "$2.0/S"},
+        {"speed boost", 1, true, false, false, 3.0f, "$3.0/S"},
+        {"and the special coin", 1, true, true, false, 9.0f, "$9.0/S"},
+        {"and the income boost", 1, true, true, true, 18.0f, "$18.0/S"},
         // The speed boost does not reach the special coin's share; the income boost does.
-        {"special coin and income boost", 1, false, true, true, 20.0f, "$20.0/S"},
+        {"special coin and income boost", 1, false, true, true, 14.0f, "$14.0/S"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,11 +105,11 @@ TEST_F(IncomeRateTest, ABoostFarOutOfBoundsKeepsTheRateFiniteAndNotNegative) {
 
 TEST_F(IncomeRateTest, LeavingTheMapStoresTheUntappedRate) {
     Track().SpeedUp(DefaultSpeed() * 2.0f);
-    EXPECT_FLOAT_EQ(Record().m_SecCoinValue, 8.0f);
+    EXPECT_FLOAT_EQ(Record().m_SecCoinValue, 2.0f);
 
     maps[0].map->GetGameObject().SetActive(false);
 
-    EXPECT_FLOAT_EQ(Record().m_SecCoinValue, 4.0f);
+    EXPECT_FLOAT_EQ(Record().m_SecCoinValue, 1.0f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/RenderSettings.h"
 #include "support/TrackFixture.h"
 
 namespace TrackTests {
@@ -53,6 +54,27 @@ TEST_F(MapManagerTest, AtStartUpTheShownMapAndTheLabelsOfUnlockedMapsShowWithThe
     }
     EXPECT_TRUE(PrevShown());
     EXPECT_EQ(tapper->m_CameraContainer.Get(), Track(1).m_CameraContainer.Get());
+}
+
+// Each map has its own skies, one per platform stage: map 1 stands on its second stage.
+TEST_F(MapManagerTest, TheSkyFollowsTheShownMapAndItsStageBackAndForth) {
+    player->m_Data.m_LastMapIndex = 1;
+    SetGates(1, 12);
+    Begin();
+    Run(0.25f);
+    ASSERT_EQ(Platform::RenderSettings::Skybox(), maps[0].skies[0]);
+
+    PressNext();
+    Run(0.25f);
+    EXPECT_EQ(Platform::RenderSettings::Skybox(), maps[1].skies[1]);
+
+    PressPrevious();
+    EXPECT_EQ(Platform::RenderSettings::Skybox(), maps[0].skies[0]) << "at once, on a map already set up";
+    Run(0.25f);
+    EXPECT_EQ(Platform::RenderSettings::Skybox(), maps[0].skies[0]);
+
+    PressNext();
+    EXPECT_EQ(Platform::RenderSettings::Skybox(), maps[1].skies[1]);
 }
 
 // The next-map button on map 0 while map 1 costs 1000.

@@ -127,6 +127,33 @@ TEST_F(PlacementTest, TheQueueStandsOneUnitApartAndSlidesForwardByTheHeadsRun) {
     EXPECT_NEAR(PositionOf(*Track().m_DeActiveCoins[1]), kStockPos - 2.0f + run, 1e-4f);
 }
 
+// The stock holds about eight places: a longer queue waits at the lane's start, each coin never
+// ahead of the one in front of it, as the queue stands and while it moves up.
+TEST_F(PlacementTest, AQueueLongerThanTheStockNeverWrapsRoundOverItsHead) {
+    BeginWith(0);
+    Step(1);
+    Track().m_MinDistance = 2.0f * kEntry + 1000.0f;  // nothing enters until the test lets it
+    Track().AddCoinAmount(14);
+    ASSERT_EQ(Waiting(), 14u);
+    const auto expectInOrder = [this](const char* when) {
+        for (std::size_t place = 1; place < Waiting(); ++place) {
+            const float ahead = PositionOf(*Track().m_DeActiveCoins[place - 1]);
+            const float behind = PositionOf(*Track().m_DeActiveCoins[place]);
+            EXPECT_LE(behind, ahead) << when << ", place " << place;
+            EXPECT_GE(behind, 0.0f) << when << ", place " << place;
+        }
+    };
+    expectInOrder("standing");
+
+    Track().m_MinDistance = kMinDistance;
+    for (int frame = 0; frame < 400 && Waiting() > 0; ++frame) {
+        Step(1);
+        expectInOrder("moving up");
+    }
+    EXPECT_EQ(Waiting(), 0u);
+    EXPECT_EQ(Riding(), 14u);
+}
+
 TEST_F(PlacementTest, ASpeedChangeReachesOnlyRidingCoinsAndEachWaitingCoinEntersAtTheSpeedOfItsEntry) {
     Track().m_MinDistance = 20.0f;  // a coin every few seconds
     BeginWith(3);

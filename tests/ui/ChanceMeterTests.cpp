@@ -58,7 +58,7 @@ TEST_P(ChanceMeterAmountTest, ClaimAndCollectHandOutTheSelectedAndTheBaseAmounts
     EXPECT_EQ(meter->m_RewardMultiplierText->m_Text, c.multiplierLabel);
     EXPECT_EQ(meter->m_BonusRewardText->m_Text, c.bonusLabel);
     EXPECT_FALSE(meter->m_IsWorking);
-    EXPECT_TRUE(ButtonsInteractable());
+    EXPECT_FALSE(ButtonsInteractable()) << "the reward is chosen";
     EXPECT_EQ(changed.Plays(), static_cast<int>(c.entered.size()));
 }
 
@@ -93,6 +93,51 @@ TEST_F(ChanceMeterRunTest, AnAmountBeyondThe32BitRangeStopsAtItsEnd) {
     EXPECT_EQ(claimed, (std::vector<std::int32_t>{2'147'483'647}));
     EXPECT_EQ(meter->m_BonusRewardText->m_Text, "+2147483647");
 }
+
+struct SecondPressCase {
+    const char* name;
+    Press first;
+    Press second;
+};
+
+class ChanceMeterSecondPressTest : public ChanceMeterRunTest, public ::testing::WithParamInterface<SecondPressCase> {};
+
+void PressOn(Korvel::UI::ChanceMeter& meter, Press press) {
+    if (press == Press::Claim) {
+        meter.OnBtnClickRewardClaim();
+    } else {
+        meter.OnBtnClickRewardCollect();
+    }
+}
+
+// While the reward sequence plays the screen is still up: a press then must not play an
+// advertisement that pays nothing.
+TEST_P(ChanceMeterSecondPressTest, OnceARewardIsChosenNeitherButtonTakesAPressUntilTheNextRun) {
+    const SecondPressCase& c = GetParam();
+    network->SetRewarded(Mode::Finish);
+    StartRun(100);
+    EnterZone(0);
+    PressOn(*meter, c.first);
+    const int advertisements = network->RewardedShown();
+
+    PressOn(*meter, c.second);
+
+    EXPECT_EQ(claimed.size() + collected.size(), 1u);
+    EXPECT_EQ(network->RewardedShown(), advertisements);
+    EXPECT_FALSE(ButtonsInteractable());
+
+    meter->Setup(100);
+    EXPECT_TRUE(ButtonsInteractable());
+    PressOn(*meter, c.second);
+    EXPECT_EQ(claimed.size() + collected.size(), 2u) << "a new run pays again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ChanceMeterSecondPressTest,
+                         ::testing::Values(SecondPressCase{"CollectThenClaim", Press::Collect, Press::Claim},
+                                           SecondPressCase{"ClaimThenCollect", Press::Claim, Press::Collect},
+                                           SecondPressCase{"ClaimThenClaim", Press::Claim, Press::Claim},
+                                           SecondPressCase{"CollectThenCollect", Press::Collect, Press::Collect}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ChanceMeterUnwatchedTest : public ChanceMeterRunTest, public ::testing::WithParamInterface<Mode> {};
 

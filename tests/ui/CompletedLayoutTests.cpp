@@ -82,5 +82,24 @@ TEST_F(CompletedLayoutTest, ClaimingPaysTheZoneUnderTheIndicatorAfterTheAdvertis
     EXPECT_EQ(game->m_State, GameManager::State::NextLevel);
 }
 
+// The reward sequence takes nearly two seconds with the screen still up: a press of the other
+// button meanwhile plays no advertisement and pays nothing.
+TEST_F(CompletedLayoutTest, OnceTheRewardIsCollectedTheClaimButtonTakesNoPress) {
+    network->SetRewarded(Mode::Finish);
+    Trigger(CompletedScreen::kShowEvent);
+    Seconds(3.2f);  // the collect button comes after its delay
+    const std::int64_t before = Money();
+    ASSERT_EQ(events.ClickButtonNamed("Collect"), Outcome::Clicked);
+    const int advertisements = network->RewardedShown();
+
+    EXPECT_NE(events.ClickButtonNamed("Claim"), Outcome::Clicked);
+    EXPECT_NE(events.ClickButtonNamed("Collect"), Outcome::Clicked);
+
+    EXPECT_EQ(network->RewardedShown(), advertisements);
+    EXPECT_EQ(Money() - before, CompletedScreen::kLeastBaseReward);
+    Seconds(2.5f);
+    EXPECT_EQ(game->m_State, GameManager::State::NextLevel);
+}
+
 }  // namespace
 }  // namespace UiTests

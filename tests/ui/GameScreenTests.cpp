@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/SimulatedAdOverlay.h"
+#include "platform/input/EventSystem.h"
 #include "support/TrackFixture.h"
 
 namespace UiTests {
@@ -148,6 +150,51 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwatchedCase{"IncomeFailed", PressIncome, Rewarded::Fail, "rw_unlock_income_fail"}),
     [](const ::testing::TestParamInfo<UnwatchedCase>& info) { return std::string(info.param.name); });
 
+// A windowed advertisement: the game plays on while it runs, so money can cross the price
+// before the player closes it. The level it earns is still free and reported as the offer's.
+struct GrantCase {
+    const char* name;
+    void (*press)(Korvel::UI::GameScreen&);
+    const char* property;
+    const char* rewardedEvent;
+    const char* paidEvent;
+};
+
+void PrintTo(const GrantCase& c, std::ostream* os) { *os << c.name; }
+
+class RewardedGrantTest : public GameScreenTest, public ::testing::WithParamInterface<GrantCase> {};
+
+TEST_P(RewardedGrantTest, ARewardedUpgradeStaysFreeWhenMoneyCrossesThePriceDuringTheAdvertisement) {
+    const GrantCase& c = GetParam();
+    BeginRiding(3);
+    network->UseDrawnOverlays();
+    Run(static_cast<float>(Platform::SimulatedAdNetwork::kLoadSeconds) + 0.5f);
+    SetMoney(0);
+    ASSERT_TRUE(screen->m_AddCoinProperty->IsRewardedFaceShown());
+    c.press(*screen);
+    ASSERT_NE(network->GetOpenOverlay(), nullptr);
+
+    SetMoney(1'000'000);
+    ASSERT_FALSE(screen->m_AddCoinProperty->IsRewardedFaceShown()) << "the pay face shows by the end";
+    Run(Platform::SimulatedAdOverlay::kRewardedSeconds + 0.5f);
+    const std::int64_t before = Money();
+    Platform::EventSystem pointer;
+    ASSERT_EQ(pointer.ClickButtonNamed(Platform::SimulatedAdOverlay::kCloseName),
+              Platform::EventSystem::ClickOutcome::Clicked);
+
+    EXPECT_EQ(Money(), before);
+    EXPECT_EQ(LevelIndex(c.property), 1);
+    EXPECT_EQ(Events(c.rewardedEvent), 1);
+    EXPECT_EQ(Events(c.paidEvent), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Upgrades, RewardedGrantTest,
+    ::testing::Values(GrantCase{"AddCoin", PressAddCoin, "AddCoin", "rw_unlock_add_coin", "upgrade_AddCoin"},
+                      GrantCase{"Merge", PressMerge, "Merge", "rw_unlock_merge", "upgrade_Merge"},
+                      GrantCase{"Income", PressIncome, "Income", "rw_unlock_income", "upgrade_Income"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameScreenTest, PlayStartShowsHowManyCoinsTheRewardedAddCoinGives) {
     struct Case {
         std::int32_t amount;
@@ -186,6 +233,22 @@ TEST_F(GameScreenTest, TheOffersComeOnATimerThatStandsStillWhileOneIsOpen) {
     EXPECT_FALSE(open(1));
     Step(2);
     EXPECT_TRUE(open(1));
+}
+
+TEST_F(GameScreenTest, AnOfferWhoseBoostIsRunningGivesItsTurnToTheNextOffer) {
+    Begin();
+    auto open = [this](std::size_t offer) { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); };
+    Tuning().m_SpeedBoostDuration = 100.0f;
+    Track().IESpeedBoost();
+    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+
+    Run(30.0f + kFrame);
+
+    EXPECT_FALSE(open(0)) << "the speed boost runs";
+    EXPECT_TRUE(open(1));
+    screen->m_PopUpScripts[1]->OnClickNo();
+    Run(30.0f + kFrame);
+    EXPECT_TRUE(open(2));
 }
 
 TEST_F(GameScreenTest, AShowAfterAShowRunsOneTimerAndAHiddenScreenOffersNothing) {

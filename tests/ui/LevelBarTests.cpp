@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/ui/Text.h"
 #include "ui/LevelBar.h"
 #include "UiFixture.h"
@@ -46,6 +48,21 @@ TEST_F(LevelBarTest, TheTextIsWrittenOnlyWhenTheBarBecomesActive) {
     object.SetActive(false);
     object.SetActive(true);
     EXPECT_EQ(text->m_Text, "Level 6");
+}
+
+// The HUD keeps the bar up while levels complete in a run: each level's start rewrites it.
+TEST_F(LevelBarTest, EachLevelStartShowsTheLevelThenPlayed) {
+    object.SetActive(true);
+    for (const int index : {1, 2, 9}) {
+        player.m_Data.m_CurrentLevelIndex = index;
+        Trigger(LevelBar::kLevelStartEvent);
+        EXPECT_EQ(text->m_Text, "Level " + std::to_string(index + 1));
+    }
+
+    object.SetActive(false);
+    player.m_Data.m_CurrentLevelIndex = 20;
+    Trigger(LevelBar::kLevelStartEvent);
+    EXPECT_EQ(text->m_Text, "Level 10") << "an inactive bar does not listen";
 }
 
 TEST_F(LevelBarTest, GoingInactiveResetsTheShowFeedback) {

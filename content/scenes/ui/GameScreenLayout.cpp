@@ -94,11 +94,13 @@ void BuildGameScreen() {
         screen.*upgrade.slot = BuildUpgradeButton(screen, *frame, upgrade, x);
         x += kButtonWidth + kButtonGap;
     }
-    // The rewarded add-coin offer says how many coins it gives.
+    // The rewarded add-coin offer says how many coins it gives, where the pay face says what the
+    // next level adds: it rides with the rewarded face, just above it.
     Platform::Transform& addCoinAd = screen.m_AddCoinProperty->m_RewardedContainer->GetTransform();
     screen.m_AddCoinValueTxt = UiBuilder::MakeText("AddCoinValue", addCoinAd,
-                                                   {{1.0f, 1.0f}, {1.0f, 1.0f}, {-10.0f, 30.0f}, {90.0f, 50.0f}}, "X3",
-                                                   34.0f, kAdOrange);
+                                                   {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 45.0f}, {300.0f, 60.0f}}, "X3",
+                                                   44.0f, kDeepGreen);
+    screen.m_AddCoinProperty->m_RewardedValueText = screen.m_AddCoinValueTxt;
 
     // The tap hint, shown and hidden by id "0".
     Platform::Text& hint = UiBuilder::MakeText("TapHint", *frame, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -300.0f}, {800.0f, 80.0f}},
