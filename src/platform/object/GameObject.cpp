@@ -10,6 +10,14 @@
 
 namespace Platform {
 
+namespace {
+
+std::uint64_t g_ComponentChanges = 0;
+
+}  // namespace
+
+std::uint64_t GameObject::ComponentGeneration() { return g_ComponentChanges; }
+
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 
 GameObject::~GameObject() = default;
@@ -54,6 +62,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     m_Components.push_back(std::move(component));
     m_Lookups.clear();
+    ++g_ComponentChanges;
     Engine::Current().GetLifecycle().OnAttached(attached);
 }
 
@@ -66,6 +75,7 @@ void GameObject::RemoveComponent(Component& component) {
     const std::unique_ptr<Component> removed = std::move(*found);
     m_Components.erase(found);
     m_Lookups.clear();
+    ++g_ComponentChanges;
 }
 
 void GameObject::Detach() {

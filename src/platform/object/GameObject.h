@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class GameObject : public Object {
 public:
     // A new active object under `parent`, or at the root of the scene being built / the active scene.
     static GameObject& Create(std::string name, Transform* parent = nullptr);
+
+    // Counts the components added and removed anywhere, for those who keep what they looked up.
+    static std::uint64_t ComponentGeneration();
 
     ~GameObject() override;
 

@@ -65,6 +65,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 void Transform::MarkSubtreeMoved() {
     m_WorldStale = true;
+    ++m_WorldStamp;
     for (const auto& child : m_Children) {
         child->GetTransform().MarkMoved();
     }
@@ -84,11 +85,33 @@ void Transform::LinkParent(Transform* parent) {
     MarkSubtreeMoved();
 }
 
+namespace {
+
+// Translation x rotation x scale, written out: the products with the zeros and ones of the three
+// factors are left away, which is most of the work of multiplying them as full matrices.
+glm::mat4 LocalMatrix(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
+    const glm::mat3 turn = glm::mat3_cast(rotation);
+    return {glm::vec4(turn[0] * scale.x, 0.0f), glm::vec4(turn[1] * scale.y, 0.0f), glm::vec4(turn[2] * scale.z, 0.0f),
+            glm::vec4(position, 1.0f)};
+}
+
+// parent x local for a local matrix whose last row is (0, 0, 0, 1), as every transform's is.
+glm::mat4 Compose(const glm::mat4& parent, const glm::mat4& local) {
+    glm::mat4 world;
+    for (int column = 0; column < 3; ++column) {
+        world[column] = parent[0] * local[column][0] + parent[1] * local[column][1] + parent[2] * local[column][2];
+    }
+    world[3] = parent[0] * local[3][0] + parent[1] * local[3][1] + parent[2] * local[3][2] + parent[3];
+    return world;
+}
+
+}  // namespace
+
 void Transform::RefreshWorld() const {
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                            glm::scale(glm::mat4(1.0f), m_LocalScale);
-    m_LocalToWorld = m_Parent ? m_Parent->GetLocalToWorldMatrix() * local : local;
+    const glm::mat4 local = LocalMatrix(m_LocalPosition, m_LocalRotation, m_LocalScale);
+    m_LocalToWorld = m_Parent ? Compose(m_Parent->GetLocalToWorldMatrix(), local) : local;
     m_WorldRotation = m_Parent ? glm::normalize(m_Parent->GetRotation() * m_LocalRotation) : m_LocalRotation;
+    m_WorldScale = m_Parent ? m_Parent->GetLossyScale() * m_LocalScale : m_LocalScale;
     m_WorldStale = false;
     m_InverseStale = true;
 }
@@ -141,7 +164,10 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::GetLossyScale() const {
-    return m_Parent ? m_Parent->GetLossyScale() * m_LocalScale : m_LocalScale;
+    if (m_WorldStale) {
+        RefreshWorld();
+    }
+    return m_WorldScale;
 }
 
 Transform& Transform::GetChild(int index) const {

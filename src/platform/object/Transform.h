@@ -56,6 +56,11 @@ public:
     glm::vec3 GetLossyScale() const;
 
     const glm::mat4& GetLocalToWorldMatrix() const;
+    // Stays the same for as long as the world pose does, once the world matrix is worked out
+    // (GetRotation, GetLocalToWorldMatrix and the point transforms do it); 0 until then, which
+    // matches no value kept from before. What is worked out from the world pose can be kept with
+    // this and reused while it holds.
+    std::uint64_t GetWorldStamp() const { return m_WorldStale ? 0 : m_WorldStamp; }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
@@ -102,10 +107,12 @@ private:
     glm::vec3 m_LocalScale{1.0f};
 
     mutable bool m_WorldStale = true;
+    std::uint64_t m_WorldStamp = 1;
     mutable bool m_InverseStale = true;
     mutable glm::mat4 m_LocalToWorld{1.0f};
     mutable glm::mat4 m_WorldToLocal{1.0f};
     mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 m_WorldScale{1.0f};
 };
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 #include "platform/physics/BulletShape.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/SweptSphere.h"
 
 namespace Platform {
 
@@ -21,6 +22,10 @@ constexpr float kLeastSweep = 1e-5f;
 // it report only real ones. Otherwise a move ending a hair before a gate would count as a pass
 // through it, and the next move, into the gate, as an enter: one pass paid twice.
 constexpr float kSweepDepth = 2e-3f;
+
+// A sphere whose way keeps this far from a box cannot meet it in Bullet's sweep either, which
+// needs the shapes a millimetre into each other; ten times that leaves room for its rounding.
+constexpr float kSweepClearance = 1e-2f;
 
 // How far ahead of a moving body the broadphase reaches, in halves of its box along each axis
 // it moves. Re-sorting a box in the broadphase tree is the dear part of a move; with room
@@ -150,7 +155,7 @@ CollisionSpace<C>::CollisionSpace(const LayerCollisionMatrix& layers) : m_Layers
 
 template <class C>
 CollisionSpace<C>::~CollisionSpace() {
-    for (auto& [id, body] : m_Bodies) {
+    for (const std::unique_ptr<Body>& body : m_Bodies) {
         m_World.removeCollisionObject(&body->object);
     }
 }
@@ -176,7 +181,7 @@ void CollisionSpace<C>::Add(C& collider) {
     m_World.addCollisionObject(&body->object);
     UpdateBox(*body);
     m_Ids.emplace(&collider, body->id);
-    m_Bodies.emplace(body->id, std::move(body));
+    m_Bodies.push_back(std::move(body));
 }
 
 template <class C>
@@ -187,24 +192,37 @@ std::uint64_t CollisionSpace<C>::Remove(C& collider) {
     }
     const std::uint64_t id = found->second;
     m_Ids.erase(found);
-    const auto body = m_Bodies.find(id);
-    m_World.removeCollisionObject(&body->second->object);
+    const auto body = FindBody(id);
+    m_World.removeCollisionObject(&(*body)->object);
     m_Bodies.erase(body);
     return id;
 }
 
 template <class C>
+typename std::vector<std::unique_ptr<typename CollisionSpace<C>::Body>>::const_iterator CollisionSpace<C>::FindBody(
+    std::uint64_t id) const {
+    const auto idOf = [](const std::unique_ptr<Body>& body) { return body->id; };
+    const auto found = std::ranges::lower_bound(m_Bodies, id, {}, idOf);
+    return found != m_Bodies.end() && (*found)->id == id ? found : m_Bodies.end();
+}
+
+template <class C>
 void CollisionSpace<C>::Sync() {
-    for (auto& [id, body] : m_Bodies) {
+    for (const std::unique_ptr<Body>& body : m_Bodies) {
         const C* collider = body->collider.Get();
         const std::optional<ColliderShape> shape = collider ? collider->GetWorldShape() : std::nullopt;
         if (!shape) {
             continue;
         }
-        const btTransform pose = ToBullet(shape->center, shape->rotation);
         const bool resized = !shape->SameSize(body->shape);
-        if (!resized && pose == body->object.getWorldTransform() && body->boxStart == body->stepPose) {
-            continue;  // its box still spans its last move and where it stands
+        const bool boxCurrent = body->boxStart == body->stepPose;  // it spans the last move and where it stands
+        // The body's pose was made from its shape: the same place needs no new pose to tell.
+        if (!resized && boxCurrent && shape->center == body->shape.center && shape->rotation == body->shape.rotation) {
+            continue;
+        }
+        const btTransform pose = ToBullet(shape->center, shape->rotation);
+        if (!resized && boxCurrent && pose == body->object.getWorldTransform()) {
+            continue;
         }
         if (resized) {
             // Objects grow and shrink (a merged coin pops up in size): the shape follows the scale.
@@ -240,7 +258,8 @@ void CollisionSpace<C>::UpdateBox(Body& body) {
         // A sweep carries the shape along the straight line between the two poses, turning it
         // on the way: the box of both ends holds the whole way when the turn is allowed for.
         const bool turned = !(body.stepPose.getBasis() == now.getBasis());
-        if (turned) {
+        // A sphere's box where it stands already holds it in any turn.
+        if (turned && shape.getShapeType() != SPHERE_SHAPE_PROXYTYPE) {
             reach(now, true);
         }
         reach(body.stepPose, turned);
@@ -328,6 +347,11 @@ bool CollisionSpace<C>::SweepMeets(const Body& mover, const Body& other) {
     if (!BoxesOverlap(way.m_aabbMin, way.m_aabbMax, other.boxMin, other.boxMax)) {
         return false;
     }
+    if (mover.shape.kind == ColliderShape::Kind::Sphere && other.shape.kind == ColliderShape::Kind::Box &&
+        SweptSphereClearsBox(ToGlm(mover.stepPose.getOrigin()), mover.shape.center, mover.shape.halfExtents.x,
+                             other.shape, kSweepClearance)) {
+        return false;
+    }
     SweepCollector collector;
     btCollisionWorld::objectQuerySingle(mover.bulletShape.get(), mover.stepPose, mover.object.getWorldTransform(),
                                         const_cast<btCollisionObject*>(&other.object), other.object.getCollisionShape(),
@@ -337,7 +361,7 @@ bool CollisionSpace<C>::SweepMeets(const Body& mover, const Body& other) {
 
 template <class C>
 void CollisionSpace<C>::RecordStepPoses() {
-    for (auto& [id, body] : m_Bodies) {
+    for (const std::unique_ptr<Body>& body : m_Bodies) {
         body->stepPose = body->object.getWorldTransform();
     }
 }
@@ -347,12 +371,15 @@ const typename CollisionSpace<C>::Body& CollisionSpace<C>::BodyOf(const btCollis
     return *static_cast<const Body*>(object.getUserPointer());
 }
 
+// The layers first: they turn away most pairs (coins ignore coins) without reaching the colliders.
 template <class C>
 bool CollisionSpace<C>::MayMeet(const Body& a, const Body& b) {
+    if ((a.meets & b.layerBit) == 0 || (b.meets & a.layerBit) == 0) {
+        return false;
+    }
     const C* first = a.collider.Get();
     const C* second = b.collider.Get();
-    return first && second && &first->GetGameObject() != &second->GetGameObject() && (a.meets & b.layerBit) != 0 &&
-           (b.meets & a.layerBit) != 0;
+    return first && second && &first->GetGameObject() != &second->GetGameObject();
 }
 
 template <class C>

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -89,7 +88,7 @@ public:
     void Add(C& collider);
     // The id the collider had here; 0 when it was not here.
     std::uint64_t Remove(C& collider);
-    bool Contains(std::uint64_t id) const { return m_Bodies.contains(id); }
+    bool Contains(std::uint64_t id) const { return FindBody(id) != m_Bodies.end(); }
 
     // Every collider's shape and pose as its object stands now. A collider that has not moved
     // or changed size since the last step costs next to nothing.
@@ -111,6 +110,7 @@ public:
     static bool MayMeet(const Body& a, const Body& b);
 
 private:
+    typename std::vector<std::unique_ptr<Body>>::const_iterator FindBody(std::uint64_t id) const;
     void UpdateBox(Body& body);
     static bool Moved(const Body& body);
     static bool SweepMeets(const Body& mover, const Body& other);
@@ -132,7 +132,9 @@ private:
     btHashedOverlappingPairCache m_Pairs;
     btDbvtBroadphase m_Broadphase{&m_Pairs};
     btCollisionWorld m_World{&m_Dispatcher, &m_Broadphase, &m_Configuration};
-    std::map<std::uint64_t, std::unique_ptr<Body>> m_Bodies;  // by id: the order of joining
+    // By id, the order of joining: ids only grow, so a joining body goes at the end. Walked in
+    // every step, so kept in one block rather than a tree.
+    std::vector<std::unique_ptr<Body>> m_Bodies;
     std::unordered_map<const C*, std::uint64_t> m_Ids;
     std::uint64_t m_LastId = 0;
     ContactList<C> m_Touching;

@@ -79,8 +79,20 @@ glm::mat4 Camera::GetProjectionMatrix() const {
     return glm::perspective(glm::radians(m_FieldOfView), aspect, m_NearClip, m_FarClip);
 }
 
+const glm::mat4& Camera::GetWorldToClipMatrix() const {
+    const Lens lens{m_Orthographic, m_OrthographicSize, m_FieldOfView, m_NearClip, m_FarClip, GetAspect()};
+    const Transform& transform = GetTransform();
+    const std::uint64_t stamp = transform.GetWorldStamp();
+    if (stamp == 0 || stamp != m_ClipStamp || !(lens == m_ClipLens)) {
+        m_WorldToClip = GetProjectionMatrix() * GetWorldToCameraMatrix();
+        m_ClipStamp = transform.GetWorldStamp();  // the matrix above has worked the pose out
+        m_ClipLens = lens;
+    }
+    return m_WorldToClip;
+}
+
 std::optional<glm::vec2> Camera::WorldToViewportPoint(const glm::vec3& world) const {
-    const glm::vec4 clip = GetProjectionMatrix() * GetWorldToCameraMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = GetWorldToClipMatrix() * glm::vec4(world, 1.0f);
     if (clip.w <= 0.0f) {
         return std::nullopt;
     }

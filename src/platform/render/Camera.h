@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -55,8 +56,20 @@ public:
 private:
     void NotifyPreRender();
     void NotifyPostRender();
+    const glm::mat4& GetWorldToClipMatrix() const;
 
     float m_Aspect = 0.0f;  // 0: follow the screen
+
+    // Labels ask where many points appear each frame: projection x view is kept with what it
+    // was worked out from.
+    struct Lens {
+        bool orthographic;
+        float orthographicSize, fieldOfView, nearClip, farClip, aspect;
+        bool operator==(const Lens&) const = default;
+    };
+    mutable std::uint64_t m_ClipStamp = 0;
+    mutable Lens m_ClipLens{};
+    mutable glm::mat4 m_WorldToClip{1.0f};
 };
 
 }  // namespace Platform

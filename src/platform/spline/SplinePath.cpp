@@ -112,6 +112,10 @@ void SplinePath::SampleSegment(std::size_t segment, int samples) const {
 
 float SplinePath::ToPathDistance(float distance) const {
     const float length = m_Table.GetLength();
+    // Where followers always are: clamping and wrapping both leave such a distance as it is.
+    if (distance >= 0.0f && distance < length) {
+        return distance;
+    }
     if (!std::isfinite(distance) || length <= 0.0f) {
         return 0.0f;
     }

@@ -15,7 +15,7 @@ void WorldAnchor::LateUpdate() {
     if (element == nullptr || camera == nullptr) {
         return;
     }
-    const Canvas* canvas = Canvas::RootOf(element->GetGameObject());
+    const Canvas* canvas = CanvasOf(*element);
     const auto risen = static_cast<float>(Time::TimeSinceStart() - m_EnabledAt) * m_RiseSpeed;
     const glm::vec3 point = GetTransform().GetPosition() + m_Offset + glm::vec3(0.0f, risen, 0.0f);
     const std::optional<glm::vec2> seen = camera->WorldToViewportPoint(point);
@@ -25,6 +25,17 @@ void WorldAnchor::LateUpdate() {
         element->SetAnchors(glm::vec2(0.0f));
         element->SetAnchoredPosition(*seen * canvas->GetSize());
     }
+}
+
+const Canvas* WorldAnchor::CanvasOf(const RectTransform& element) {
+    // Both counts only grow, so their sum changes whenever either does.
+    const std::uint64_t generation = Transform::HierarchyGeneration() + GameObject::ComponentGeneration();
+    if (&element != m_CanvasFor || generation != m_CanvasAt) {
+        m_Canvas = Canvas::RootOf(element.GetGameObject());
+        m_CanvasFor = &element;
+        m_CanvasAt = generation;
+    }
+    return m_Canvas.Get();
 }
 
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "platform/object/Component.h"
@@ -8,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
+
+class Canvas;
 
 // Keeps a UI element over a point of the 3D world: every frame the element (on a screen canvas)
 // is moved to where the main camera sees this object's position plus m_Offset, rising by
@@ -24,7 +28,14 @@ public:
     void LateUpdate() override;
 
 private:
+    // The canvas the element stands on, looked up again only after objects changed parents or
+    // components came or went anywhere: the walk up the tree would otherwise run every frame.
+    const Canvas* CanvasOf(const RectTransform& element);
+
     double m_EnabledAt = 0.0;
+    const RectTransform* m_CanvasFor = nullptr;
+    std::uint64_t m_CanvasAt = 0;
+    Ref<Canvas> m_Canvas;
 };
 
 }  // namespace Platform

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/loop/Screen.h"
@@ -110,6 +113,45 @@ TEST_F(CameraTest, TheAspectWidensTheViewAndFollowsTheScreenUnlessSet) {
     Platform::Screen::SetSize(1920, 1080);
     EXPECT_FLOAT_EQ(camera.GetAspect(), 1920.0f / 1080.0f);
     EXPECT_TRUE(InsideClip(ToClip(camera, offToTheSide)));
+}
+
+// Where a point appears is worked out from a kept matrix; every change to the camera, its
+// object or what lies above it must reach it, or a label would hang where the view was before.
+TEST_F(CameraTest, ViewportPointsFollowEveryChangeToTheView) {
+    Platform::GameObject& holder = Platform::GameObject::Create("Holder");
+    Camera& camera = MakeCamera({0, 0, 0}, {0, 0, 0});
+    camera.GetTransform().SetParent(&holder.GetTransform(), false);
+    camera.GetTransform().SetLocalPosition({0, 3, -8});
+    const glm::vec3 point{1.5f, 0.5f, 4.0f};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"the holder turns", [&] { holder.GetTransform().SetEulerAngles({0, 25, 0}); }},
+        {"the holder moves", [&] { holder.GetTransform().SetPosition({2, 0, 1}); }},
+        {"the camera tilts", [&] { camera.GetTransform().SetLocalEulerAngles({20, 0, 0}); }},
+        {"the camera moves", [&] { camera.GetTransform().SetLocalPosition({0, 4, -9}); }},
+        {"the field of view", [&] { camera.m_FieldOfView = 45.0f; }},
+        {"the near plane", [&] { camera.m_NearClip = 1.0f; }},
+        {"the far plane", [&] { camera.m_FarClip = 50.0f; }},
+        {"the set aspect", [&] { camera.SetAspect(0.5f); }},
+        {"the screen, once the aspect follows it", [&] {
+             camera.SetAspect(0.0f);
+             Platform::Screen::SetSize(1920, 1080);
+         }},
+        {"orthographic", [&] { camera.m_Orthographic = true; }},
+        {"the orthographic size", [&] { camera.m_OrthographicSize = 2.5f; }},
+        {"the holder under another object", [&] {
+             Platform::GameObject& base = Platform::GameObject::Create("Base");
+             base.GetTransform().SetPosition({0, -2, 0});
+             holder.GetTransform().SetParent(&base.GetTransform(), false);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        const glm::vec4 clip = ToClip(camera, point);
+        const std::optional<glm::vec2> seen = camera.WorldToViewportPoint(point);
+        ASSERT_TRUE(seen.has_value()) << name;
+        EXPECT_EQ(*seen, glm::vec2(clip.x, clip.y) / clip.w * 0.5f + 0.5f) << name;
+    }
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedSo) {

@@ -68,4 +68,23 @@ TEST_F(WorldAnchorTest, ALabelRisesFromWhereItWasShown) {
     EXPECT_NEAR(LabelAt().y, 0.5f, 1e-3f) << "shown again: it starts from its place";
 }
 
+// The canvas a label stands on is kept between frames; moving the label off it, or giving the
+// object it moved to a canvas of its own, must still reach the label.
+TEST_F(WorldAnchorTest, TheLabelFollowsTheCanvasItStandsOn) {
+    place.GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    Step();
+    const glm::vec2 middle = label.GetAnchoredPosition();
+    ASSERT_NEAR(LabelAt().x, 0.5f, 1e-4f);
+
+    GameObject& loose = GameObject::Create("Loose");
+    label.GetTransform().SetParent(&loose.GetTransform(), false);
+    label.SetAnchoredPosition({1.0f, 1.0f});
+    Step();
+    EXPECT_EQ(label.GetAnchoredPosition(), glm::vec2(1.0f, 1.0f));  // on no canvas: left where it is
+
+    loose.AddComponent<Platform::Canvas>();
+    Step();
+    EXPECT_EQ(label.GetAnchoredPosition(), middle);
+}
+
 }  // namespace
