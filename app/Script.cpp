@@ -59,11 +59,19 @@ std::string CommandList() {
     return list;
 }
 
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
 // Control characters from a bad line are not echoed to the terminal as they are.
 std::string Printable(std::string_view text) {
     std::string shown(text.substr(0, 80));
-    std::replace_if(shown.begin(), shown.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+    std::replace_if(shown.begin(), shown.end(), IsControl, '?');
     return shown;
+}
+
+// Names are printed back when a click misses or an expectation fails: no control character but
+// the tab between words may reach the terminal through them.
+bool PrintableName(std::string_view text) {
+    return !text.empty() && std::none_of(text.begin(), text.end(), [](unsigned char c) { return c != '\t' && IsControl(c); });
 }
 
 template <class T>
@@ -98,12 +106,14 @@ bool ReadArgument(const CommandEntry& entry, std::string_view text, ScriptComman
         // Read as a float, so a number beyond a float's range is refused rather than made infinite.
         case Argument::Pixels: return ParseNumber(text, command.pixels) && std::isfinite(command.pixels);
         case Argument::Name:
+            command.argument = std::string(text);
+            return PrintableName(text);
         case Argument::Path:
             command.argument = std::string(text);
             return !text.empty();
         case Argument::AdSetting: return ReadAdSetting(text, command);
         case Argument::Expectation:
-            command.expectation = ScriptExpectation::Parse(text);
+            command.expectation = PrintableName(text) ? ScriptExpectation::Parse(text) : std::nullopt;
             return command.expectation.has_value();
     }
     return false;

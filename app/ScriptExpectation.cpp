@@ -122,9 +122,14 @@ std::optional<double> Number(std::string_view text) {
     return error == std::errc() && ptr == end && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
+// Whole amounts (money, counts) as whole numbers with every digit; others in short form.
 std::string Shown(double value) {
     char text[48];
-    std::snprintf(text, sizeof text, "%.10g", value);
+    if (value == std::trunc(value) && std::fabs(value) < 9.0e18) {
+        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
+    } else {
+        std::snprintf(text, sizeof text, "%.10g", value);
+    }
     return text;
 }
 

@@ -40,7 +40,7 @@ TEST(ScriptTests, ReadsEveryCommandWithItsLine) {
 
 TEST(ScriptTests, AMalformedLineIsRefusedWithItsNumber) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* fragment;
     };
     const Case cases[] = {
@@ -83,6 +83,12 @@ TEST(ScriptTests, AMalformedLineIsRefusedWithItsNumber) {
         {"expect state", "does not fit"},
         {"expect state Playing now", "does not fit"},
         {"strict now", "write strict"},
+        // Names are printed back to the terminal: control characters are refused, and the error
+        // shows them as '?'.
+        {std::string("expect state \0", 14), "line 1: 'expect state ?' does not fit"},
+        {"expect state \033]0;title\007", "does not fit"},
+        {"expect button \033[2J shown", "does not fit"},
+        {"click Add\033[2JCoin", "line 1: 'click Add?[2JCoin' does not fit"},
     };
     for (const Case& c : cases) {
         const Script::Result parsed = Script::Parse(c.text, "play.txt");
@@ -129,7 +135,7 @@ TEST(ScriptTests, ReadsTapsAndSwipesEitherWay) {
 
 TEST(ScriptTests, ReadsExpectationsAndTheStrictLine) {
     const Script::Result parsed = Script::Parse(
-        "expect money >= 100\n"
+        "expect money >= 12345678901\n"
         "expect  riding\t<  2.5\n"
         "expect button AddCoin shown\n"
         "expect button Merge hidden\n"
@@ -139,7 +145,8 @@ TEST(ScriptTests, ReadsExpectationsAndTheStrictLine) {
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& commands = parsed.script->Commands();
     ASSERT_EQ(commands.size(), 6u);
-    const char* const texts[] = {"money >= 100", "riding < 2.5", "button AddCoin shown", "button Merge hidden",
+    // A whole amount reads back with every digit, as the game compares it.
+    const char* const texts[] = {"money >= 12345678901", "riding < 2.5", "button AddCoin shown", "button Merge hidden",
                                  "state Playing"};
     for (std::size_t i = 0; i < std::size(texts); ++i) {
         EXPECT_EQ(commands[i].kind, Kind::Expect);

@@ -6,6 +6,7 @@
 
 #include "platform/render/RenderSettings.h"
 #include "support/TrackFixture.h"
+#include "support/ParamName.h"
 
 namespace TrackTests {
 namespace {
@@ -188,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(RemoteTables, GateTableTest,
                                            // Beyond an int: the count stops at the range's end.
                                            GateTableCase{3.0e9f, TestSupport::TrackTest::kGateSlots},
                                            GateTableCase{1.0e30f, TestSupport::TrackTest::kGateSlots},
-                                           GateTableCase{-3.4e38f, 0}));
+                                           GateTableCase{-3.4e38f, 0}),
+                         [](const auto& info) { return TestSupport::ParamName(info.param.gates, info.index); });
 
 }  // namespace
 }  // namespace TrackTests

@@ -163,7 +163,17 @@ TEST_P(ChanceMeterUnwatchedTest, AClaimWithoutAWatchedAdvertisementLeavesTheMete
     EXPECT_EQ(claimed, (std::vector<std::int32_t>{300}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, ChanceMeterUnwatchedTest, ::testing::Values(Mode::Skip, Mode::Fail, Mode::Unavailable));
+std::string OutcomeName(const ::testing::TestParamInfo<Mode>& info) {
+    switch (info.param) {
+        case Mode::Skip: return "Skip";
+        case Mode::Fail: return "Fail";
+        case Mode::Unavailable: return "Unavailable";
+        default: return "Other";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, ChanceMeterUnwatchedTest, ::testing::Values(Mode::Skip, Mode::Fail, Mode::Unavailable),
+                         OutcomeName);
 
 TEST_F(ChanceMeterRunTest, EntriesOfOtherCollidersAreIgnoredAndZonesCountWhileTheMeterIsStopped) {
     StartRun(100);

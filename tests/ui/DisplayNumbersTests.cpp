@@ -5,11 +5,15 @@
 #include <limits>
 #include <string>
 
+#include "support/ParamName.h"
 #include "ui/DisplayNumbers.h"
 
 using Korvel::UI::DisplayNumbers;
 
 namespace {
+
+// Each case is named after the value it starts from.
+const auto kByValue = [](const auto& info) { return TestSupport::ParamName(static_cast<double>(info.param.value), info.index); };
 
 struct GeneralCase {
     float value;
@@ -26,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Values, GeneralFormTest,
                          ::testing::Values(GeneralCase{0.0f, "0"}, GeneralCase{3.0f, "3"}, GeneralCase{1.5f, "1.5"},
                                            GeneralCase{0.1f, "0.1"}, GeneralCase{2.25f, "2.25"},
                                            GeneralCase{1.0f / 3.0f, "0.3333333"}, GeneralCase{1234567.0f, "1234567"},
-                                           GeneralCase{12345678.0f, "1.234568e+07"}, GeneralCase{-4.5f, "-4.5"}));
+                                           GeneralCase{12345678.0f, "1.234568e+07"}, GeneralCase{-4.5f, "-4.5"}),
+                         kByValue);
 
 struct FixedCase {
     float value;
@@ -45,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FixedFormTest,
                          ::testing::Values(FixedCase{4.0f, 1, "4.0"}, FixedCase{36.0f, 1, "36.0"}, FixedCase{12.25f, 1, "12.2"},
                                            FixedCase{9.8333f, 1, "9.8"}, FixedCase{-0.01f, 1, "-0.0"},
                                            FixedCase{16.25f, 2, "16.25"}, FixedCase{12.5f, 2, "12.50"},
-                                           FixedCase{276357.7f, 1, "276357.7"}));
+                                           FixedCase{276357.7f, 1, "276357.7"}),
+                         kByValue);
 
 struct TruncationCase {
     float value;
@@ -65,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TruncationCase{-9223372036854775808.0f, std::numeric_limits<std::int64_t>::min()},
                       TruncationCase{-1e30f, std::numeric_limits<std::int64_t>::min()},
                       TruncationCase{std::numeric_limits<float>::infinity(), std::numeric_limits<std::int64_t>::max()},
-                      TruncationCase{std::nanf(""), 0}));
+                      TruncationCase{std::nanf(""), 0}),
+                         kByValue);
 
 struct Truncation32Case {
     float value;
@@ -85,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Truncation32Case{-2147483648.0f, std::numeric_limits<std::int32_t>::min()},
                       Truncation32Case{-1e30f, std::numeric_limits<std::int32_t>::min()},
                       Truncation32Case{std::numeric_limits<float>::infinity(), std::numeric_limits<std::int32_t>::max()},
-                      Truncation32Case{std::nanf(""), 0}));
+                      Truncation32Case{std::nanf(""), 0}),
+                         kByValue);
 
 struct UsableCase {
     float value;
@@ -104,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsableCase{-std::numeric_limits<float>::max(), 0.0f},
                       UsableCase{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
                       UsableCase{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max()},
-                      UsableCase{-std::numeric_limits<float>::infinity(), 0.0f}, UsableCase{std::nanf(""), 0.0f}));
+                      UsableCase{-std::numeric_limits<float>::infinity(), 0.0f}, UsableCase{std::nanf(""), 0.0f}),
+                         kByValue);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "support/ExpectRefused.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -29,7 +30,13 @@ TEST_P(AudioClipLengthTest, AClipLastsItsSamplesOverItsRate) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, AudioClipLengthTest,
                          ::testing::Values(LengthCase{44100, 44100, 1.0f}, LengthCase{11025, 22050, 0.5f},
-                                           LengthCase{1, 8000, 1.0f / 8000.0f}, LengthCase{0, 48000, 0.0f}));
+                                           LengthCase{1, 8000, 1.0f / 8000.0f}, LengthCase{0, 48000, 0.0f}),
+                         [](const auto& info) {
+                             const LengthCase& clip = info.param;
+                             return TestSupport::ParamName(std::to_string(clip.samples) + " samples at " +
+                                                               std::to_string(clip.rate),
+                                                           info.index);
+                         });
 
 TEST(AudioClipTest, ARateThatIsNotPositiveIsRefusedWithTheClipsName) {
     for (const int rate : {0, -44100}) {
