@@ -1,9 +1,11 @@
 #include "platform/physics/CollisionSpace.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "platform/object/GameObject.h"
+#include "platform/physics/AxisSweep.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletShape.h"
 #include "platform/physics/Collider.h"
@@ -27,19 +29,8 @@ constexpr float kSweepDepth = 2e-3f;
 // needs the shapes a millimetre into each other; ten times that leaves room for its rounding.
 constexpr float kSweepClearance = 1e-2f;
 
-// How far ahead of a moving body the broadphase reaches, in halves of its box along each axis
-// it moves. Re-sorting a box in the broadphase tree is the dear part of a move; with room
-// ahead, a coin riding the track is re-sorted every few steps instead of every step, for a
-// few more candidate pairs, which the box tests below turn away cheaply.
-constexpr btScalar kBoxLookAhead = 2.0f;
-
 template <class C>
 using BodyOfSpace = typename CollisionSpace<C>::Body;
-
-template <class C>
-const BodyOfSpace<C>& ProxyBody(const btBroadphaseProxy* proxy) {
-    return CollisionSpace<C>::BodyOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-}
 
 bool BoxesOverlap(const btVector3& minA, const btVector3& maxA, const btVector3& minB, const btVector3& maxB) {
     return minA.x() <= maxB.x() && minB.x() <= maxA.x() && minA.y() <= maxB.y() && minB.y() <= maxA.y() &&
@@ -130,6 +121,22 @@ bool IsTriggerPair(const BodyOfSpace<C>& a, const BodyOfSpace<C>& b) {
     return a.collider->m_IsTrigger || b.collider->m_IsTrigger;
 }
 
+// The axis along which the bodies' way boxes lie furthest apart: sweeping along it usually
+// leaves the fewest pairs to test.
+template <class C>
+int WidestAxis(const std::vector<std::unique_ptr<BodyOfSpace<C>>>& bodies) {
+    if (bodies.empty()) {
+        return 0;
+    }
+    btVector3 least = bodies.front()->wayMin;
+    btVector3 most = least;
+    for (const auto& body : bodies) {
+        least.setMin(body->wayMin);
+        most.setMax(body->wayMin);
+    }
+    return (most - least).maxAxis();
+}
+
 template <class C>
 void SortByPair(ContactList<C>& contacts) {
     std::ranges::sort(contacts, {}, &SpaceContact<C>::key);
@@ -149,8 +156,8 @@ btDefaultCollisionConstructionInfo CollisionSpace<C>::PoolSizes() {
 
 template <class C>
 CollisionSpace<C>::CollisionSpace(const LayerCollisionMatrix& layers) : m_Layers(layers) {
-    m_Pairs.setOverlapFilterCallback(&m_Filter);
-    m_Broadphase.setVelocityPrediction(kBoxLookAhead);
+    // Its pairs would go unread: a moved box is only put in place in its tree.
+    m_Broadphase.m_deferedcollide = true;
 }
 
 template <class C>
@@ -182,6 +189,7 @@ void CollisionSpace<C>::Add(C& collider) {
     UpdateBox(*body);
     m_Ids.emplace(&collider, body->id);
     m_Bodies.push_back(std::move(body));
+    m_GroupsStale = true;
 }
 
 template <class C>
@@ -195,6 +203,7 @@ std::uint64_t CollisionSpace<C>::Remove(C& collider) {
     const auto body = FindBody(id);
     m_World.removeCollisionObject(&(*body)->object);
     m_Bodies.erase(body);
+    m_GroupsStale = true;
     return id;
 }
 
@@ -264,26 +273,77 @@ void CollisionSpace<C>::UpdateBox(Body& body) {
         }
         reach(body.stepPose, turned);
     }
-    m_Broadphase.setAabb(body.object.getBroadphaseHandle(), wayMin, wayMax, &m_Dispatcher);
+    body.wayMin = wayMin;
+    body.wayMax = wayMax;
+    body.castBoxStale = true;
     body.boxStart = body.stepPose;
+}
+
+template <class C>
+btCollisionWorld& CollisionSpace<C>::GetWorld() {
+    for (const std::unique_ptr<Body>& body : m_Bodies) {
+        if (body->castBoxStale) {
+            m_Broadphase.setAabb(body->object.getBroadphaseHandle(), body->wayMin, body->wayMax, &m_Dispatcher);
+            body->castBoxStale = false;
+        }
+    }
+    return m_World;
+}
+
+template <class C>
+void CollisionSpace<C>::GroupByLayer() {
+    for (LayerGroup& group : m_Groups) {
+        group.bodies.clear();
+        group.meets = 0;
+    }
+    for (const std::unique_ptr<Body>& body : m_Bodies) {
+        LayerGroup& group = m_Groups[static_cast<std::size_t>(std::countr_zero(body->layerBit))];
+        group.bodies.push_back(body.get());
+        group.meets |= body->meets;
+    }
+    m_GroupsStale = false;
+}
+
+// Every pair whose way boxes overlap: a few dozen moving coins meet a dozen gates, which costs
+// less to sweep along an axis than to keep a broadphase tree up to date with every move.
+template <class C>
+void CollisionSpace<C>::FindPairs() {
+    if (m_GroupsStale) {
+        GroupByLayer();
+    }
+    const int axis = WidestAxis<C>(m_Bodies);
+    for (LayerGroup& group : m_Groups) {
+        SortByLeast(group.bodies, axis);
+    }
+    m_Candidates.clear();
+    const auto test = [this](const Body& one, const Body& other) {
+        if (BoxesOverlap(one.wayMin, one.wayMax, other.wayMin, other.wayMax) && MayMeet(one, other)) {
+            m_Candidates.emplace_back(&one, &other);
+        }
+    };
+    for (std::size_t first = 0; first < m_Groups.size(); ++first) {
+        const std::vector<const Body*>& a = m_Groups[first].bodies;
+        for (std::size_t second = first; second < m_Groups.size() && !a.empty(); ++second) {
+            const std::vector<const Body*>& b = m_Groups[second].bodies;
+            if ((m_Groups[first].meets & (1u << second)) != 0 && (m_Groups[second].meets & (1u << first)) != 0) {
+                SweepAlong(a, b, first == second, axis, test);
+            }
+        }
+    }
 }
 
 template <class C>
 const ContactList<C>& CollisionSpace<C>::FindTouching(float dt) {
     std::swap(m_Touching, m_TouchedBefore);
     m_Touching.clear();
-    m_World.computeOverlappingPairs();
-    btBroadphasePairArray& pairs = m_Pairs.getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        const Body& a = ProxyBody<C>(pairs[i].m_pProxy0);
-        const Body& b = ProxyBody<C>(pairs[i].m_pProxy1);
-        // A pair met when it joined; a collider gone since has left the pair. The broadphase
-        // boxes span whole moves, so most of its pairs do not touch where they stand.
-        if (!MayMeet(a, b) || !BoxesOverlap(a.boxMin, a.boxMax, b.boxMin, b.boxMax)) {
+    FindPairs();
+    for (const auto& [a, b] : m_Candidates) {
+        // The way boxes span whole moves, so most pairs do not touch where they stand.
+        if (!BoxesOverlap(a->boxMin, a->boxMax, b->boxMin, b->boxMax)) {
             continue;
         }
-        const Body& first = a.id < b.id ? a : b;
-        const Body& second = a.id < b.id ? b : a;
+        const Body& first = a->id < b->id ? *a : *b;
+        const Body& second = a->id < b->id ? *b : *a;
         const bool trigger = IsTriggerPair<C>(first, second);
         if (const std::optional<bool> overlap = trigger ? SimpleOverlap(first.shape, second.shape) : std::nullopt) {
             if (*overlap) {
@@ -305,24 +365,15 @@ const ContactList<C>& CollisionSpace<C>::FindTouching(float dt) {
 }
 
 template <class C>
-bool CollisionSpace<C>::MeetingFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
-    return MayMeet(ProxyBody<C>(proxy0), ProxyBody<C>(proxy1));
-}
-
-template <class C>
 const ContactList<C>& CollisionSpace<C>::FindSwept(float dt) {
     m_Swept.clear();
-    btBroadphasePairArray& pairs = m_Pairs.getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        const Body& a = ProxyBody<C>(pairs[i].m_pProxy0);
-        const Body& b = ProxyBody<C>(pairs[i].m_pProxy1);
-        const Body& first = a.id < b.id ? a : b;
-        const Body& second = a.id < b.id ? b : a;
+    for (const auto& [a, b] : m_Candidates) {
+        const Body& first = a->id < b->id ? *a : *b;
+        const Body& second = a->id < b->id ? *b : *a;
         const BodyPair key{first.id, second.id};
         // A pair that touches at either end of the step is the overlap test's; a sweep adds
         // nothing to it.
-        if (!MayMeet(a, b) || HoldsPair(m_Touching, key) || HoldsPair(m_TouchedBefore, key) ||
-            !(SweepMeets(a, b) || SweepMeets(b, a))) {
+        if (HoldsPair(m_Touching, key) || HoldsPair(m_TouchedBefore, key) || !(SweepMeets(*a, *b) || SweepMeets(*b, *a))) {
             continue;
         }
         m_Swept.push_back(ContactOf(first, second, dt));
@@ -343,8 +394,7 @@ bool CollisionSpace<C>::SweepMeets(const Body& mover, const Body& other) {
     if (!Moved(mover)) {
         return false;
     }
-    const btBroadphaseProxy& way = *mover.object.getBroadphaseHandle();
-    if (!BoxesOverlap(way.m_aabbMin, way.m_aabbMax, other.boxMin, other.boxMax)) {
+    if (!BoxesOverlap(mover.wayMin, mover.wayMax, other.boxMin, other.boxMax)) {
         return false;
     }
     if (mover.shape.kind == ColliderShape::Kind::Sphere && other.shape.kind == ColliderShape::Kind::Box &&
@@ -371,7 +421,7 @@ const typename CollisionSpace<C>::Body& CollisionSpace<C>::BodyOf(const btCollis
     return *static_cast<const Body*>(object.getUserPointer());
 }
 
-// The layers first: they turn away most pairs (coins ignore coins) without reaching the colliders.
+// The layers first: they turn away pairs without reaching the colliders.
 template <class C>
 bool CollisionSpace<C>::MayMeet(const Body& a, const Body& b) {
     if ((a.meets & b.layerBit) == 0 || (b.meets & a.layerBit) == 0) {

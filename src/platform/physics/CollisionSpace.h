@@ -68,9 +68,13 @@ public:
         // Where the last physics step saw it, or where it joined: a collider is swept from
         // there, never from where it stood before it joined.
         btTransform stepPose = btTransform::getIdentity();
-        // The broadphase box spans the way from this pose to where the body stands, so the
-        // broadphase pairs hold every body a sweep could meet.
+        // The way box spans the way from this pose to where the body stands, so the pairs whose
+        // way boxes overlap hold every pair a sweep could meet.
         btTransform boxStart = btTransform::getIdentity();
+        btVector3 wayMin{0.0f, 0.0f, 0.0f};
+        btVector3 wayMax{0.0f, 0.0f, 0.0f};
+        // Bullet's broadphase, which only casts read, still holds an older way box.
+        bool castBoxStale = false;
         // The box around the shape where it stands now: two bodies whose boxes are apart do not
         // touch, which is cheaper to see than to ask the narrowphase.
         btVector3 boxMin{0.0f, 0.0f, 0.0f};
@@ -93,18 +97,19 @@ public:
     // Every collider's shape and pose as its object stands now. A collider that has not moved
     // or changed size since the last step costs next to nothing.
     void Sync();
-    // Pairs that overlap now.
+    // Pairs that overlap now. Also finds the pairs whose way boxes overlap, which FindSwept reads.
     const ContactList<C>& FindTouching(float dt);
     // Pairs that a collider moving since the last step ran into on its way although they touch
     // neither now nor at the last step (the overlap test has those): the passes made between
     // two steps. A thin gate is met even when both ends of the move are outside it. Each moving
-    // side is swept against the other where that stands now. Reads the broadphase pairs and the
-    // touching pairs of FindTouching, so it comes after it.
+    // side is swept against the other where that stands now. Reads the pairs and the touching
+    // pairs of FindTouching, so it comes after it.
     const ContactList<C>& FindSwept(float dt);
     // The poses of now are where the next step's sweeps start.
     void RecordStepPoses();
 
-    btCollisionWorld& GetWorld() { return m_World; }
+    // For casts: Bullet's broadphase is brought up to the last Sync first.
+    btCollisionWorld& GetWorld();
     static const Body& BodyOf(const btCollisionObject& object);
     // Both colliders exist, stand on different objects, and their layers meet.
     static bool MayMeet(const Body& a, const Body& b);
@@ -112,6 +117,8 @@ public:
 private:
     typename std::vector<std::unique_ptr<Body>>::const_iterator FindBody(std::uint64_t id) const;
     void UpdateBox(Body& body);
+    void GroupByLayer();
+    void FindPairs();
     static bool Moved(const Body& body);
     static bool SweepMeets(const Body& mover, const Body& other);
     static glm::vec3 VelocityOf(const Body& body, float dt);
@@ -121,22 +128,26 @@ private:
     const LayerCollisionMatrix& m_Layers;
     btDefaultCollisionConfiguration m_Configuration{PoolSizes()};
     btCollisionDispatcher m_Dispatcher{&m_Configuration};
-    // Keeps only the pairs that may meet (MayMeet), so layers that ignore each other cost nothing.
-    struct MeetingFilter : btOverlapFilterCallback {
-        bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
-    };
-
-    // The broadphase keeps the overlapping pairs from step to step, so a step tests only the
-    // pairs whose boxes overlap instead of asking the world once for every body.
-    MeetingFilter m_Filter;
-    btHashedOverlappingPairCache m_Pairs;
-    btDbvtBroadphase m_Broadphase{&m_Pairs};
+    // Casts find bodies through Bullet's broadphase; the steps find their pairs themselves (see
+    // FindPairs), so it keeps no pairs and is told of moves only when a cast comes.
+    btNullPairCache m_NoPairs;
+    btDbvtBroadphase m_Broadphase{&m_NoPairs};
     btCollisionWorld m_World{&m_Dispatcher, &m_Broadphase, &m_Configuration};
     // By id, the order of joining: ids only grow, so a joining body goes at the end. Walked in
     // every step, so kept in one block rather than a tree.
     std::vector<std::unique_ptr<Body>> m_Bodies;
     std::unordered_map<const C*, std::uint64_t> m_Ids;
     std::uint64_t m_LastId = 0;
+    // The bodies of each layer, with the layers any of them meets. A layer that meets none
+    // of another's bodies is passed over whole: coins ignore coins.
+    struct LayerGroup {
+        std::vector<const Body*> bodies;
+        std::uint32_t meets = 0;
+    };
+    std::array<LayerGroup, LayerCollisionMatrix::kLayers> m_Groups;
+    bool m_GroupsStale = false;
+    // The pairs that may meet and whose way boxes overlap, found once a step.
+    std::vector<std::pair<const Body*, const Body*>> m_Candidates;
     ContactList<C> m_Touching;
     ContactList<C> m_TouchedBefore;  // the last step's m_Touching
     ContactList<C> m_Swept;

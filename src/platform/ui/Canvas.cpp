@@ -5,6 +5,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/loop/Screen.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -105,8 +106,21 @@ void LayOutChildren(const GameObject& object, const Rect& rect) {
 
 }  // namespace
 
+void Canvas::LookUpTree() const {
+    // Both counts only grow, so their sum changes whenever either does.
+    const std::uint64_t generation = Transform::HierarchyGeneration() + GameObject::ComponentGeneration();
+    if (m_LookedUp && generation == m_LookedUpAt) {
+        return;
+    }
+    m_Scaler = FindScaler(GetGameObject());
+    m_IsRoot = RootOf(GetGameObject()) == this;
+    m_LookedUpAt = generation;
+    m_LookedUp = true;
+}
+
 float Canvas::GetScaleFactor() const {
-    const CanvasScaler* scaler = FindScaler(GetGameObject());
+    LookUpTree();
+    const CanvasScaler* scaler = m_Scaler.Get();
     return scaler != nullptr ? scaler->GetScaleFactor(GetScreenSize()) : 1.0f;
 }
 
@@ -179,10 +193,11 @@ void Canvas::CollectInDrawOrder(std::vector<Canvas*>& canvases) {
 }
 
 void Canvas::LateUpdate() {
-    const GameObject& root = GetGameObject();
-    if (RootOf(root) != this) {
+    LookUpTree();
+    if (!m_IsRoot) {
         return;  // a nested canvas: the outer one places this tree
     }
+    const GameObject& root = GetGameObject();
     const Rect rect = UiFrame::OfCanvas(*this).rect;
     const std::uint64_t generation = RectTransform::LayoutGeneration();
     if (rect.size == m_LaidOutSize && generation == m_LaidOutGeneration) {

@@ -12,6 +12,7 @@
 namespace Platform {
 
 class Camera;
+class CanvasScaler;
 class GameObject;
 class Graphic;
 
@@ -64,6 +65,15 @@ public:
     void OnDisable() override;
 
 private:
+    // Keeps what this canvas looks up in the tree above it current.
+    void LookUpTree() const;
+
+    // World anchors ask for the size once per label each frame, and every canvas asks whether it
+    // is a root one: both are looked up again only after the tree or its components change.
+    mutable Ref<const CanvasScaler> m_Scaler;
+    mutable bool m_IsRoot = false;
+    mutable std::uint64_t m_LookedUpAt = 0;
+    mutable bool m_LookedUp = false;
     // What the last layout pass saw; nothing to do while both stay.
     glm::vec2 m_LaidOutSize{-1.0f};
     std::uint64_t m_LaidOutGeneration = 0;

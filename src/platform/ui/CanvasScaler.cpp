@@ -14,12 +14,24 @@ bool IsUsableSize(const glm::vec2& size) {
 }  // namespace
 
 float CanvasScaler::GetScaleFactor(const glm::vec2& screenSize) const {
-    if (!IsUsableSize(screenSize) || !IsUsableSize(m_ReferenceResolution)) {
+    // A NaN never equals itself, so such inputs are worked out afresh every time.
+    if (screenSize != m_FactorScreen || m_ReferenceResolution != m_FactorReference ||
+        m_MatchWidthOrHeight != m_FactorMatch) {
+        m_Factor = ScaleFactorOf(screenSize, m_ReferenceResolution, m_MatchWidthOrHeight);
+        m_FactorScreen = screenSize;
+        m_FactorReference = m_ReferenceResolution;
+        m_FactorMatch = m_MatchWidthOrHeight;
+    }
+    return m_Factor;
+}
+
+float CanvasScaler::ScaleFactorOf(const glm::vec2& screenSize, const glm::vec2& reference, float match) {
+    if (!IsUsableSize(screenSize) || !IsUsableSize(reference)) {
         return 1.0f;
     }
-    const float blend = std::isnan(m_MatchWidthOrHeight) ? 0.0f : std::clamp(m_MatchWidthOrHeight, 0.0f, 1.0f);
-    const float logWidth = std::log2(screenSize.x / m_ReferenceResolution.x);
-    const float logHeight = std::log2(screenSize.y / m_ReferenceResolution.y);
+    const float blend = std::isnan(match) ? 0.0f : std::clamp(match, 0.0f, 1.0f);
+    const float logWidth = std::log2(screenSize.x / reference.x);
+    const float logHeight = std::log2(screenSize.y / reference.y);
     return std::exp2(logWidth + (logHeight - logWidth) * blend);
 }
 

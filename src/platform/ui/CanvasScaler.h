@@ -17,6 +17,16 @@ public:
 
     // Screen pixels per canvas unit; 1 for an empty screen or reference, which cannot scale.
     float GetScaleFactor(const glm::vec2& screenSize) const;
+
+private:
+    static float ScaleFactorOf(const glm::vec2& screenSize, const glm::vec2& reference, float match);
+
+    // Asked for by every world-anchored label each frame with the same screen: the last answer
+    // and what it was worked out from.
+    mutable glm::vec2 m_FactorScreen{0.0f};
+    mutable glm::vec2 m_FactorReference{0.0f};
+    mutable float m_FactorMatch = 0.0f;
+    mutable float m_Factor = 1.0f;
 };
 
 }  // namespace Platform

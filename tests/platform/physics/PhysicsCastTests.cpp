@@ -134,6 +134,19 @@ TEST_F(PhysicsCastTest, CastsSeeCollidersWhereTheyStandNotWhereTheLastStepSawThe
     EXPECT_EQ(hit->gameObject.Get(), &middle);
 }
 
+TEST_F(PhysicsCastTest, CastsSeeCollidersThatMovedOverManyStepsWhereTheyStand) {
+    auto& mover = near.AddComponent<PhysicsTest::FixedStepMover>();
+    mover.step = glm::vec3(0.0f, 1.0f, 0.0f);
+    Step(5, kFixedDt);
+    mover.step = glm::vec3(0.0f);
+    const std::optional<RaycastHit> below = Physics::Raycast(glm::vec3(0.0f), kForward);
+    ASSERT_TRUE(below);
+    EXPECT_EQ(below->gameObject.Get(), &middle) << "nothing left where it started";
+    const std::optional<RaycastHit> level = Physics::Raycast(glm::vec3(0.0f, 5.0f, 0.0f), kForward);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->gameObject.Get(), &near);
+}
+
 TEST_F(PhysicsCastTest, ACastStartingInsideAColliderDoesNotMeetIt) {
     auto& own = GameObject::Create("Caster").AddComponent<Platform::SphereCollider>();
     own.m_Radius = 1.0f;

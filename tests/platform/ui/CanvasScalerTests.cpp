@@ -85,3 +85,62 @@ TEST_F(CanvasScalerTest, ACanvasUsesTheScalerOnAnObjectAboveIt) {
     auto& plain = MakeCanvas("Plain");
     EXPECT_FLOAT_EQ(plain.GetScaleFactor(), 1.0f) << "without a scaler the canvas measures in pixels";
 }
+
+// The scaler keeps its last answer; after any change of screen, reference or blend it must answer
+// exactly as a scaler asked for the first time would.
+TEST_F(CanvasScalerTest, AKeptScaleFactorAnswersAsAFreshScalerAfterEveryChange) {
+    struct Change {
+        const char* what;
+        glm::vec2 screen;
+        glm::vec2 reference;
+        float blend;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Change changes[] = {
+        {"start", {1536, 2048}, {1080, 1920}, 0.5f},
+        {"asked again", {1536, 2048}, {1080, 1920}, 0.5f},
+        {"screen width", {1600, 2048}, {1080, 1920}, 0.5f},
+        {"screen height", {1600, 2400}, {1080, 1920}, 0.5f},
+        {"reference width", {1600, 2400}, {720, 1920}, 0.5f},
+        {"reference height", {1600, 2400}, {720, 1280}, 0.5f},
+        {"blend", {1600, 2400}, {720, 1280}, 1.0f},
+        {"blend not a number", {1600, 2400}, {720, 1280}, nan},
+        {"still not a number", {1600, 2400}, {720, 1280}, nan},
+        {"empty screen", {0, 0}, {720, 1280}, 0.0f},
+        {"back to the start", {1536, 2048}, {1080, 1920}, 0.5f},
+        {"empty reference", {1536, 2048}, {0, 1920}, 0.5f},
+        {"the screen alone back", {1536, 2048}, {1080, 1920}, 0.5f},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        scaler.m_ReferenceResolution = change.reference;
+        scaler.m_MatchWidthOrHeight = change.blend;
+        CanvasScaler& fresh = GameObject::Create("Fresh").AddComponent<CanvasScaler>();
+        fresh.m_ReferenceResolution = change.reference;
+        fresh.m_MatchWidthOrHeight = change.blend;
+        EXPECT_EQ(scaler.GetScaleFactor(change.screen), fresh.GetScaleFactor(change.screen));
+    }
+}
+
+// A canvas keeps the scaler it found until its tree or its components change.
+TEST_F(CanvasScalerTest, ACanvasFollowsScalersAddedRemovedAndMovedAbove) {
+    Platform::Screen::SetSize(540, 960);
+    GameObject& root = GameObject::Create("Root");
+    GameObject& middle = GameObject::Create("Middle", &root.GetTransform());
+    auto& canvas = GameObject::Create("Canvas", &middle.GetTransform()).AddComponent<Platform::Canvas>();
+    EXPECT_FLOAT_EQ(canvas.GetScaleFactor(), 1.0f) << "no scaler yet";
+
+    root.AddComponent<CanvasScaler>();
+    EXPECT_FLOAT_EQ(canvas.GetScaleFactor(), 0.5f) << "one added above";
+    auto& near = middle.AddComponent<CanvasScaler>();
+    near.m_ReferenceResolution = {270, 480};
+    EXPECT_FLOAT_EQ(canvas.GetScaleFactor(), 2.0f) << "the nearest one counts";
+    Platform::Object::Destroy(&near);
+    Step();
+    EXPECT_FLOAT_EQ(canvas.GetScaleFactor(), 0.5f) << "the nearest one destroyed";
+
+    GameObject& elsewhere = GameObject::Create("Elsewhere");
+    elsewhere.AddComponent<CanvasScaler>().m_ReferenceResolution = {135, 240};
+    canvas.GetTransform().SetParent(&elsewhere.GetTransform());
+    EXPECT_FLOAT_EQ(canvas.GetScaleFactor(), 4.0f) << "moved under another scaler";
+}
