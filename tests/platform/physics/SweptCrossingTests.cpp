@@ -11,6 +11,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ TEST_P(FastCrossingTest, AFastCoinPassingBesideTheGateMeetsNothing) {
     EXPECT_TRUE(Recorder(gate).events.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(StepsPerFrame, FastCrossingTest, ::testing::Values(1.0f / 50.0f, 1.0f / 15.0f, 1.0f / 240.0f));
+// Named after the frame rate the step stands for ("Fps50").
+INSTANTIATE_TEST_SUITE_P(StepsPerFrame, FastCrossingTest, ::testing::Values(1.0f / 50.0f, 1.0f / 15.0f, 1.0f / 240.0f),
+                         [](const auto& info) { return "Fps" + std::to_string(static_cast<int>(std::lround(1.0f / info.param))); });
 
 TEST_F(FastCrossingTest, AFastCoinThatStopsInsideEntersOnceStaysAndExitsOnce) {
     GameObject& coin = MakeBall("Coin", glm::vec3(-5.0f, 0.0f, 0.0f), 0.25f);
@@ -78,7 +81,8 @@ TEST_P(HairGapTest, AStepEndingAHairBeforeATriggerIsNoPass) {
     EXPECT_EQ(Recorder(dome).events, Strings{"TriggerEnter Coin"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, HairGapTest, ::testing::Values(1e-5f, 4e-5f, 7e-5f, 1e-4f, 5e-4f));
+INSTANTIATE_TEST_SUITE_P(Gaps, HairGapTest, ::testing::Values(1e-5f, 4e-5f, 7e-5f, 1e-4f, 5e-4f),
+                         [](const auto& info) { return TestSupport::ParamName(static_cast<double>(info.param), info.index); });
 
 TEST_F(FastCrossingTest, AColliderThatJustJoinedIsNotSweptFromWhereItWasBefore) {
     GameObject& coin = MakeBall("Coin", glm::vec3(-5.0f, 0.0f, 0.0f), 0.25f);
