@@ -34,13 +34,18 @@ std::string KorvelFeedbackPosition::Describe() const {
     return GetGameObject().GetName() + " (" + Core::TypeName<KorvelFeedbackPosition>() + ")";
 }
 
-void KorvelFeedbackPosition::CustomInitialization(GameObject&) {
+// One slot per target in each per-target array.
+void KorvelFeedbackPosition::SizeSlots() {
     const std::size_t count = AnimatePositionTargets.size();
     NewPositions.resize(count);
     m_RectTransforms.resize(count);
     InitialPositions.resize(count);
     DestinationPositions.resize(count);
     m_Movements.resize(count);
+}
+
+void KorvelFeedbackPosition::CustomInitialization(GameObject&) {
+    SizeSlots();
     if (!m_Active) {
         return;
     }
@@ -50,7 +55,7 @@ void KorvelFeedbackPosition::CustomInitialization(GameObject&) {
         return;
     }
     if (Space == Spaces::RectTransform) {
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < AnimatePositionTargets.size(); ++i) {
             const GameObject* target = AnimatePositionTargets[i].Get();
             m_RectTransforms[i] = target != nullptr ? target->GetComponent<Platform::RectTransform>() : nullptr;
         }
@@ -86,13 +91,7 @@ void KorvelFeedbackPosition::CustomPlayFeedback(glm::vec3, float intensity) {
     if (!PlaysNow()) {
         return;
     }
-    // Arrays sized at initialisation; targets added since get their slots here.
-    const std::size_t count = AnimatePositionTargets.size();
-    NewPositions.resize(count);
-    m_RectTransforms.resize(count);
-    InitialPositions.resize(count);
-    DestinationPositions.resize(count);
-    m_Movements.resize(count);
+    SizeSlots();  // targets added since initialisation get their slots here
     StartRoutine(DoPlaySequence(intensity), "DoPlaySequence");
 }
 

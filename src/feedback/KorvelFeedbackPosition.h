@@ -82,6 +82,7 @@ private:
     static Platform::AnimationCurve EaseCurve();
     static Platform::AnimationCurve WobbleCurve();
     std::string Describe() const;
+    void SizeSlots();
     bool PlaysNow() const;
     float StepTime() const;
     glm::vec3 RandomPosition() const;
