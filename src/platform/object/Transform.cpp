@@ -95,24 +95,42 @@ glm::mat4 LocalMatrix(const glm::vec3& position, const glm::quat& rotation, cons
             glm::vec4(position, 1.0f)};
 }
 
+// parent x point, as Compose places a child: the same sums in the same order, so a position
+// worked out alone matches the one in the child's matrix to the bit.
+glm::vec3 PlaceIn(const glm::mat4& parent, const glm::vec3& point) {
+    return glm::vec3(parent[0] * point.x + parent[1] * point.y + parent[2] * point.z + parent[3]);
+}
+
 // parent x local for a local matrix whose last row is (0, 0, 0, 1), as every transform's is.
 glm::mat4 Compose(const glm::mat4& parent, const glm::mat4& local) {
     glm::mat4 world;
     for (int column = 0; column < 3; ++column) {
         world[column] = parent[0] * local[column][0] + parent[1] * local[column][1] + parent[2] * local[column][2];
     }
-    world[3] = parent[0] * local[3][0] + parent[1] * local[3][1] + parent[2] * local[3][2] + parent[3];
+    world[3] = glm::vec4(PlaceIn(parent, glm::vec3(local[3])), 1.0f);
     return world;
 }
 
 }  // namespace
 
 void Transform::RefreshWorld() const {
+    if (m_Parent != nullptr) {
+        m_WorldPosition = PlaceIn(m_Parent->GetLocalToWorldMatrix(), m_LocalPosition);
+        m_WorldRotation = glm::normalize(m_Parent->GetRotation() * m_LocalRotation);
+        m_WorldScale = m_Parent->GetLossyScale() * m_LocalScale;
+    } else {
+        m_WorldPosition = m_LocalPosition;
+        m_WorldRotation = m_LocalRotation;
+        m_WorldScale = m_LocalScale;
+    }
+    m_WorldStale = false;
+    m_MatrixStale = true;
+}
+
+void Transform::RefreshMatrix() const {
     const glm::mat4 local = LocalMatrix(m_LocalPosition, m_LocalRotation, m_LocalScale);
     m_LocalToWorld = m_Parent ? Compose(m_Parent->GetLocalToWorldMatrix(), local) : local;
-    m_WorldRotation = m_Parent ? glm::normalize(m_Parent->GetRotation() * m_LocalRotation) : m_LocalRotation;
-    m_WorldScale = m_Parent ? m_Parent->GetLossyScale() * m_LocalScale : m_LocalScale;
-    m_WorldStale = false;
+    m_MatrixStale = false;
     m_InverseStale = true;
 }
 
@@ -120,10 +138,17 @@ const glm::mat4& Transform::GetLocalToWorldMatrix() const {
     if (m_WorldStale) {
         RefreshWorld();
     }
+    if (m_MatrixStale) {
+        RefreshMatrix();
+    }
     return m_LocalToWorld;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    // The origin, where a collider or an anchor usually sits, is the position: no matrix needed.
+    if (local == glm::vec3(0.0f)) {
+        return GetPosition();
+    }
     return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(local, 1.0f));
 }
 
@@ -137,7 +162,10 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Transform::GetPosition() const {
-    return m_Parent ? glm::vec3(GetLocalToWorldMatrix()[3]) : m_LocalPosition;
+    if (m_WorldStale) {
+        RefreshWorld();
+    }
+    return m_WorldPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
@@ -152,7 +180,8 @@ glm::quat Transform::GetRotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->GetRotation()) * rotation : rotation);
+    // A world rotation is kept unit, so its conjugate is its inverse.
+    SetLocalRotation(m_Parent ? glm::conjugate(m_Parent->GetRotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::GetEulerAngles() const {

@@ -98,6 +98,7 @@ private:
     void MarkSubtreeMoved();
     void LinkParent(Transform* parent);
     void RefreshWorld() const;
+    void RefreshMatrix() const;
 
     GameObject* m_GameObject;
     Transform* m_Parent = nullptr;
@@ -106,11 +107,15 @@ private:
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
 
+    // The world pose is worked out when first asked for after a move, and the matrix only when
+    // something needs more than the pose: most moved objects are only asked where they are.
     mutable bool m_WorldStale = true;
     std::uint64_t m_WorldStamp = 1;
+    mutable bool m_MatrixStale = true;
     mutable bool m_InverseStale = true;
     mutable glm::mat4 m_LocalToWorld{1.0f};
     mutable glm::mat4 m_WorldToLocal{1.0f};
+    mutable glm::vec3 m_WorldPosition{0.0f};
     mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 m_WorldScale{1.0f};
 };

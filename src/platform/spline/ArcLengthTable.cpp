@@ -9,12 +9,30 @@ namespace {
 
 constexpr float kTinyLength = 1e-6f;
 const glm::vec3 kWorldForward{0.0f, 0.0f, 1.0f};
+const glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
+
+glm::quat FacingAlong(const glm::vec3& forward) {
+    // Straight up or down the world's up gives no sideways axis; world forward stands in for it.
+    const bool vertical = glm::length(glm::cross(forward, kWorldUp)) < 1e-4f;
+    return glm::quatLookAtLH(forward, vertical ? kWorldForward : kWorldUp);
+}
+
+const glm::quat kFacingForward = FacingAlong(kWorldForward);
+
+// The rotation `fraction` of the way from `from` to `to`, the short way round. Neighbouring samples
+// face nearly alike, where this matches a slerp; even facings half a turn apart blend through a
+// quarter turn rather than to nothing, since q and -q are the same rotation.
+glm::quat Blend(const glm::quat& from, const glm::quat& to, float fraction) {
+    const glm::quat near = glm::dot(from, to) < 0.0f ? -to : to;
+    return glm::normalize(from * (1.0f - fraction) + near * fraction);
+}
 
 }  // namespace
 
 void ArcLengthTable::Clear() {
     m_Positions.clear();
     m_Tangents.clear();
+    m_Facings.clear();
     m_Distances.clear();
     m_BucketSpans.clear();
     m_BucketLength = 0.0f;
@@ -23,6 +41,7 @@ void ArcLengthTable::Clear() {
 void ArcLengthTable::Reserve(std::size_t samples) {
     m_Positions.reserve(samples);
     m_Tangents.reserve(samples);
+    m_Facings.reserve(samples);
     m_Distances.reserve(samples);
     m_BucketSpans.reserve(samples + 1);
 }
@@ -37,6 +56,8 @@ void ArcLengthTable::Add(const glm::vec3& position, const glm::vec3& tangent) {
     if (tangentLength <= kTinyLength && m_Positions.size() > 1) {
         m_Tangents.back() = SpanDirection(m_Positions.size() - 2);
     }
+    // Only a first sample can be left without a direction; Finish gives it its span's.
+    m_Facings.push_back(m_Tangents.back() == glm::vec3(0.0f) ? kFacingForward : FacingAlong(m_Tangents.back()));
 }
 
 void ArcLengthTable::Finish() {
@@ -44,6 +65,9 @@ void ArcLengthTable::Finish() {
     const std::size_t spans = m_Distances.size() < 2 ? 0 : m_Distances.size() - 1;
     if (spans == 0 || GetLength() <= 0.0f) {
         return;
+    }
+    if (m_Tangents.front() == glm::vec3(0.0f)) {
+        m_Facings.front() = FacingAlong(SpanDirection(0));
     }
     m_BucketLength = GetLength() / static_cast<float>(spans);
     std::size_t span = 0;
@@ -103,6 +127,15 @@ ArcLengthTable::Point ArcLengthTable::At(float distance) const {
     }
     const Span span = Locate(distance);
     return {glm::mix(m_Positions[span.from], m_Positions[span.from + 1], span.fraction), TangentAt(span)};
+}
+
+ArcLengthTable::Pose ArcLengthTable::PoseAt(float distance) const {
+    if (m_Positions.size() < 2) {
+        return {PositionAt(distance), kFacingForward};
+    }
+    const Span span = Locate(distance);
+    return {glm::mix(m_Positions[span.from], m_Positions[span.from + 1], span.fraction),
+            Blend(m_Facings[span.from], m_Facings[span.from + 1], span.fraction)};
 }
 
 glm::vec3 ArcLengthTable::TangentAt(const Span& span) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace Platform {
 
@@ -30,10 +31,17 @@ public:
         glm::vec3 position;
         glm::vec3 tangent;  // unit
     };
+    struct Pose {
+        glm::vec3 position;
+        // Faces along the tangent (local +Z) with local +Y as close to world up as the tangent
+        // allows; kept per sample, so a lookup blends two rotations instead of building one.
+        glm::quat rotation;
+    };
 
     // `distance` must lie in [0, GetLength()]; an empty table answers the origin, facing +Z.
     glm::vec3 PositionAt(float distance) const;
     Point At(float distance) const;
+    Pose PoseAt(float distance) const;
     // The distance of the point of the polyline nearest to `point`; linear in the samples.
     float Project(const glm::vec3& point) const;
 
@@ -48,6 +56,7 @@ private:
 
     std::vector<glm::vec3> m_Positions;
     std::vector<glm::vec3> m_Tangents;  // unit, or the span's direction where the curve's is 0
+    std::vector<glm::quat> m_Facings;   // facing along each sample's tangent
     std::vector<float> m_Distances;     // cumulative, starting at 0
     // Entry b: the span holding distance b x m_BucketLength; one more entry closes the last bucket.
     std::vector<std::size_t> m_BucketSpans;

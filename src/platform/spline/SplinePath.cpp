@@ -14,18 +14,12 @@ namespace {
 
 // Control points closer than this are one point: a zero-length chord has no centripetal knot.
 constexpr float kSamePoint = 1e-4f;
-const glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
 const glm::vec3 kWorldForward{0.0f, 0.0f, 1.0f};
 
 bool SamePlace(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(b - a) < kSamePoint;
 }
 
-glm::quat FacingAlong(const glm::vec3& forward) {
-    // Straight up or down the world's up gives no sideways axis; world forward stands in for it.
-    const bool vertical = glm::length(glm::cross(forward, kWorldUp)) < 1e-4f;
-    return glm::quatLookAtLH(forward, vertical ? kWorldForward : kWorldUp);
-}
 
 }  // namespace
 
@@ -142,13 +136,13 @@ glm::vec3 SplinePath::EvaluateTangent(float distance) const {
 }
 
 glm::quat SplinePath::EvaluateRotation(float distance) const {
-    return FacingAlong(EvaluateTangent(distance));
+    return EvaluatePose(distance).rotation;
 }
 
 SplinePath::Pose SplinePath::EvaluatePose(float distance) const {
     EnsureBuilt();
-    const ArcLengthTable::Point point = m_Table.At(ToPathDistance(distance));
-    return {point.position, FacingAlong(point.tangent)};
+    const ArcLengthTable::Pose pose = m_Table.PoseAt(ToPathDistance(distance));
+    return {pose.position, pose.rotation};
 }
 
 float SplinePath::Project(const glm::vec3& point) const {

@@ -23,6 +23,10 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
     PlaceAt(ParentRect(), position);
 }
 
+void RectTransform::SetAnchoredPositionIn(const Rect& parentRect, const glm::vec2& position) {
+    PlaceAt(parentRect, position);
+}
+
 void RectTransform::ApplyPlacement(const Rect& parentRect) {
     PlaceAt(parentRect, GetAnchoredPositionIn(parentRect));
 }

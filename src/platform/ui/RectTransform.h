@@ -73,6 +73,9 @@ public:
 
     // The canvas's layout pass: writes the placement into the Transform; nothing moves on screen.
     void ApplyPlacement(const Rect& parentRect);
+    // SetAnchoredPosition for a caller that knows the parent's rectangle, which saves the walk
+    // up the tree that finds it.
+    void SetAnchoredPositionIn(const Rect& parentRect, const glm::vec2& position);
 
     void Awake() override;
     void OnDestroy() override;

@@ -23,7 +23,13 @@ void WorldAnchor::LateUpdate() {
     if (seen && canvas != nullptr) {
         // Anchored at the canvas's bottom-left corner, the anchored position is in canvas units.
         element->SetAnchors(glm::vec2(0.0f));
-        element->SetAnchoredPosition(*seen * canvas->GetSize());
+        const glm::vec2 size = canvas->GetSize();
+        // Right under its canvas, as a label usually is, the element's parent rectangle is the canvas.
+        if (element->GetTransform().GetParent() == &canvas->GetTransform()) {
+            element->SetAnchoredPositionIn(Rect{glm::vec2(0.0f), size}, *seen * size);
+        } else {
+            element->SetAnchoredPosition(*seen * size);
+        }
     }
 }
 

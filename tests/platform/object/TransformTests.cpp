@@ -109,6 +109,13 @@ TEST_F(TransformTest, WorldMatricesEqualTheProductOfTranslationRotationAndScale)
             EXPECT_EQ(parent.GetTransform().GetLocalToWorldMatrix(), local(outer));
             EXPECT_EQ(child.GetTransform().GetLocalToWorldMatrix(), local(outer) * local(inner));
             EXPECT_EQ(child.GetTransform().GetLossyScale(), outer.scale * inner.scale);
+            // A position asked for before any matrix, as a collider asks, is the matrix's own.
+            child.GetTransform().SetLocalPosition(inner.position + glm::vec3(0.5f));
+            const glm::vec3 alone = child.GetTransform().GetPosition();
+            EXPECT_EQ(child.GetTransform().TransformPoint(glm::vec3(0.0f)), alone);
+            EXPECT_EQ(alone, glm::vec3(child.GetTransform().GetLocalToWorldMatrix()[3]));
+            EXPECT_EQ(child.GetTransform().GetLocalToWorldMatrix(),
+                      local(outer) * local({inner.position + glm::vec3(0.5f), inner.degrees, inner.scale}));
             // The kept scale follows a change above, as the matrix does.
             parent.GetTransform().SetLocalScale(outer.scale * 3.0f);
             EXPECT_EQ(child.GetTransform().GetLossyScale(), outer.scale * 3.0f * inner.scale);

@@ -176,6 +176,23 @@ TEST_F(SplinePathTest, TheRotationFacesAlongThePathWithWorldUp) {
     }
 }
 
+// Rotations are blended between the samples' facings: round a spiral they must still face along
+// the way and stay upright, and a hairpin between two samples must still give a rotation.
+TEST_F(SplinePathTest, RoundBendsTheRotationFacesAlongTheTangent) {
+    const SplinePath& spiral = MakePath(SplineTestPaths::SpiralPoints(60));
+    for (float d = 0.0f; d < spiral.GetLength(); d += spiral.GetLength() / 331.0f) {
+        const glm::quat rotation = spiral.EvaluateRotation(d);
+        ASSERT_GT(glm::dot(rotation * glm::vec3(0, 0, 1), spiral.EvaluateTangent(d)), 0.9999f) << "at distance " << d;
+        ASSERT_GT((rotation * glm::vec3(0, 1, 0)).y, 0.99f) << "at distance " << d;
+    }
+    SplinePath& hairpin = MakePath({{0, 0, 0}, {10, 0, 0}, {0, 0, 0.01f}});
+    hairpin.m_SamplesPerSegment = 1;
+    for (float d = 0.0f; d <= hairpin.GetLength(); d += hairpin.GetLength() / 50.0f) {
+        const glm::quat rotation = hairpin.EvaluateRotation(d);
+        ASSERT_NEAR(glm::length(rotation), 1.0f, 1e-5f) << "at distance " << d;
+    }
+}
+
 TEST_F(SplinePathTest, PercentAndDistanceConvertThroughTheLength) {
     const SplinePath& path = MakePath({{0, 0, 0}, {0, 0, 8}});
     EXPECT_FLOAT_EQ(path.PercentToDistance(0.25f), 2.0f);
