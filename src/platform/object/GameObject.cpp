@@ -10,14 +10,6 @@
 
 namespace Platform {
 
-namespace {
-
-std::uint64_t g_ComponentChanges = 0;
-
-}  // namespace
-
-std::uint64_t GameObject::ComponentGeneration() { return g_ComponentChanges; }
-
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 
 GameObject::~GameObject() = default;
@@ -62,7 +54,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     m_Components.push_back(std::move(component));
     m_Lookups.clear();
-    ++g_ComponentChanges;
+    ++s_ComponentChanges;
     Engine::Current().GetLifecycle().OnAttached(attached);
 }
 
@@ -75,7 +67,7 @@ void GameObject::RemoveComponent(Component& component) {
     const std::unique_ptr<Component> removed = std::move(*found);
     m_Components.erase(found);
     m_Lookups.clear();
-    ++g_ComponentChanges;
+    ++s_ComponentChanges;
 }
 
 void GameObject::Detach() {

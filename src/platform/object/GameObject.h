@@ -24,7 +24,7 @@ public:
     static GameObject& Create(std::string name, Transform* parent = nullptr);
 
     // Counts the components added and removed anywhere, for those who keep what they looked up.
-    static std::uint64_t ComponentGeneration();
+    static std::uint64_t ComponentGeneration() { return s_ComponentChanges; }
 
     ~GameObject() override;
 
@@ -101,6 +101,9 @@ protected:
     void ScheduleDestroy(float delaySeconds) override;
 
 private:
+    // Counts every component added or removed anywhere: caches of lookups compare it, often.
+    inline static std::uint64_t s_ComponentChanges = 0;
+
     friend class Transform;
     friend class Scene;
     friend class Lifecycle;

@@ -71,17 +71,9 @@ void Transform::MarkSubtreeMoved() {
     }
 }
 
-namespace {
-
-std::uint64_t g_ParentChanges = 0;
-
-}  // namespace
-
-std::uint64_t Transform::HierarchyGeneration() { return g_ParentChanges; }
-
 void Transform::LinkParent(Transform* parent) {
     m_Parent = parent;
-    ++g_ParentChanges;
+    ++s_ParentChanges;
     MarkSubtreeMoved();
 }
 

@@ -78,7 +78,7 @@ public:
 
     // Counts the changes of parent anywhere (new objects included), for those who keep what
     // depends on the tree.
-    static std::uint64_t HierarchyGeneration();
+    static std::uint64_t HierarchyGeneration() { return s_ParentChanges; }
 
     static glm::quat EulerToQuaternion(const glm::vec3& degrees);
     static glm::vec3 QuaternionToEuler(const glm::quat& rotation);
@@ -90,6 +90,9 @@ private:
     // The world pose is worked out when first asked for after a change here or above, and kept:
     // coins, colliders and labels ask for it many times a frame. A stale transform has only
     // stale descendants, so marking stops at the first one already stale.
+    // Counts every change of parent anywhere: caches of tree walks compare it, often.
+    inline static std::uint64_t s_ParentChanges = 0;
+
     void MarkMoved() {
         if (!m_WorldStale) {
             MarkSubtreeMoved();
