@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "targets/HapticPatternTarget.h"
 #include "targets/RemoteConfigTarget.h"
 #include "targets/RemoteTextTarget.h"
 #include "targets/SaveFileTarget.h"
@@ -35,6 +36,7 @@ const std::map<std::string, Runner, std::less<>>& Targets() {
         {"remote_text", RunFresh<Fuzz::RemoteTextTarget>},
         {"remote_config", RunFresh<Fuzz::RemoteConfigTarget>},
         {"script", RunFresh<Fuzz::ScriptTarget>},
+        {"haptic_pattern", RunFresh<Fuzz::HapticPatternTarget>},
     };
     return targets;
 }

@@ -44,16 +44,20 @@ bool ReadTimings(const nlohmann::json& file, std::vector<std::int64_t>& timings,
     return true;
 }
 
-std::optional<float> FiniteNumber(const nlohmann::json& event, const char* name, float fallback, std::string& error) {
+// Bounded before it becomes a float: a time past a float's range would not convert, and two
+// huge ones would add up to no length at all.
+std::optional<float> Seconds(const nlohmann::json& event, const char* name, float fallback, std::string& error) {
     const auto found = event.find(name);
     if (found == event.end()) {
         return fallback;
     }
-    if (!found->is_number() || !std::isfinite(found->get<double>()) || found->get<double>() < 0.0) {
-        error = std::string("an event's \"") + name + "\" must be a number of 0 or more, not " + found->dump();
+    const double seconds = found->is_number() ? found->get<double>() : -1.0;
+    if (!(seconds >= 0.0 && seconds <= HapticPatternFile::kMaxEventSeconds)) {
+        error = std::string("an event's \"") + name + "\" must be 0 to " +
+                std::to_string(static_cast<int>(HapticPatternFile::kMaxEventSeconds)) + " seconds, not " + found->dump();
         return std::nullopt;
     }
-    return found->get<float>();
+    return static_cast<float>(seconds);
 }
 
 float IntensityOf(const nlohmann::json& event) {
@@ -132,8 +136,8 @@ std::optional<HapticPatternFile::AppleSummary> HapticPatternFile::ParseApplePatt
                     type.dump();
             return std::nullopt;
         }
-        const std::optional<float> time = FiniteNumber(event, "Time", -1.0f, error);
-        const std::optional<float> duration = FiniteNumber(event, "EventDuration", 0.0f, error);
+        const std::optional<float> time = Seconds(event, "Time", -1.0f, error);
+        const std::optional<float> duration = Seconds(event, "EventDuration", 0.0f, error);
         if (!time || !duration || *time < 0.0f) {
             if (error.empty()) {
                 error = "every event needs a \"Time\" in seconds";

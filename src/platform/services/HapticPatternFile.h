@@ -18,6 +18,8 @@ public:
     // Longer segments or lists are a mistake in the file, not a vibration anyone wants.
     static constexpr std::int64_t kMaxSegmentMilliseconds = 10000;
     static constexpr std::size_t kMaxSegments = 256;
+    // An Apple pattern's event times and durations, in seconds, each at most this.
+    static constexpr double kMaxEventSeconds = 60.0;
 
     struct AppleSummary {
         float duration = 0.0f;  // seconds, to the end of the last event

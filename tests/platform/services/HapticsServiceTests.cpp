@@ -293,4 +293,29 @@ TEST(HapticPatternFileTest, AnApplePatternLastsToTheEndOfItsLastEventAtItsPeak) 
     EXPECT_FLOAT_EQ(summary->peakIntensity, 0.9f);
 }
 
+class HapticApplePatternFileTest : public ::testing::TestWithParam<BadWaveformCase> {};
+
+TEST_P(HapticApplePatternFileTest, RefusesWithAReason) {
+    std::string error;
+    EXPECT_FALSE(Platform::HapticPatternFile::ParseApplePattern(GetParam().text, error));
+    EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HapticApplePatternFileTest,
+    ::testing::Values(
+        BadWaveformCase{"NoPatternList", R"({"Version":1})", "\"Pattern\" list"},
+        BadWaveformCase{"NoEvent", R"({"Pattern":[{"ParameterCurve":{}}]})", "no event"},
+        BadWaveformCase{"UnknownType", R"({"Pattern":[{"Event":{"Time":0,"EventType":"Buzz"}}]})", "EventType"},
+        BadWaveformCase{"NoTime", R"({"Pattern":[{"Event":{"EventType":"HapticTransient"}}]})", "\"Time\""},
+        BadWaveformCase{"NegativeTime", R"({"Pattern":[{"Event":{"Time":-1,"EventType":"HapticTransient"}}]})",
+                        "0 to 60 seconds"},
+        // Each is finite, yet past a float's range or summing to no length at all.
+        BadWaveformCase{"TimeBeyondAFloat", R"({"Pattern":[{"Event":{"Time":1e300,"EventType":"HapticTransient"}}]})",
+                        "0 to 60 seconds"},
+        BadWaveformCase{"EndlessEvent",
+                        R"({"Pattern":[{"Event":{"Time":3e38,"EventType":"HapticContinuous","EventDuration":3e38}}]})",
+                        "0 to 60 seconds"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
