@@ -155,12 +155,13 @@ void BuildIncomeGate(Platform::GameObject& root) {
     body.m_IsTrigger = true;
     auto& gate = root.AddComponent<Korvel::Track::InComeGateController>();
     gate.m_Pools.push_back({{}, std::string(kIncomeTextPrefab), kIncomeTextCopies});
-    const auto post = Platform::MeshShapes::Box({0.12f, kGateSize.y, 0.12f});
+    // Every gate shares its meshes, so all of them are drawn in one call per part.
+    static const auto post = Platform::MeshShapes::Box({0.12f, kGateSize.y, 0.12f});
+    static const auto bar = Platform::MeshShapes::Box({kGateSize.x + 0.12f, 0.16f, 0.16f});
     Platform::Transform& frame = root.GetTransform();
     Look::MakeSolid("PostLeft", frame, post, "Gate", {-kGateSize.x / 2.0f, kGateSize.y / 2.0f, 0.0f});
     Look::MakeSolid("PostRight", frame, post, "Gate", {kGateSize.x / 2.0f, kGateSize.y / 2.0f, 0.0f});
-    Look::MakeSolid("Bar", frame, Platform::MeshShapes::Box({kGateSize.x + 0.12f, 0.16f, 0.16f}), "Gate",
-                    {0.0f, kGateSize.y, 0.0f});
+    Look::MakeSolid("Bar", frame, bar, "Gate", {0.0f, kGateSize.y, 0.0f});
 }
 
 }  // namespace

@@ -103,10 +103,10 @@ void BuildStages(int index, Platform::Transform& root, Korvel::Track::PlatformCo
         body.SetActive(false);
         // The spinning parts of the stage: bars turning in the hole, faster-looking on later stages.
         Platform::GameObject& spinners = Platform::GameObject::Create("Spinners", &body.GetTransform());
+        static const auto barMesh = Platform::MeshShapes::Box({kHoleRadius * 1.8f, 0.12f, 0.18f});
         for (int bar = 0; bar < stage + 2; ++bar) {
             Platform::GameObject& part =
-                Look::MakeSolid("Bar" + std::to_string(bar), spinners.GetTransform(),
-                                Platform::MeshShapes::Box({kHoleRadius * 1.8f, 0.12f, 0.18f}), "Gate",
+                Look::MakeSolid("Bar" + std::to_string(bar), spinners.GetTransform(), barMesh, "Gate",
                                 {0.0f, kPlatformHeight / 2.0f + 0.05f, 0.0f});
             // Each part turns about its own z axis: stood up so that z points up.
             part.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 180.0f * static_cast<float>(bar) / static_cast<float>(stage + 2)});
