@@ -1,6 +1,9 @@
 #include "prefabs/CoinPrefabs.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/feedback/FeedbackPlayer.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldAnchor.h"
+#include "prefabs/CoinMeshes.h"
 #include "scenes/track/Look.h"
 #include "sounds/CoinSounds.h"
 #include "track/CoinController.h"
@@ -27,11 +31,11 @@ namespace Content {
 
 namespace {
 
-constexpr float kCoinRadius = 0.36f;
-constexpr float kCoinThickness = 0.12f;
-constexpr float kLevelGrowth = 0.02f;  // each level a little larger, so a higher coin stands out
 constexpr float kBodyRadius = 0.3f;
 constexpr float kLaneDepth = 0.05f;  // the lane lies this far below the path's points
+constexpr float kShadowLift = 0.012f;  // over the lane, so the two never fight over a pixel
+constexpr float kShadowRadius = 0.62f;
+constexpr float kGlowRadius = 1.5f;
 constexpr float kMergeShrinkTime = 0.6f;
 constexpr float kSpawnPopTime = 0.35f;
 constexpr float kSpecialCoinSpeedMultiplier = 1.5f;
@@ -48,17 +52,12 @@ const glm::vec4 kIncomeTextColor{0.85f, 0.42f, 0.05f, 1.0f};
 const glm::vec3 kIncomeTextOffset{0.0f, 1.4f, 0.0f};
 constexpr float kIncomeTextRiseSpeed = 2.0f;  // world units a second, while it shows
 
-float RadiusOf(int level) { return kCoinRadius + kLevelGrowth * static_cast<float>(level); }
-
-std::shared_ptr<const Platform::Mesh> CoinMesh(int level) {
-    static const auto meshes = [] {
-        std::vector<std::shared_ptr<const Platform::Mesh>> all;
-        for (int l = 1; l <= Korvel::Track::CoinController::kMaxLevel; ++l) {
-            all.push_back(Platform::MeshShapes::Cylinder(RadiusOf(l), kCoinThickness, 24));
-        }
-        return all;
-    }();
-    return meshes[static_cast<std::size_t>(level - 1)];
+// A soft disc lying on the lane under the models (whose x is up once they turn), shrinking with them.
+void AddDisc(const std::string& name, Platform::GameObject& models, std::shared_ptr<const Platform::Mesh> mesh,
+             std::string_view material) {
+    Platform::GameObject& disc =
+        Look::MakeSolid(name, models.GetTransform(), std::move(mesh), material, {kShadowLift - kLaneDepth, 0.0f, 0.0f});
+    disc.GetTransform().SetLocalEulerAngles(-kModelTurn);
 }
 
 Platform::FeedbackPlayer& MakeScaleFeedback(Platform::GameObject& host, const std::string& name, Platform::GameObject& target,
@@ -98,11 +97,13 @@ void BuildCoin(Platform::GameObject& root) {
     Platform::GameObject& models = *coin.m_MeshPlaceHolder;
     for (int level = 1; level <= Korvel::Track::CoinController::kMaxLevel; ++level) {
         // Rolling on its edge on the lane: raised by its radius (x is up once the models turn).
-        Platform::GameObject& model = Look::MakeSolid("Level" + std::to_string(level), models.GetTransform(), CoinMesh(level),
-                                                      "CoinLevel" + std::to_string(level),
-                                                      {RadiusOf(level) - kLaneDepth, 0.0f, 0.0f});
+        Platform::GameObject& model =
+            Look::MakeSolid("Level" + std::to_string(level), models.GetTransform(), CoinMeshes::Level(level),
+                            "CoinLevel" + std::to_string(level), {CoinMeshes::RadiusOf(level) - kLaneDepth, 0.0f, 0.0f});
         model.SetActive(false);
     }
+    static const auto shadow = CoinMeshes::SoftDisc(kShadowRadius);
+    AddDisc("Shadow", models, shadow, "CoinShadow");
     // Merging: the coin flies into the merge point as it shrinks.
     Platform::FeedbackPlayer& merge =
         MakeScaleFeedback(root, "MergeFeedback", models, glm::vec3(1.0f), glm::vec3(0.1f), kMergeShrinkTime);
@@ -129,9 +130,10 @@ void BuildSpecialCoin(Platform::GameObject& root) {
     coin.m_SpeedMultiplier = kSpecialCoinSpeedMultiplier;
     coin.m_SplineController->SetEnabled(false);  // its set-up starts it, from the spiral's entry
     Platform::GameObject& model =
-        Look::MakeSolid("Model", coin.m_MeshPlaceHolder->GetTransform(),
-                        Platform::MeshShapes::Cylinder(kCoinRadius * 1.6f, kCoinThickness * 1.5f, 32), "SpecialCoin", glm::vec3(0.0f));
+        Look::MakeSolid("Model", coin.m_MeshPlaceHolder->GetTransform(), CoinMeshes::Special(), "SpecialCoin", glm::vec3(0.0f));
     model.SetActive(true);
+    static const auto glow = CoinMeshes::SoftDisc(kGlowRadius);
+    AddDisc("Glow", *coin.m_MeshPlaceHolder, glow, "SpecialCoinGlow");
 }
 
 // The amount over a gate: a label on its own screen canvas, kept over the gate's place.
