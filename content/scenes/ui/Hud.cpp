@@ -14,7 +14,7 @@ namespace {
 using Placement = UiBuilder::Placement;
 
 constexpr float kCurrencySpeed = 6.0f;  // of the remaining way per second
-const Placement kTopLeft{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -40.0f}, {300.0f, 110.0f}, {0.0f, 1.0f}};
+const Placement kTopLeft{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -40.0f}, {310.0f, 110.0f}, {0.0f, 1.0f}};
 const Placement kTopCentre{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {360.0f, 80.0f}, {0.5f, 1.0f}};
 const Placement kUnderTopCentre{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -140.0f}, {460.0f, 50.0f}, {0.5f, 1.0f}};
 const Placement kTopRight{{1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -40.0f}, {110.0f, 110.0f}, {1.0f, 1.0f}};
@@ -27,7 +27,7 @@ void BuildMoney(Platform::Transform& hud) {
     auto& bar = card.GetGameObject().AddComponent<Korvel::UI::CurrencyBar>();
     bar.m_IncreaseSpeed = kCurrencySpeed;
     bar.m_CurrencyText = UiBuilder::MakeText("CurrencyText", card.GetTransform(),
-                                             {{0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 0.0f}, {-120.0f, 0.0f}}, "0", 60.0f,
+                                             {{0.0f, 0.0f}, {1.0f, 1.0f}, {55.0f, 0.0f}, {-130.0f, 0.0f}}, "0", 48.0f,
                                              kDeepGreen, Platform::Text::Alignment::MiddleLeft);
 }
 

@@ -115,7 +115,7 @@ void BuildRateLabels(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
 // A small bounce of a coin icon beside the money, at every gate pass.
 void BuildIncomeIcon(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     Platform::GameObject& icon = IconBuilder::MakeIcon(IconBuilder::Icon::Money, "IncomeIcon", frame,
-                                                       {{0.0f, 1.0f}, {0.0f, 1.0f}, {375.0f, -95.0f}, {50.0f, 50.0f}});
+                                                       {{0.0f, 1.0f}, {0.0f, 1.0f}, {385.0f, -95.0f}, {50.0f, 50.0f}});
     Platform::GameObject& host = Platform::GameObject::Create("IncomeIconFeedback", &icon.GetTransform());
     auto& player = host.AddComponent<Platform::FeedbackPlayer>();
     auto& bounce = host.AddComponent<Platform::FeedbackTween>();

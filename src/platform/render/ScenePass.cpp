@@ -226,7 +226,8 @@ void ScenePass::SetFrameUniforms(const Camera& camera) const {
 
     // Read here, inside the camera's render, where OnPreRender may have switched it.
     glUniform1i(m_Uniforms.fog, RenderSettings::Fog() ? 1 : 0);
-    const glm::vec4 fogColor = RenderSettings::FogColor();
+    const Material* sky = RenderSettings::Skybox();
+    const glm::vec4 fogColor = RenderSettings::FogTakesSkyColor() && sky ? sky->m_BottomColor : RenderSettings::FogColor();
     glUniform3f(m_Uniforms.fogColor, fogColor.r, fogColor.g, fogColor.b);
     glUniform2f(m_Uniforms.fogRange, RenderSettings::FogStart(), RenderSettings::FogEnd());
 }

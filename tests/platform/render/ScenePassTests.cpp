@@ -234,6 +234,25 @@ TEST_F(ScenePassTest, FogIsReadAfterTheCamerasPreRenderHooks) {
     EXPECT_FALSE(RenderSettings::Fog());
 }
 
+TEST_F(ScenePassTest, FogMayTakeTheHorizonColourOfTheSky) {
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogColor(kGreen);
+    RenderSettings::SetFogStart(0.0f);
+    RenderSettings::SetFogEnd(1.0f);
+    MakeBox({0, 0, 5}, 2.0f, &MakeMaterial(kRed));
+    Material& sky = MakeMaterial(glm::vec4(1.0f));
+    sky.m_BottomColor = {1.0f, 1.0f, 0.0f, 1.0f};
+    RenderSettings::SetSkybox(&sky);
+    Draw();
+    EXPECT_THAT(At(kCentre), IsNear(Pixel{0, 255, 0, 255})) << "its own colour until asked";
+    RenderSettings::SetFogTakesSkyColor(true);
+    Draw();
+    EXPECT_THAT(At(kCentre), IsNear(Pixel{255, 255, 0, 255}));
+    RenderSettings::SetSkybox(nullptr);
+    Draw();
+    EXPECT_THAT(At(kCentre), IsNear(Pixel{0, 255, 0, 255})) << "without a sky, the fog colour";
+}
+
 TEST_F(ScenePassTest, TheSkyIsAGradientFromItsBottomColourToItsTopColour) {
     Material& sky = MakeMaterial(glm::vec4(1.0f));
     sky.m_BottomColor = kRed;
