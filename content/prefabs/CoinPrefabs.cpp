@@ -25,6 +25,7 @@
 #include "track/InComeGateController.h"
 #include "track/IncomeTxtController.h"
 #include "track/SpecialCoin.h"
+#include "ui/IconBuilder.h"
 #include "ui/UiBuilder.h"
 
 namespace Content {
@@ -47,8 +48,12 @@ const glm::vec3 kGateSize{1.0f, 1.1f, 0.12f};
 const glm::vec3 kModelTurn{0.0f, 0.0f, 90.0f};  // a coin rolls on its edge
 constexpr int kIncomeTextOrder = 2;              // under every screen
 const glm::vec2 kIncomeTextSize{320.0f, 80.0f};
-constexpr float kIncomeTextFontSize = 54.0f;
-const glm::vec4 kIncomeTextColor{0.85f, 0.42f, 0.05f, 1.0f};
+constexpr float kIncomeTextFontSize = 46.0f;
+const glm::vec4 kIncomeTextColor{1.0f, 0.86f, 0.28f, 1.0f};
+const glm::vec4 kIncomeTextShadow{0.30f, 0.14f, 0.0f, 0.9f};
+// Over every gate, the money it pays out, so a gate reads as a pay gate before a coin passes.
+const glm::vec2 kPayBadgeSize{56.0f, 56.0f};
+const glm::vec3 kPayBadgeOffset{0.0f, 0.5f, 0.0f};
 const glm::vec3 kIncomeTextOffset{0.0f, 1.4f, 0.0f};
 constexpr float kIncomeTextRiseSpeed = 2.0f;  // world units a second, while it shows
 
@@ -143,6 +148,7 @@ void BuildIncomeText(Platform::GameObject& root) {
     Platform::Canvas& canvas = UiBuilder::MakeCanvas("IncomeTextCanvas", kIncomeTextOrder, &root.GetTransform());
     Platform::Text& amount = UiBuilder::MakeText("Amount", canvas.GetTransform(), {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kIncomeTextSize},
                                                  "", kIncomeTextFontSize, kIncomeTextColor);
+    amount.m_ShadowColor = kIncomeTextShadow;
     controller.m_TextMesh = amount;
     auto& anchor = root.AddComponent<Platform::WorldAnchor>();
     anchor.m_Element = amount.GetGameObject().GetComponent<Platform::RectTransform>();
@@ -164,6 +170,14 @@ void BuildIncomeGate(Platform::GameObject& root) {
     Look::MakeSolid("PostLeft", frame, post, "Gate", {-kGateSize.x / 2.0f, kGateSize.y / 2.0f, 0.0f});
     Look::MakeSolid("PostRight", frame, post, "Gate", {kGateSize.x / 2.0f, kGateSize.y / 2.0f, 0.0f});
     Look::MakeSolid("Bar", frame, bar, "Gate", {0.0f, kGateSize.y, 0.0f});
+    Platform::Canvas& canvas = UiBuilder::MakeCanvas("PayBadgeCanvas", kIncomeTextOrder, &frame);
+    Platform::GameObject& badge = IconBuilder::MakeIcon(IconBuilder::Icon::Money, "PayBadge", canvas.GetTransform(),
+                                                        {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kPayBadgeSize});
+    Platform::GameObject& top = Platform::GameObject::Create("PayBadgeAnchor", &frame);
+    top.GetTransform().SetLocalPosition({0.0f, kGateSize.y, 0.0f});
+    auto& anchor = top.AddComponent<Platform::WorldAnchor>();
+    anchor.m_Element = badge.GetComponent<Platform::RectTransform>();
+    anchor.m_Offset = kPayBadgeOffset;
 }
 
 }  // namespace

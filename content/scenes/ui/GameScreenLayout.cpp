@@ -104,6 +104,7 @@ void BuildGameScreen() {
     // The tap hint, shown and hidden by id "0".
     Platform::Text& hint = UiBuilder::MakeText("TapHint", *frame, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -300.0f}, {800.0f, 80.0f}},
                                                "Tap to speed the coins up!", 52.0f, kDeepGreen);
+    hint.m_ShadowColor = {1.0f, 1.0f, 1.0f, 0.75f};
     hint.GetGameObject().SetActive(false);
     screen.m_Tutorial = hint.GetGameObject();
     BuildTrackHud(screen, *frame);

@@ -43,7 +43,7 @@ void UiBatch::AddCanvas(const Canvas& canvas, const GlyphAtlas* atlas) {
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             AddImage(*image, item.frame, scale);
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic); text && atlas) {
-            AddText(m_Layouts.Get(*text, item.frame.rect.size, *atlas), item.frame, scale);
+            AddText(*text, m_Layouts.Get(*text, item.frame.rect.size, *atlas), item.frame, scale);
         }
     }
 }
@@ -95,10 +95,18 @@ void UiBatch::AddShape(const UiFrame& frame, float scale, const Rect& rect, glm:
     AddQuad(frame, scale, corners, glm::vec4(halfSize, radius, radialFill), color, UiVertex::Kind::Image);
 }
 
-void UiBatch::AddText(const TextLayout& layout, const UiFrame& frame, float scale) {
-    const glm::vec2 origin = frame.rect.min;
+void UiBatch::AddText(const Text& text, const TextLayout& layout, const UiFrame& frame, float scale) {
+    if (text.m_ShadowColor.a > 0.0f) {
+        AddGlyphs(layout, frame, scale, text.m_ShadowOffset, &text.m_ShadowColor);
+    }
+    AddGlyphs(layout, frame, scale, glm::vec2(0.0f), nullptr);
+}
+
+void UiBatch::AddGlyphs(const TextLayout& layout, const UiFrame& frame, float scale, glm::vec2 offset, const glm::vec4* color) {
+    const glm::vec2 origin = frame.rect.min + offset;
     for (const TextLayout::PlacedGlyph& glyph : layout.GetGlyphs()) {
-        if (!(glyph.color.a > 0.0f)) {
+        const glm::vec4 drawn = color ? glm::vec4(glm::vec3(*color), color->a * glyph.color.a) : glyph.color;
+        if (!(drawn.a > 0.0f)) {
             continue;
         }
         const glm::vec2 low = origin + glyph.min;
@@ -110,7 +118,7 @@ void UiBatch::AddText(const TextLayout& layout, const UiFrame& frame, float scal
             {high, {glyph.uvMax.x, glyph.uvMin.y}},
             {{high.x, low.y}, glyph.uvMax},
         };
-        AddQuad(frame, scale, corners, glm::vec4(0.0f), glyph.color, UiVertex::Kind::Glyph);
+        AddQuad(frame, scale, corners, glm::vec4(0.0f), drawn, UiVertex::Kind::Glyph);
     }
 }
 

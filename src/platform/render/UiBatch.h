@@ -13,6 +13,7 @@ namespace Platform {
 class Canvas;
 class GlyphAtlas;
 class Image;
+class Text;
 class TextLayout;
 
 // The UI of one frame as quads, back to front: every active canvas of the loaded scenes in draw
@@ -42,7 +43,10 @@ private:
     // The rounded outline of `rect`, moved as `low` is from its corner, over low..high of it.
     void AddShape(const UiFrame& frame, float scale, const Rect& rect, glm::vec2 low, glm::vec2 high, float radius,
                   float radialFill, const glm::vec4& color);
-    void AddText(const TextLayout& layout, const UiFrame& frame, float scale);
+    // A label's glyphs, after its shadow's if it has one.
+    void AddText(const Text& text, const TextLayout& layout, const UiFrame& frame, float scale);
+    // `color`: every glyph in it (times the glyph's alpha); none: each in its own.
+    void AddGlyphs(const TextLayout& layout, const UiFrame& frame, float scale, glm::vec2 offset, const glm::vec4* color);
     void AddQuad(const UiFrame& frame, float scale, const Corner (&corners)[4], const glm::vec4& shape,
                  const glm::vec4& color, UiVertex::Kind kind);
 
