@@ -28,7 +28,7 @@ constexpr glm::vec4 kWhiteInk{1.0f, 1.0f, 1.0f, 1.0f};
 // In the order of IconBuilder::Icon.
 constexpr std::array<Badge, 7> kBadges{{
     {kGold, kGoldRim, "$", kBrown, 1.0f},                                                             // money
-    {{0.30f, 0.62f, 1.0f, 1.0f}, {0.14f, 0.38f, 0.80f, 1.0f}, "\u26A1", kGold, 1.0f},                 // speed
+    {{1.0f, 1.0f, 1.0f, 1.0f}, {0.14f, 0.38f, 0.80f, 1.0f}, "\u26A1", {1.0f, 0.62f, 0.0f, 1.0f}, 1.0f},  // speed
     {{0.36f, 0.80f, 0.42f, 1.0f}, {0.16f, 0.55f, 0.26f, 1.0f}, "$", kWhiteInk, 0.45f},                // income: a note
     {kGold, kGoldRim, "\u2605", kWhiteInk, 1.0f},                                                     // the golden coin
     {{0.20f, 0.66f, 0.58f, 1.0f}, {0.10f, 0.42f, 0.36f, 1.0f}, "\u266A", kWhiteInk, 1.0f},            // sound
