@@ -120,7 +120,7 @@ std::shared_ptr<const Platform::Mesh> CoinMeshes::Level(int level) {
 }
 
 std::shared_ptr<const Platform::Mesh> CoinMeshes::Special() {
-    static const auto mesh = MakeCoin(kRadius * 1.6f, kThickness * 1.5f, 5);
+    static const auto mesh = MakeCoin(kSpecialRadius, kThickness * 1.5f, 5);
     return mesh;
 }
 

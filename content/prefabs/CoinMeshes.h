@@ -14,6 +14,7 @@ class CoinMeshes {
 public:
     static constexpr float kRadius = 0.36f;
     static constexpr float kThickness = 0.12f;
+    static constexpr float kSpecialRadius = kRadius * 1.6f;
 
     // Levels 1 to 10 (clamped), each a little larger than the one before it.
     static std::shared_ptr<const Platform::Mesh> Level(int level);

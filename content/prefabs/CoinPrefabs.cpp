@@ -135,7 +135,8 @@ void BuildSpecialCoin(Platform::GameObject& root) {
     coin.m_SpeedMultiplier = kSpecialCoinSpeedMultiplier;
     coin.m_SplineController->SetEnabled(false);  // its set-up starts it, from the spiral's entry
     Platform::GameObject& model =
-        Look::MakeSolid("Model", coin.m_MeshPlaceHolder->GetTransform(), CoinMeshes::Special(), "SpecialCoin", glm::vec3(0.0f));
+        Look::MakeSolid("Model", coin.m_MeshPlaceHolder->GetTransform(), CoinMeshes::Special(), "SpecialCoin",
+                        {CoinMeshes::kSpecialRadius - kLaneDepth, 0.0f, 0.0f});
     model.SetActive(true);
     static const auto glow = CoinMeshes::SoftDisc(kGlowRadius);
     AddDisc("Glow", *coin.m_MeshPlaceHolder, glow, "SpecialCoinGlow");
