@@ -1,6 +1,9 @@
 #include "prefabs/CoinPrefabs.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/feedback/FeedbackPlayer.h"
@@ -15,23 +18,25 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldAnchor.h"
+#include "prefabs/CoinMeshes.h"
 #include "scenes/track/Look.h"
 #include "sounds/CoinSounds.h"
 #include "track/CoinController.h"
 #include "track/InComeGateController.h"
 #include "track/IncomeTxtController.h"
 #include "track/SpecialCoin.h"
+#include "ui/IconBuilder.h"
 #include "ui/UiBuilder.h"
 
 namespace Content {
 
 namespace {
 
-constexpr float kCoinRadius = 0.36f;
-constexpr float kCoinThickness = 0.12f;
-constexpr float kLevelGrowth = 0.02f;  // each level a little larger, so a higher coin stands out
 constexpr float kBodyRadius = 0.3f;
 constexpr float kLaneDepth = 0.05f;  // the lane lies this far below the path's points
+constexpr float kShadowLift = 0.012f;  // over the lane, so the two never fight over a pixel
+constexpr float kShadowRadius = 0.62f;
+constexpr float kGlowRadius = 1.5f;
 constexpr float kMergeShrinkTime = 0.6f;
 constexpr float kSpawnPopTime = 0.35f;
 constexpr float kSpecialCoinSpeedMultiplier = 1.5f;
@@ -43,22 +48,21 @@ const glm::vec3 kGateSize{1.0f, 1.1f, 0.12f};
 const glm::vec3 kModelTurn{0.0f, 0.0f, 90.0f};  // a coin rolls on its edge
 constexpr int kIncomeTextOrder = 2;              // under every screen
 const glm::vec2 kIncomeTextSize{320.0f, 80.0f};
-constexpr float kIncomeTextFontSize = 54.0f;
-const glm::vec4 kIncomeTextColor{0.85f, 0.42f, 0.05f, 1.0f};
+constexpr float kIncomeTextFontSize = 46.0f;
+const glm::vec4 kIncomeTextColor{1.0f, 0.86f, 0.28f, 1.0f};
+const glm::vec4 kIncomeTextShadow{0.30f, 0.14f, 0.0f, 0.9f};
+// Over every gate, the money it pays out, so a gate reads as a pay gate before a coin passes.
+const glm::vec2 kPayBadgeSize{56.0f, 56.0f};
+const glm::vec3 kPayBadgeOffset{0.0f, 0.5f, 0.0f};
 const glm::vec3 kIncomeTextOffset{0.0f, 1.4f, 0.0f};
 constexpr float kIncomeTextRiseSpeed = 2.0f;  // world units a second, while it shows
 
-float RadiusOf(int level) { return kCoinRadius + kLevelGrowth * static_cast<float>(level); }
-
-std::shared_ptr<const Platform::Mesh> CoinMesh(int level) {
-    static const auto meshes = [] {
-        std::vector<std::shared_ptr<const Platform::Mesh>> all;
-        for (int l = 1; l <= Korvel::Track::CoinController::kMaxLevel; ++l) {
-            all.push_back(Platform::MeshShapes::Cylinder(RadiusOf(l), kCoinThickness, 24));
-        }
-        return all;
-    }();
-    return meshes[static_cast<std::size_t>(level - 1)];
+// A soft disc lying on the lane under the models (whose x is up once they turn), shrinking with them.
+void AddDisc(const std::string& name, Platform::GameObject& models, std::shared_ptr<const Platform::Mesh> mesh,
+             std::string_view material) {
+    Platform::GameObject& disc =
+        Look::MakeSolid(name, models.GetTransform(), std::move(mesh), material, {kShadowLift - kLaneDepth, 0.0f, 0.0f});
+    disc.GetTransform().SetLocalEulerAngles(-kModelTurn);
 }
 
 Platform::FeedbackPlayer& MakeScaleFeedback(Platform::GameObject& host, const std::string& name, Platform::GameObject& target,
@@ -98,11 +102,13 @@ void BuildCoin(Platform::GameObject& root) {
     Platform::GameObject& models = *coin.m_MeshPlaceHolder;
     for (int level = 1; level <= Korvel::Track::CoinController::kMaxLevel; ++level) {
         // Rolling on its edge on the lane: raised by its radius (x is up once the models turn).
-        Platform::GameObject& model = Look::MakeSolid("Level" + std::to_string(level), models.GetTransform(), CoinMesh(level),
-                                                      "CoinLevel" + std::to_string(level),
-                                                      {RadiusOf(level) - kLaneDepth, 0.0f, 0.0f});
+        Platform::GameObject& model =
+            Look::MakeSolid("Level" + std::to_string(level), models.GetTransform(), CoinMeshes::Level(level),
+                            "CoinLevel" + std::to_string(level), {CoinMeshes::RadiusOf(level) - kLaneDepth, 0.0f, 0.0f});
         model.SetActive(false);
     }
+    static const auto shadow = CoinMeshes::SoftDisc(kShadowRadius);
+    AddDisc("Shadow", models, shadow, "CoinShadow");
     // Merging: the coin flies into the merge point as it shrinks.
     Platform::FeedbackPlayer& merge =
         MakeScaleFeedback(root, "MergeFeedback", models, glm::vec3(1.0f), glm::vec3(0.1f), kMergeShrinkTime);
@@ -129,9 +135,11 @@ void BuildSpecialCoin(Platform::GameObject& root) {
     coin.m_SpeedMultiplier = kSpecialCoinSpeedMultiplier;
     coin.m_SplineController->SetEnabled(false);  // its set-up starts it, from the spiral's entry
     Platform::GameObject& model =
-        Look::MakeSolid("Model", coin.m_MeshPlaceHolder->GetTransform(),
-                        Platform::MeshShapes::Cylinder(kCoinRadius * 1.6f, kCoinThickness * 1.5f, 32), "SpecialCoin", glm::vec3(0.0f));
+        Look::MakeSolid("Model", coin.m_MeshPlaceHolder->GetTransform(), CoinMeshes::Special(), "SpecialCoin",
+                        {CoinMeshes::kSpecialRadius - kLaneDepth, 0.0f, 0.0f});
     model.SetActive(true);
+    static const auto glow = CoinMeshes::SoftDisc(kGlowRadius);
+    AddDisc("Glow", *coin.m_MeshPlaceHolder, glow, "SpecialCoinGlow");
 }
 
 // The amount over a gate: a label on its own screen canvas, kept over the gate's place.
@@ -141,6 +149,7 @@ void BuildIncomeText(Platform::GameObject& root) {
     Platform::Canvas& canvas = UiBuilder::MakeCanvas("IncomeTextCanvas", kIncomeTextOrder, &root.GetTransform());
     Platform::Text& amount = UiBuilder::MakeText("Amount", canvas.GetTransform(), {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kIncomeTextSize},
                                                  "", kIncomeTextFontSize, kIncomeTextColor);
+    amount.m_ShadowColor = kIncomeTextShadow;
     controller.m_TextMesh = amount;
     auto& anchor = root.AddComponent<Platform::WorldAnchor>();
     anchor.m_Element = amount.GetGameObject().GetComponent<Platform::RectTransform>();
@@ -155,12 +164,21 @@ void BuildIncomeGate(Platform::GameObject& root) {
     body.m_IsTrigger = true;
     auto& gate = root.AddComponent<Korvel::Track::InComeGateController>();
     gate.m_Pools.push_back({{}, std::string(kIncomeTextPrefab), kIncomeTextCopies});
-    const auto post = Platform::MeshShapes::Box({0.12f, kGateSize.y, 0.12f});
+    // Every gate shares its meshes, so all of them are drawn in one call per part.
+    static const auto post = Platform::MeshShapes::Box({0.12f, kGateSize.y, 0.12f});
+    static const auto bar = Platform::MeshShapes::Box({kGateSize.x + 0.12f, 0.16f, 0.16f});
     Platform::Transform& frame = root.GetTransform();
     Look::MakeSolid("PostLeft", frame, post, "Gate", {-kGateSize.x / 2.0f, kGateSize.y / 2.0f, 0.0f});
     Look::MakeSolid("PostRight", frame, post, "Gate", {kGateSize.x / 2.0f, kGateSize.y / 2.0f, 0.0f});
-    Look::MakeSolid("Bar", frame, Platform::MeshShapes::Box({kGateSize.x + 0.12f, 0.16f, 0.16f}), "Gate",
-                    {0.0f, kGateSize.y, 0.0f});
+    Look::MakeSolid("Bar", frame, bar, "Gate", {0.0f, kGateSize.y, 0.0f});
+    Platform::Canvas& canvas = UiBuilder::MakeCanvas("PayBadgeCanvas", kIncomeTextOrder, &frame);
+    Platform::GameObject& badge = IconBuilder::MakeIcon(IconBuilder::Icon::Money, "PayBadge", canvas.GetTransform(),
+                                                        {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kPayBadgeSize});
+    Platform::GameObject& top = Platform::GameObject::Create("PayBadgeAnchor", &frame);
+    top.GetTransform().SetLocalPosition({0.0f, kGateSize.y, 0.0f});
+    auto& anchor = top.AddComponent<Platform::WorldAnchor>();
+    anchor.m_Element = badge.GetComponent<Platform::RectTransform>();
+    anchor.m_Offset = kPayBadgeOffset;
 }
 
 }  // namespace

@@ -20,9 +20,15 @@ constexpr float kSlowDownDelay = 1.0f;
 constexpr float kHintDelay = 4.0f;
 constexpr float kSwipeDegreesPerPixel = 0.25f;
 const glm::vec3 kSunAngles{50.0f, -35.0f, 0.0f};
+// A warm sun from the upper left over a cool sky light: lit faces and shaded ones tell apart.
+const glm::vec3 kSunColor{1.0f, 0.95f, 0.86f};
+constexpr float kSunIntensity = 0.78f;
+const glm::vec4 kAmbient{0.44f, 0.48f, 0.54f, 1.0f};
+// The haze takes the horizon colour of each map's sky; the platform's far edge is about 24
+// units from the camera, so only what lies beyond it fades.
 const glm::vec4 kFogColor{0.80f, 0.92f, 0.90f, 1.0f};
-constexpr float kFogStart = 24.0f;
-constexpr float kFogEnd = 70.0f;
+constexpr float kFogStart = 20.0f;
+constexpr float kFogEnd = 52.0f;
 
 void BuildPlayer() {
     Platform::GameObject& object = Platform::GameObject::Create("PlayerController");
@@ -37,9 +43,13 @@ void BuildPlayer() {
 void BuildLight() {
     Platform::GameObject& sun = Platform::GameObject::Create("Sun");
     sun.GetTransform().SetLocalEulerAngles(kSunAngles);
-    sun.AddComponent<Platform::Light>();
+    auto& light = sun.AddComponent<Platform::Light>();
+    light.m_Color = kSunColor;
+    light.m_Intensity = kSunIntensity;
+    Platform::RenderSettings::SetAmbientLight(kAmbient);
     Platform::RenderSettings::SetFog(true);
     Platform::RenderSettings::SetFogColor(kFogColor);
+    Platform::RenderSettings::SetFogTakesSkyColor(true);
     Platform::RenderSettings::SetFogStart(kFogStart);
     Platform::RenderSettings::SetFogEnd(kFogEnd);
 }

@@ -77,17 +77,27 @@ const glm::vec4 kAdShade{0.02f, 0.05f, 0.04f, 0.80f};
 const glm::vec4 kAdCard{1.0f, 1.0f, 1.0f, 0.96f};
 const glm::vec4 kAdText{0.10f, 0.23f, 0.20f, 1.0f};
 const glm::vec4 kBannerLine{0.10f, 0.23f, 0.20f, 0.35f};
+constexpr float kBannerHeight = 60.0f;  // a phone banner's 50 points, in the reference layout
+const glm::vec4 kBanner{0.97f, 0.97f, 0.95f, 1.0f};
+const glm::vec4 kBannerText{0.45f, 0.50f, 0.48f, 1.0f};
 
-// What the ads manager shows around advertisements: the line above the banner, the "ad break"
-// shade before an interstitial, and the pop-up that says no advertisement is available.
+// What the ads manager shows around advertisements: the banner's place along the bottom with
+// the line above it, the "ad break" shade before an interstitial, and the pop-up that says no
+// advertisement is available. The desktop network draws no banner of its own, so its place is
+// drawn here: a line alone would float over the play field.
 void BuildAdsOverlay(Korvel::Ads::AdsManager& ads) {
     Platform::Canvas& canvas = UiBuilder::MakeCanvas("AdsOverlay", kAdsSortingOrder);
     Platform::Transform& root = canvas.GetTransform();
 
-    Platform::Image& line = UiBuilder::MakePanel("BannerLine", root,
-                                                 {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 60.0f}, {0.0f, 4.0f}}, kBannerLine);
-    line.m_RaycastTarget = false;
-    ads.m_BannerLine = line.GetGameObject();
+    Platform::Image& banner = UiBuilder::MakePanel("Banner", root,
+                                                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, kBannerHeight}, {0.5f, 0.0f}},
+                                                   kBanner);
+    banner.m_RaycastTarget = false;
+    UiBuilder::MakeText("BannerText", banner.GetTransform(), UiBuilder::Stretch(), "Advertisement", 28.0f, kBannerText);
+    UiBuilder::MakePanel("BannerLine", banner.GetTransform(), {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 4.0f}, {0.5f, 0.0f}},
+                         kBannerLine)
+        .m_RaycastTarget = false;
+    ads.m_BannerLine = banner.GetGameObject();
 
     Platform::Image& adBreak = UiBuilder::MakePanel("AdBreak", root, UiBuilder::Stretch(), kAdShade);
     UiBuilder::MakeText("AdBreakText", adBreak.GetTransform(), UiBuilder::Stretch(), "Ad break", 90.0f, kAdCard);

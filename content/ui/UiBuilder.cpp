@@ -13,7 +13,8 @@ Platform::Canvas& UiBuilder::MakeCanvas(const std::string& name, int sortingOrde
     Platform::GameObject& object = Platform::GameObject::Create(name, parent);
     auto& canvas = object.AddComponent<Platform::Canvas>();
     canvas.m_SortingOrder = sortingOrder;
-    object.AddComponent<Platform::CanvasScaler>();
+    // Phones match the layout's width; a wider screen keeps the whole layout in view.
+    object.AddComponent<Platform::CanvasScaler>().m_ScreenMatchMode = Platform::CanvasScaler::ScreenMatchMode::Expand;
     return canvas;
 }
 

@@ -38,12 +38,13 @@ public:
     static Platform::Text& MakeText(const std::string& name, Platform::Transform& parent, const Placement& placement,
                                     const std::string& text, float fontSize, const glm::vec4& color,
                                     Platform::Text::Alignment alignment = Platform::Text::Alignment::MiddleCenter);
-    // A rounded button (a Platform::Button or a class derived from it) with a centred label,
-    // a child named "<name>Label".
+    // A rounded, raised button (a Platform::Button or a class derived from it) with a centred
+    // label, a child named "<name>Label"; pressed, the whole button darkens.
     template <class B = Platform::Button>
     static B& MakeButton(const std::string& name, Platform::Transform& parent, const Placement& placement,
                          const std::string& label, const glm::vec4& color, std::function<void()> onClick) {
         Platform::Image& face = MakePanel(name, parent, placement, color, kButtonCornerRadius);
+        face.m_Lip = kButtonLip;
         auto& button = face.GetGameObject().template AddComponent<B>();
         MakeText(name + "Label", face.GetTransform(), Stretch(), label, kButtonLabelSize, kButtonLabelColor);
         if (onClick) {
@@ -53,6 +54,7 @@ public:
     }
 
     static constexpr float kButtonCornerRadius = 28.0f;
+    static constexpr float kButtonLip = 10.0f;
     static constexpr float kButtonLabelSize = 44.0f;
     static constexpr glm::vec4 kButtonLabelColor{1.0f, 1.0f, 1.0f, 1.0f};
 

@@ -1,6 +1,7 @@
 #include "scenes/track/MapBuilder.h"
 
 #include <cmath>
+#include <algorithm>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -36,10 +37,18 @@ constexpr float kUnderHeight = -1.4f;
 constexpr float kTrackWidth = 0.8f;
 constexpr float kPlatformHeight = 0.4f;
 constexpr float kHoleRadius = 1.0f;
+constexpr float kLaneDepth = 0.05f;      // under the path's points, where the coins roll
+constexpr float kRailRadius = 0.055f;    // the raised edges either side of a lane
+constexpr float kRimRadius = 0.14f;      // the round edge of the platform and of the hole
+constexpr float kDeckWidth = kTrackWidth + 0.7f;  // the stock lane's base, off the platform
+constexpr float kDeckDepth = 0.16f;
 
-// The stock: a lane coming in from the front right, ending just before the spiral's entry.
-const glm::vec3 kStockPoints[] = {{2.0f, kTrackHeight, -9.5f}, {4.6f, kTrackHeight, -6.5f}, {6.0f, kTrackHeight, -3.0f},
+// The stock: a short lane from a dispenser at the front right, on a deck of its own, ending just
+// before the spiral's entry. Its start stays on screen on every phone, and the coins queued past
+// its length wait inside the dispenser.
+const glm::vec3 kStockPoints[] = {{4.7f, kTrackHeight, -4.6f}, {5.6f, kTrackHeight, -3.4f}, {5.9f, kTrackHeight, -2.0f},
                                   {5.3f, kTrackHeight, -0.8f}};
+const glm::vec3 kDispenserSize{1.3f, 1.0f, 1.1f};
 
 constexpr float kMinDistance = 1.0f;
 constexpr float kIncomeBoostMultiplier = 2.0f;
@@ -50,6 +59,7 @@ constexpr float kGateMargin = 2.0f; // ... to this far before the dive into the 
 const glm::vec3 kCameraPosition{0.0f, 14.5f, -12.5f};
 constexpr float kCameraPitch = 45.0f;
 constexpr float kCameraFieldOfView = 58.0f;
+constexpr float kCameraMinAcross = 36.0f;  // the platform's width, on the narrowest phones too
 
 std::string MapName(int index, const char* part) { return "Map" + std::to_string(index + 1) + part; }
 
@@ -79,16 +89,64 @@ Platform::SplinePath& MakePath(const std::string& name, Platform::Transform& par
     return path;
 }
 
-// The visible lane of a path, from `from` to `to` along it.
-void PaveLane(const std::string& name, Platform::Transform& parent, const Platform::SplinePath& path, float from, float to,
-              const std::string& material) {
+std::vector<glm::vec3> SamplePath(const Platform::SplinePath& path, float from, float to) {
     std::vector<glm::vec3> samples;
     constexpr float kStep = 0.25f;
     for (float d = from; d < to; d += kStep) {
-        samples.push_back(path.EvaluatePosition(d) - glm::vec3(0.0f, 0.05f, 0.0f));
+        samples.push_back(path.EvaluatePosition(d));
     }
-    samples.push_back(path.EvaluatePosition(to) - glm::vec3(0.0f, 0.05f, 0.0f));
-    Look::MakeSolid(name, parent, Platform::PathMeshes::Ribbon(samples, kTrackWidth), material, glm::vec3(0.0f));
+    samples.push_back(path.EvaluatePosition(to));
+    return samples;
+}
+
+// The line `samples` moved sideways by `side` (right of the way it runs) and up by `lift`.
+std::vector<glm::vec3> Offset(const std::vector<glm::vec3>& samples, float side, float lift) {
+    std::vector<glm::vec3> moved;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const glm::vec3 along = samples[std::min(i + 1, samples.size() - 1)] - samples[i == 0 ? 0 : i - 1];
+        const glm::vec3 across = glm::normalize(glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), along));
+        moved.push_back(samples[i] + across * side + glm::vec3(0.0f, lift, 0.0f));
+    }
+    return moved;
+}
+
+std::vector<glm::vec3> Circle(float radius, float height) {
+    std::vector<glm::vec3> points;
+    constexpr int kPoints = 64;
+    for (int i = 0; i <= kPoints; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kPoints;
+        points.push_back({radius * std::cos(angle), height, radius * std::sin(angle)});
+    }
+    return points;
+}
+
+// The visible lane of a path, from `from` to `to` along it, with a rail along either edge, so
+// the groove reads as a track the coins ride in.
+void PaveLane(const std::string& name, Platform::Transform& parent, const Platform::SplinePath& path, float from, float to,
+              const std::string& material) {
+    const std::vector<glm::vec3> samples = SamplePath(path, from, to);
+    const std::vector<glm::vec3> lane = Offset(samples, 0.0f, -kLaneDepth);
+    Look::MakeSolid(name, parent, Platform::PathMeshes::Ribbon(lane, kTrackWidth), material, glm::vec3(0.0f));
+    for (const float side : {-1.0f, 1.0f}) {
+        const std::vector<glm::vec3> rail = Offset(samples, side * kTrackWidth / 2.0f, kRailRadius - kLaneDepth);
+        Look::MakeSolid(name + (side < 0.0f ? "RailLeft" : "RailRight"), parent, Platform::PathMeshes::Tube(rail, kRailRadius, 8),
+                        "Rail", glm::vec3(0.0f));
+    }
+}
+
+// The stock lane runs off the platform: a deck under it carries it in.
+void LayStockDeck(Platform::Transform& parent, const Platform::SplinePath& stock) {
+    const std::vector<glm::vec3> deck = Offset(SamplePath(stock, 0.0f, stock.GetLength()), 0.0f, -kLaneDepth - 0.02f);
+    Look::MakeSolid("StockDeck", parent, Platform::PathMeshes::Ribbon(deck, kDeckWidth), "StockDeck", glm::vec3(0.0f));
+    const Platform::SplinePath::Pose start = stock.EvaluatePose(0.0f);
+    Platform::GameObject& dispenser = Look::MakeSolid("StockDispenser", parent, Platform::MeshShapes::Box(kDispenserSize), "Dispenser",
+                                                      start.position + glm::vec3(0.0f, kDispenserSize.y / 2.0f - kDeckDepth, 0.0f));
+    dispenser.GetTransform().SetRotation(start.rotation);
+    for (const float side : {-1.0f, 1.0f}) {
+        Look::MakeSolid(side < 0.0f ? "StockDeckEdgeLeft" : "StockDeckEdgeRight", parent,
+                        Platform::PathMeshes::Tube(Offset(deck, side * kDeckWidth / 2.0f, -kDeckDepth / 2.0f), kDeckDepth / 2.0f, 8),
+                        "StockDeck", glm::vec3(0.0f));
+    }
 }
 
 void BuildStages(int index, Platform::Transform& root, Korvel::Track::PlatformController& track) {
@@ -101,12 +159,14 @@ void BuildStages(int index, Platform::Transform& root, Korvel::Track::PlatformCo
                             Platform::MeshShapes::Cylinder(radius, kPlatformHeight, 48),
                             MapName(index, ("Platform" + std::to_string(stage)).c_str()), {0.0f, -kPlatformHeight / 2.0f, 0.0f});
         body.SetActive(false);
+        Look::MakeSolid("Rim", body.GetTransform(), Platform::PathMeshes::Tube(Circle(radius, 0.0f), kRimRadius, 10), "PlatformRim",
+                        {0.0f, kPlatformHeight / 2.0f, 0.0f});
         // The spinning parts of the stage: bars turning in the hole, faster-looking on later stages.
         Platform::GameObject& spinners = Platform::GameObject::Create("Spinners", &body.GetTransform());
+        static const auto barMesh = Platform::MeshShapes::Box({kHoleRadius * 1.8f, 0.12f, 0.18f});
         for (int bar = 0; bar < stage + 2; ++bar) {
             Platform::GameObject& part =
-                Look::MakeSolid("Bar" + std::to_string(bar), spinners.GetTransform(),
-                                Platform::MeshShapes::Box({kHoleRadius * 1.8f, 0.12f, 0.18f}), "Gate",
+                Look::MakeSolid("Bar" + std::to_string(bar), spinners.GetTransform(), barMesh, "Gate",
                                 {0.0f, kPlatformHeight / 2.0f + 0.05f, 0.0f});
             // Each part turns about its own z axis: stood up so that z points up.
             part.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 180.0f * static_cast<float>(bar) / static_cast<float>(stage + 2)});
@@ -114,9 +174,11 @@ void BuildStages(int index, Platform::Transform& root, Korvel::Track::PlatformCo
         track.m_Platforms.emplace_back(spinners);
         track.m_Skyboxes.emplace_back(Look::MaterialNamed(MapName(index, ("Sky" + std::to_string(stage)).c_str())));
     }
-    Platform::GameObject& hole = Look::MakeSolid("Hole", root, Platform::MeshShapes::Cylinder(kHoleRadius, 0.02f, 32), "StockTrack",
+    Platform::GameObject& hole = Look::MakeSolid("Hole", root, Platform::MeshShapes::Cylinder(kHoleRadius, 0.02f, 32), "Hole",
                                                  {0.0f, 0.01f, 0.0f});
     hole.AddComponent<Korvel::Track::HoleController>();
+    Look::MakeSolid("HoleRim", hole.GetTransform(), Platform::PathMeshes::Tube(Circle(kHoleRadius, 0.0f), kRimRadius * 0.7f, 10),
+                    "PlatformRim", glm::vec3(0.0f));
 }
 
 void BuildGateSlots(Platform::Transform& root, Korvel::Track::PlatformController& track, float spiralTop) {
@@ -157,7 +219,9 @@ void BuildCamera(Platform::Transform& root, Korvel::Track::PlatformController& t
     camera.SetTag("MainCamera");
     camera.GetTransform().SetLocalPosition(kCameraPosition);
     camera.GetTransform().SetLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
-    camera.AddComponent<Platform::Camera>().m_FieldOfView = kCameraFieldOfView;
+    auto& lens = camera.AddComponent<Platform::Camera>();
+    lens.m_FieldOfView = kCameraFieldOfView;
+    lens.m_MinHorizontalFieldOfView = kCameraMinAcross;
 }
 
 }  // namespace
@@ -193,6 +257,7 @@ Korvel::Track::MapController& BuildMap(int index) {
     BuildStages(index, root, track);
     PaveLane("SpiralLane", root, spiral, 0.0f, spiralTop, MapName(index, "Track"));
     PaveLane("StockLane", root, stock, 0.0f, stock.GetLength(), "StockTrack");
+    LayStockDeck(root, stock);
     BuildGateSlots(root, track, spiralTop);
     MakeEdgeTrigger<Korvel::Track::SplineStartTrigger>("SplineStart", root, spiral.EvaluatePose(0.3f));
     MakeEdgeTrigger<Korvel::Track::SplineEndTrigger>("SplineEnd", root, spiral.EvaluatePose(spiralTop + 0.3f));

@@ -3,6 +3,7 @@
 #include "scenes/ui/UISceneParts.h"
 #include "ui/CoreButton.h"
 #include "ui/FailedScreen.h"
+#include "ui/IconBuilder.h"
 #include "ui/JoystickScreen.h"
 #include "ui/ScreenBuilder.h"
 #include "ui/SplashScreen.h"
@@ -27,6 +28,7 @@ void BuildSplash() {
     UiBuilder::MakePanel("SplashBackground", *frame, UiBuilder::Stretch(), kMint);
     UiBuilder::MakeText("SplashTitle", *frame, kTitle, "Spiral Mint", 140.0f, kDeepGreen);
     UiBuilder::MakeText("SplashTagline", *frame, kSubtitle, "ride, merge, earn", 56.0f, kDeepGreen);
+    IconBuilder::MakeIcon(IconBuilder::Icon::GoldCoin, "SplashCoin", *frame, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -200.0f}, {260.0f, 260.0f}});
 
     const Placement bar{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 360.0f}, {760.0f, 44.0f}};
     Platform::Image& track = UiBuilder::MakePanel("LoadingBar", *frame, bar, kCard, 22.0f);

@@ -14,9 +14,7 @@ namespace {
 using Placement = UiBuilder::Placement;
 
 constexpr float kButtonWidth = 320.0f;
-constexpr float kButtonHeight = 300.0f;
 constexpr float kButtonGap = 30.0f;
-constexpr float kButtonsBottom = 90.0f;
 
 struct Upgrade {
     const char* id;     // the property id, and the button's object name
@@ -29,7 +27,7 @@ struct Upgrade {
 // pay (the cost) or watch an advertisement (shown while the player cannot pay).
 Korvel::Economy::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& screen, Platform::Transform& frame,
                                                      const Upgrade& upgrade, float x) {
-    const Placement place{{0.5f, 0.0f}, {0.5f, 0.0f}, {x, kButtonsBottom + kButtonHeight / 2}, {kButtonWidth, kButtonHeight}};
+    const Placement place{{0.5f, 0.0f}, {0.5f, 0.0f}, {x, kUpgradeRowBottom + kUpgradeRowHeight / 2}, {kButtonWidth, kUpgradeRowHeight}};
     auto& button = UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(
         upgrade.id, frame, place, "", kCard, [&screen, sell = upgrade.sell] { (screen.*sell)(); });
     Platform::GameObject& face = button.GetGameObject();
@@ -40,6 +38,7 @@ Korvel::Economy::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& scr
 
     Platform::Image& freeBackground =
         UiBuilder::MakePanel(std::string(upgrade.id) + "FreeBG", root, UiBuilder::Stretch(), kAdOrange, UiBuilder::kButtonCornerRadius);
+    freeBackground.m_Lip = UiBuilder::kButtonLip;
     property.m_FreeBG = freeBackground.GetGameObject();
     property.m_TitleText = UiBuilder::MakeText(std::string(upgrade.id) + "Title", root,
                                                {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -45.0f}, {300.0f, 60.0f}},
@@ -105,6 +104,7 @@ void BuildGameScreen() {
     // The tap hint, shown and hidden by id "0".
     Platform::Text& hint = UiBuilder::MakeText("TapHint", *frame, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -300.0f}, {800.0f, 80.0f}},
                                                "Tap to speed the coins up!", 52.0f, kDeepGreen);
+    hint.m_ShadowColor = {1.0f, 1.0f, 1.0f, 0.75f};
     hint.GetGameObject().SetActive(false);
     screen.m_Tutorial = hint.GetGameObject();
     BuildTrackHud(screen, *frame);

@@ -1,6 +1,7 @@
 #include "scenes/ui/UISceneParts.h"
 #include "ui/CoreButton.h"
 #include "ui/CurrencyBar.h"
+#include "ui/IconBuilder.h"
 #include "ui/LevelBar.h"
 #include "ui/LoopStateLabel.h"
 #include "ui/ScreenBuilder.h"
@@ -13,7 +14,7 @@ namespace {
 using Placement = UiBuilder::Placement;
 
 constexpr float kCurrencySpeed = 6.0f;  // of the remaining way per second
-const Placement kTopLeft{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -40.0f}, {300.0f, 110.0f}, {0.0f, 1.0f}};
+const Placement kTopLeft{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -40.0f}, {310.0f, 110.0f}, {0.0f, 1.0f}};
 const Placement kTopCentre{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {360.0f, 80.0f}, {0.5f, 1.0f}};
 const Placement kUnderTopCentre{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -140.0f}, {460.0f, 50.0f}, {0.5f, 1.0f}};
 const Placement kTopRight{{1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -40.0f}, {110.0f, 110.0f}, {1.0f, 1.0f}};
@@ -21,13 +22,12 @@ const Placement kTopRight{{1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -40.0f}, {110.0f,
 void BuildMoney(Platform::Transform& hud) {
     Platform::Image& card = UiBuilder::MakePanel("CurrencyBar", hud, kTopLeft, kCard, 55.0f);
     card.m_RaycastTarget = false;
-    UiBuilder::MakePanel("CoinIcon", card.GetTransform(), {{0.0f, 0.5f}, {0.0f, 0.5f}, {55.0f, 0.0f}, {80.0f, 80.0f}},
-                         kAdOrange, 40.0f)
-        .m_RaycastTarget = false;
+    IconBuilder::MakeIcon(IconBuilder::Icon::Money, "CoinIcon", card.GetTransform(),
+                          {{0.0f, 0.5f}, {0.0f, 0.5f}, {55.0f, 0.0f}, {80.0f, 80.0f}});
     auto& bar = card.GetGameObject().AddComponent<Korvel::UI::CurrencyBar>();
     bar.m_IncreaseSpeed = kCurrencySpeed;
     bar.m_CurrencyText = UiBuilder::MakeText("CurrencyText", card.GetTransform(),
-                                             {{0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 0.0f}, {-120.0f, 0.0f}}, "0", 60.0f,
+                                             {{0.0f, 0.0f}, {1.0f, 1.0f}, {55.0f, 0.0f}, {-130.0f, 0.0f}}, "0", 48.0f,
                                              kDeepGreen, Platform::Text::Alignment::MiddleLeft);
 }
 
@@ -40,11 +40,15 @@ void BuildLevelAndState(Platform::Transform& hud) {
     state.m_Label = UiBuilder::MakeText("LoopState", hud, kUnderTopCentre, "", 32.0f, kDeepGreen);
 }
 
-// A toggle of the settings panel with its "off" mark, a red bar across the button.
-Platform::GameObject& BuildToggle(Platform::Transform& panel, const std::string& name, const std::string& label, float y,
-                                  std::function<void()> onClick) {
+// A toggle of the settings panel, its icon before its label, with its "off" mark: a red bar
+// across the button.
+Platform::GameObject& BuildToggle(Platform::Transform& panel, const std::string& name, IconBuilder::Icon icon,
+                                  const std::string& label, float y, std::function<void()> onClick) {
     auto& toggle = UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(
-        name, panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {300.0f, 100.0f}}, label, kButtonGreen, std::move(onClick));
+        name, panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {300.0f, 100.0f}}, "", kButtonGreen, std::move(onClick));
+    IconBuilder::MakeIcon(icon, name + "Icon", toggle.GetTransform(), {{0.0f, 0.5f}, {0.0f, 0.5f}, {50.0f, 0.0f}, {76.0f, 76.0f}});
+    UiBuilder::MakeText(name + "Text", toggle.GetTransform(), {{0.0f, 0.0f}, {1.0f, 1.0f}, {45.0f, 0.0f}, {-90.0f, 0.0f}}, label,
+                        40.0f, kWhite);
     Platform::Image& off = UiBuilder::MakePanel(name + "Off", toggle.GetTransform(),
                                                 {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {-20.0f, 12.0f}}, kOffRed, 6.0f);
     off.m_RaycastTarget = false;
@@ -54,13 +58,13 @@ Platform::GameObject& BuildToggle(Platform::Transform& panel, const std::string&
 void BuildSettings(Platform::Transform& hud) {
     Platform::GameObject& barObject = Platform::GameObject::Create("SettingsBar", &hud);
     auto& bar = barObject.AddComponent<Korvel::UI::SettingsBar>();
-    UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>("Settings", hud, kTopRight, "II", kButtonGreen,
+    UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>("Settings", hud, kTopRight, "\u275A\u275A", kButtonGreen,
                                                         [&bar] { bar.OnClickBtn(); });
     Platform::Image& panel = UiBuilder::MakePanel("SettingsPanel", hud,
                                                   {{1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -170.0f}, {340.0f, 260.0f}, {1.0f, 1.0f}},
                                                   kCard, 30.0f);
-    bar.m_HapticDisableIcon = BuildToggle(panel.GetTransform(), "Haptic", "HAPTIC", -70.0f, [&bar] { bar.OnClickBtnHaptic(); });
-    bar.m_SoundDisableIcon = BuildToggle(panel.GetTransform(), "Sound", "SOUND", -190.0f, [&bar] { bar.OnClickBtnSound(); });
+    bar.m_HapticDisableIcon = BuildToggle(panel.GetTransform(), "Haptic", IconBuilder::Icon::Haptic, "HAPTIC", -70.0f, [&bar] { bar.OnClickBtnHaptic(); });
+    bar.m_SoundDisableIcon = BuildToggle(panel.GetTransform(), "Sound", IconBuilder::Icon::Sound, "SOUND", -190.0f, [&bar] { bar.OnClickBtnSound(); });
     bar.m_ShowFeedback = ScreenBuilder::MakeReveal(barObject, panel.GetGameObject(), panel.GetGameObject());
     bar.m_HideFeedback = ScreenBuilder::MakeConceal(barObject, panel.GetGameObject());
     panel.GetGameObject().SetActive(false);  // the panel starts closed

@@ -10,6 +10,7 @@
 #include "track/UnlockCarScript.h"
 #include "ui/CoreButton.h"
 #include "ui/GameScreen.h"
+#include "ui/IconBuilder.h"
 #include "ui/UiBuilder.h"
 
 namespace Content::UIScene {
@@ -24,17 +25,20 @@ const Placement kYesPlace{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 230.0f}, {560.0f, 1
 const Placement kNoPlace{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 80.0f}, {400.0f, 100.0f}};
 const Placement kTitlePlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -90.0f}, {760.0f, 90.0f}};
 const Placement kBodyPlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -230.0f}, {740.0f, 160.0f}};
+// Between the line and the buttons, where the new-coin card turns its coin.
+const Placement kPicturePlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -8.0f}, {150.0f, 150.0f}};
 
 // The ten coin colours, as the coins on the track wear them.
 constexpr std::array<glm::vec4, Korvel::Track::CoinController::kMaxLevel> kCoinColors{{
-    {0.80f, 0.52f, 0.25f, 1.0f}, {0.75f, 0.77f, 0.80f, 1.0f}, {1.00f, 0.80f, 0.20f, 1.0f}, {0.30f, 0.80f, 0.45f, 1.0f},
-    {0.25f, 0.60f, 0.95f, 1.0f}, {0.62f, 0.35f, 0.90f, 1.0f}, {0.95f, 0.35f, 0.55f, 1.0f}, {0.95f, 0.45f, 0.15f, 1.0f},
-    {0.20f, 0.85f, 0.85f, 1.0f}, {0.98f, 0.95f, 0.75f, 1.0f},
+    {0.80f, 0.50f, 0.26f, 1.0f}, {0.80f, 0.82f, 0.86f, 1.0f}, {0.62f, 0.85f, 0.20f, 1.0f}, {0.10f, 0.62f, 0.45f, 1.0f},
+    {0.26f, 0.50f, 0.98f, 1.0f}, {0.60f, 0.34f, 0.92f, 1.0f}, {0.98f, 0.38f, 0.68f, 1.0f}, {0.92f, 0.20f, 0.22f, 1.0f},
+    {1.00f, 0.56f, 0.10f, 1.0f}, {0.72f, 0.96f, 1.00f, 1.0f},
 }};
 
 // A card with a title, a line, a yes and a no; hidden until its pop-up shows it.
 struct Card {
     Platform::Image& body;
+    Platform::Image& face;
     CoreButton& yes;
     CoreButton& no;
 };
@@ -48,12 +52,14 @@ Card BuildCard(Platform::Transform& frame, const std::string& name, const std::s
     auto& yes = UiBuilder::MakeButton<CoreButton>(yesName, card.GetTransform(), kYesPlace, yesLabel, kAdOrange, {});
     auto& no = UiBuilder::MakeButton<CoreButton>(noName, card.GetTransform(), kNoPlace, "NO, THANKS", kButtonGreen, {});
     shade.GetGameObject().SetActive(false);
-    return {shade, yes, no};
+    return {shade, card, yes, no};
 }
 
 template <class P>
-Platform::Ref<Korvel::Track::PopUpScript> BuildOffer(Platform::Transform& frame, const std::string& name, const std::string& line) {
+Platform::Ref<Korvel::Track::PopUpScript> BuildOffer(Platform::Transform& frame, const std::string& name, IconBuilder::Icon icon,
+                                                     const std::string& line) {
     const Card card = BuildCard(frame, name, "BOOST!", line, "OfferYes", "WATCH AD", "OfferNo");
+    IconBuilder::MakeIcon(icon, name + "Icon", card.face.GetTransform(), kPicturePlace);
     auto& popUp = card.body.GetGameObject().AddComponent<P>();
     popUp.m_Container = card.body.GetGameObject();
     card.yes.m_OnClick.AddListener([&popUp] { popUp.OnClickYes(); });
@@ -97,7 +103,7 @@ void BuildUnlockPopUp(Korvel::UI::GameScreen& screen, Platform::Transform& frame
     card.no.m_OnClick.AddListener([&popUp] { popUp.OnClickNo(); });
 
     // The declined coin, offered again from the game screen until the map changes.
-    const Placement place{{0.0f, 0.0f}, {0.0f, 0.0f}, {150.0f, 620.0f}, {220.0f, 170.0f}};
+    const Placement place{{0.0f, 0.0f}, {0.0f, 0.0f}, {150.0f, kMapRowTop + kRowGap + 85.0f}, {220.0f, 170.0f}};
     auto& again = UiBuilder::MakeButton<CoreButton>("MergeCoinAdd", frame, place, "", kAdOrange, {});
     popUp.m_UICoinModels = BuildCoinFaces(again.GetTransform(), "AddCoinFaces", 110.0f);
     UiBuilder::MakeText("MergeCoinAddLabel", again.GetTransform(), {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 22.0f}, {210.0f, 40.0f}},
@@ -112,11 +118,12 @@ void BuildUnlockPopUp(Korvel::UI::GameScreen& screen, Platform::Transform& frame
 
 void BuildOfferPopUps(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     screen.m_PopUpScripts.push_back(
-        BuildOffer<Korvel::Track::SpeedBoostPopUp>(frame, "SpeedBoostOffer", "Watch an ad: every coin runs faster"));
+        BuildOffer<Korvel::Track::SpeedBoostPopUp>(frame, "SpeedBoostOffer", IconBuilder::Icon::Speed, "Watch an ad: every coin runs faster"));
     screen.m_PopUpScripts.push_back(
-        BuildOffer<Korvel::Track::IncomeBoostPopUp>(frame, "IncomeBoostOffer", "Watch an ad: every gate pays double"));
+        BuildOffer<Korvel::Track::IncomeBoostPopUp>(frame, "IncomeBoostOffer", IconBuilder::Icon::Income, "Watch an ad: every gate pays double"));
     screen.m_PopUpScripts.push_back(
-        BuildOffer<Korvel::Track::SpecialCoinBoostPopUp>(frame, "SpecialCoinOffer", "Watch an ad: a golden coin rides along"));
+        BuildOffer<Korvel::Track::SpecialCoinBoostPopUp>(frame, "SpecialCoinOffer", IconBuilder::Icon::GoldCoin,
+                                                        "Watch an ad: a golden coin rides along"));
     BuildUnlockPopUp(screen, frame);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/CoinSec.h"
 #include "ui/CoreButton.h"
 #include "ui/GameScreen.h"
+#include "ui/IconBuilder.h"
 #include "ui/UiBuilder.h"
 
 namespace Content::UIScene {
@@ -18,11 +19,14 @@ namespace {
 using Placement = UiBuilder::Placement;
 using Korvel::Core::UI::CoreButton;
 
-constexpr float kMapButtonsBottom = 430.0f;
-const glm::vec2 kMapButtonSize{300.0f, 120.0f};
-const glm::vec2 kBoostButtonSize{210.0f, 130.0f};
+const glm::vec2 kMapButtonSize{300.0f, kMapRowHeight};
+constexpr float kMapButtonsCentre = kMapRowBottom + kMapRowHeight / 2.0f;
+const glm::vec2 kBoostButtonSize{230.0f, 150.0f};
 constexpr float kBoostTop = -330.0f;
-constexpr float kBoostGap = 150.0f;
+constexpr float kBoostGap = 175.0f;
+constexpr float kBoostLabelSize = 30.0f;  // "GOLD COIN" with room to spare on either side
+const Placement kBoostIconPlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -48.0f}, {72.0f, 72.0f}};
+const Placement kBoostLabelPlace{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {210.0f, 40.0f}};
 const glm::vec2 kRateLabelSize{300.0f, 70.0f};
 constexpr float kRateTop = -180.0f;
 constexpr float kRateGap = 82.0f;
@@ -34,20 +38,22 @@ void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
     screen.m_MapBtnsContainer = container;
     Platform::Transform& row = container.GetTransform();
 
-    const Placement previous{{0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f + kMapButtonSize.x / 2, kMapButtonsBottom}, kMapButtonSize};
+    const Placement previous{{0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f + kMapButtonSize.x / 2, kMapButtonsCentre}, kMapButtonSize};
     screen.m_PrevMapBtn = UiBuilder::MakeButton<CoreButton>("PrevMap", row, previous, "< MAP", kButtonGreen, {});
 
-    const Placement next{{1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f - kMapButtonSize.x / 2, kMapButtonsBottom}, kMapButtonSize};
+    const Placement next{{1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f - kMapButtonSize.x / 2, kMapButtonsCentre}, kMapButtonSize};
     auto& button = UiBuilder::MakeButton<CoreButton>("NextMap", row, next, "", kButtonGreen, {});
     Platform::Transform& face = button.GetTransform();
     auto& nextMap = button.GetGameObject().AddComponent<Korvel::Track::NextMapBtn>();
     nextMap.m_Btn = button;
     Platform::Image& unlocked = UiBuilder::MakePanel("NextMapUnlocked", face, UiBuilder::Stretch(), kButtonGreen, 28.0f);
     unlocked.m_RaycastTarget = false;
+    unlocked.m_Lip = UiBuilder::kButtonLip;
     UiBuilder::MakeText("NextMapUnlockedLabel", unlocked.GetTransform(), UiBuilder::Stretch(), "MAP >", 44.0f, kWhite);
     nextMap.m_UnLock = unlocked.GetGameObject();
     Platform::Image& locked = UiBuilder::MakePanel("NextMapLocked", face, UiBuilder::Stretch(), kAdOrange, 28.0f);
     locked.m_RaycastTarget = false;
+    locked.m_Lip = UiBuilder::kButtonLip;
     UiBuilder::MakeText("NextMapLockedLabel", locked.GetTransform(), {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {280.0f, 50.0f}},
                         "NEW MAP", 34.0f, kWhite);
     nextMap.m_CostTxt = UiBuilder::MakeText("NextMapCost", locked.GetTransform(),
@@ -55,6 +61,7 @@ void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
     nextMap.m_Lock = locked.GetGameObject();
     Platform::Image& shortOfMoney = UiBuilder::MakePanel("NextMapFullLocked", face, UiBuilder::Stretch(), kShade, 28.0f);
     shortOfMoney.m_RaycastTarget = false;
+    shortOfMoney.m_Lip = UiBuilder::kButtonLip;
     nextMap.m_FullLocked = shortOfMoney.GetGameObject();
     screen.m_NextMapBtn = nextMap;
 }
@@ -62,6 +69,7 @@ void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
 struct Boost {
     const char* name;
     const char* label;
+    IconBuilder::Icon icon;
     Platform::Ref<CoreButton> Korvel::UI::GameScreen::*button;
     Platform::Ref<Platform::GameObject> Korvel::UI::GameScreen::*panel;
     Platform::Ref<Platform::Text> Korvel::UI::GameScreen::*countdown;
@@ -71,13 +79,18 @@ struct Boost {
 // The track listens to the button; the track hides it when the boost starts.
 void BuildBoost(Korvel::UI::GameScreen& screen, Platform::Transform& frame, const Boost& boost, float top) {
     const Placement place{{1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f - kBoostButtonSize.x / 2, top}, kBoostButtonSize};
-    screen.*boost.button = UiBuilder::MakeButton<CoreButton>(boost.name, frame, place, boost.label, kBoostBlue, {});
+    auto& button = UiBuilder::MakeButton<CoreButton>(boost.name, frame, place, "", kBoostBlue, {});
+    IconBuilder::MakeIcon(boost.icon, std::string(boost.name) + "Icon", button.GetTransform(), kBoostIconPlace);
+    UiBuilder::MakeText(std::string(boost.name) + "Text", button.GetTransform(), kBoostLabelPlace, boost.label, kBoostLabelSize,
+                        kWhite);
+    screen.*boost.button = button;
     Platform::Image& panel = UiBuilder::MakePanel(std::string(boost.name) + "Panel", frame, place, kAdOrange, 28.0f);
     panel.m_RaycastTarget = false;
-    UiBuilder::MakeText(std::string(boost.name) + "PanelLabel", panel.GetTransform(),
-                        {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -35.0f}, {210.0f, 50.0f}}, boost.label, 32.0f, kWhite);
+    panel.m_Lip = UiBuilder::kButtonLip;
+    IconBuilder::MakeIcon(boost.icon, std::string(boost.name) + "PanelIcon", panel.GetTransform(),
+                          {{0.0f, 0.5f}, {0.0f, 0.5f}, {50.0f, 0.0f}, {64.0f, 64.0f}});
     screen.*boost.countdown = UiBuilder::MakeText(std::string(boost.name) + "CountDown", panel.GetTransform(),
-                                                  {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 45.0f}, {210.0f, 60.0f}}, "", 48.0f, kWhite);
+                                                  {{0.0f, 0.0f}, {1.0f, 1.0f}, {40.0f, 0.0f}, {-90.0f, 0.0f}}, "", 48.0f, kWhite);
     screen.*boost.panel = panel.GetGameObject();
     panel.GetGameObject().SetActive(false);
 }
@@ -101,13 +114,12 @@ void BuildRateLabels(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
 
 // A small bounce of a coin icon beside the money, at every gate pass.
 void BuildIncomeIcon(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
-    Platform::Image& icon = UiBuilder::MakePanel("IncomeIcon", frame, {{0.0f, 1.0f}, {0.0f, 1.0f}, {375.0f, -95.0f}, {50.0f, 50.0f}},
-                                                 kAdOrange, 25.0f);
-    icon.m_RaycastTarget = false;
+    Platform::GameObject& icon = IconBuilder::MakeIcon(IconBuilder::Icon::Money, "IncomeIcon", frame,
+                                                       {{0.0f, 1.0f}, {0.0f, 1.0f}, {385.0f, -95.0f}, {50.0f, 50.0f}});
     Platform::GameObject& host = Platform::GameObject::Create("IncomeIconFeedback", &icon.GetTransform());
     auto& player = host.AddComponent<Platform::FeedbackPlayer>();
     auto& bounce = host.AddComponent<Platform::FeedbackTween>();
-    bounce.m_Target = icon.GetGameObject();
+    bounce.m_Target = icon;
     bounce.m_Property = Platform::FeedbackTween::Properties::LocalScale;
     bounce.m_From = glm::vec3(1.35f);
     bounce.m_To = glm::vec3(1.0f);
@@ -121,11 +133,11 @@ void BuildIncomeIcon(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
 void BuildTrackHud(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     BuildMapButtons(screen, frame);
     const Boost boosts[] = {
-        {"SpeedBoost", "SPEED UP", &Korvel::UI::GameScreen::m_SpeedBoostBtn, &Korvel::UI::GameScreen::m_SpeedBoostPanel,
+        {"SpeedBoost", "SPEED UP", IconBuilder::Icon::Speed, &Korvel::UI::GameScreen::m_SpeedBoostBtn, &Korvel::UI::GameScreen::m_SpeedBoostPanel,
          &Korvel::UI::GameScreen::m_SpeedBoostCountDownTxt},
-        {"IncomeBoost", "INCOME x2", &Korvel::UI::GameScreen::m_IncomeBoostBtn, &Korvel::UI::GameScreen::m_IncomeBoostPanel,
+        {"IncomeBoost", "INCOME x2", IconBuilder::Icon::Income, &Korvel::UI::GameScreen::m_IncomeBoostBtn, &Korvel::UI::GameScreen::m_IncomeBoostPanel,
          &Korvel::UI::GameScreen::m_IncomeBoostCountDownTxt},
-        {"SpecialCoin", "GOLD COIN", &Korvel::UI::GameScreen::m_AddSpecialCoinBtn, &Korvel::UI::GameScreen::m_AddSpecialCoinPanel,
+        {"SpecialCoin", "GOLD COIN", IconBuilder::Icon::GoldCoin, &Korvel::UI::GameScreen::m_AddSpecialCoinBtn, &Korvel::UI::GameScreen::m_AddSpecialCoinPanel,
          &Korvel::UI::GameScreen::m_AddSpecialCoinCountDownTxt},
     };
     float top = kBoostTop;

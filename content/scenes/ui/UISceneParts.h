@@ -21,6 +21,17 @@ inline constexpr glm::vec4 kShade{0.05f, 0.12f, 0.10f, 0.55f};
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kOffRed{0.90f, 0.25f, 0.25f, 1.0f};
 
+// The row of upgrade buttons along the bottom of the game screen; what stands above it starts
+// from its top.
+inline constexpr float kUpgradeRowBottom = 90.0f;
+inline constexpr float kUpgradeRowHeight = 300.0f;
+inline constexpr float kUpgradeRowTop = kUpgradeRowBottom + kUpgradeRowHeight;
+inline constexpr float kRowGap = 30.0f;
+// The map buttons, over the outer upgrade buttons.
+inline constexpr float kMapRowBottom = kUpgradeRowTop + kRowGap;
+inline constexpr float kMapRowHeight = 120.0f;
+inline constexpr float kMapRowTop = kMapRowBottom + kMapRowHeight;
+
 // Drawing order of the canvases, back to front.
 inline constexpr int kJoystickOrder = 5;
 inline constexpr int kGameOrder = 10;

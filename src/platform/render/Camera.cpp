@@ -1,7 +1,10 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -76,11 +79,22 @@ glm::mat4 Camera::GetProjectionMatrix() const {
         const float halfWidth = m_OrthographicSize * aspect;
         return glm::ortho(-halfWidth, halfWidth, -m_OrthographicSize, m_OrthographicSize, m_NearClip, m_FarClip);
     }
-    return glm::perspective(glm::radians(m_FieldOfView), aspect, m_NearClip, m_FarClip);
+    return glm::perspective(GetVerticalFieldOfView(aspect), aspect, m_NearClip, m_FarClip);
+}
+
+float Camera::GetVerticalFieldOfView(float aspect) const {
+    const float vertical = glm::radians(m_FieldOfView);
+    const float across = glm::radians(m_MinHorizontalFieldOfView);
+    // Below a half turn: a wider view is no projection. NaN and 0 ask for nothing.
+    if (!(across > 0.0f && across < glm::pi<float>() && aspect > 0.0f)) {
+        return vertical;
+    }
+    const float needed = 2.0f * std::atan(std::tan(across / 2.0f) / aspect);
+    return std::max(vertical, std::min(needed, glm::radians(179.0f)));
 }
 
 const glm::mat4& Camera::GetWorldToClipMatrix() const {
-    const Lens lens{m_Orthographic, m_OrthographicSize, m_FieldOfView, m_NearClip, m_FarClip, GetAspect()};
+    const Lens lens{m_Orthographic, m_OrthographicSize, m_FieldOfView, m_MinHorizontalFieldOfView, m_NearClip, m_FarClip, GetAspect()};
     const Transform& transform = GetTransform();
     const std::uint64_t stamp = transform.GetWorldStamp();
     if (stamp == 0 || stamp != m_ClipStamp || !(lens == m_ClipLens)) {

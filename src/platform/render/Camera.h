@@ -49,6 +49,9 @@ public:
     bool m_Orthographic = false;
     float m_OrthographicSize = 5.0f;
     float m_FieldOfView = 60.0f;
+    // Degrees across that a perspective view keeps on a narrow screen, the vertical field of
+    // view widening as needed (a tall phone still sees the whole play field); 0: none.
+    float m_MinHorizontalFieldOfView = 0.0f;
     float m_NearClip = 0.3f;
     float m_FarClip = 1000.0f;
     glm::vec4 m_BackgroundColor{0.75f, 0.93f, 0.86f, 1.0f};
@@ -57,6 +60,7 @@ private:
     void NotifyPreRender();
     void NotifyPostRender();
     const glm::mat4& GetWorldToClipMatrix() const;
+    float GetVerticalFieldOfView(float aspect) const;  // radians
 
     float m_Aspect = 0.0f;  // 0: follow the screen
 
@@ -64,7 +68,7 @@ private:
     // was worked out from.
     struct Lens {
         bool orthographic;
-        float orthographicSize, fieldOfView, nearClip, farClip, aspect;
+        float orthographicSize, fieldOfView, minHorizontalFieldOfView, nearClip, farClip, aspect;
         bool operator==(const Lens&) const = default;
     };
     mutable std::uint64_t m_ClipStamp = 0;

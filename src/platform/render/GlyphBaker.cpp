@@ -21,7 +21,7 @@ struct CharacterRange {
     char32_t last;
 };
 
-constexpr std::array<CharacterRange, 8> kCharacterSet{{
+constexpr std::array<CharacterRange, 13> kCharacterSet{{
     {0x0020, 0x007E},  // printable ASCII
     {0x00A0, 0x00FF},  // Latin-1: accents, the multiplication sign, currency
     {0x2013, 0x2014},  // en and em dash
@@ -30,6 +30,11 @@ constexpr std::array<CharacterRange, 8> kCharacterSet{{
     {0x2022, 0x2022},  // bullet
     {0x2026, 0x2026},  // ellipsis
     {0x20AC, 0x20AC},  // euro sign
+    {0x25B6, 0x25B6},  // play triangle
+    {0x2605, 0x2605},  // star: the golden coin
+    {0x266A, 0x266A},  // note: sound
+    {0x26A1, 0x26A1},  // lightning: speed
+    {0x275A, 0x275A},  // heavy bar: pause
 }};
 
 // The field's value on the outline and its change per baked pixel: 8 pixels each way span 0..255.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/InstanceBuffer.h"
 #include "platform/render/Mesh.h"
 
 namespace Platform {
@@ -101,9 +102,10 @@ void GpuMesh::UploadIndices(const Mesh& mesh) {
     UploadIndexBuffer(std::vector<std::uint16_t>(indices.begin(), indices.end()));
 }
 
-void GpuMesh::Draw() const {
+void GpuMesh::DrawInstances(const InstanceBuffer& instances, std::size_t first, int count) const {
     glBindVertexArray(m_VertexArray);
-    glDrawElements(GL_TRIANGLES, m_IndexCount, m_IndexType, nullptr);
+    instances.Bind(first);
+    glDrawElementsInstanced(GL_TRIANGLES, m_IndexCount, m_IndexType, nullptr, count);
 }
 
 }  // namespace Platform

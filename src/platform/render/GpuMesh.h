@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Platform {
 
+class InstanceBuffer;
 class Mesh;
 
 // One mesh's copy on the GPU: its vertex array with the vertex and index buffers, deleted with
@@ -18,8 +21,9 @@ public:
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
-    // With the vertex array bound afterwards; the caller unbinds when its pass ends.
-    void Draw() const;
+    // `count` copies in one draw call, placed by the records of `instances` from `first` on;
+    // with the vertex array bound afterwards, which the caller unbinds when its pass ends.
+    void DrawInstances(const InstanceBuffer& instances, std::size_t first, int count) const;
 
 private:
     void UploadVertices(const Mesh& mesh);

@@ -13,6 +13,11 @@ std::uint32_t MeshBuilder::AddVertex(const glm::vec3& position, const glm::vec3&
     return static_cast<std::uint32_t>(m_Positions.size() - 1);
 }
 
+std::uint32_t MeshBuilder::AddVertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec4& color) {
+    m_Colors.push_back(color);
+    return AddVertex(position, normal);
+}
+
 void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     m_Indices.insert(m_Indices.end(), {a, b, c});
 }
@@ -23,7 +28,8 @@ void MeshBuilder::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std
 }
 
 std::shared_ptr<const Mesh> MeshBuilder::Build() {
-    return std::make_shared<const Mesh>(std::move(m_Positions), std::move(m_Normals), std::move(m_Indices));
+    return std::make_shared<const Mesh>(std::move(m_Positions), std::move(m_Normals), std::move(m_Indices),
+                                        std::move(m_Colors));
 }
 
 void MeshBuilder::RequirePositive(float value, const char* shape, const char* argument) {

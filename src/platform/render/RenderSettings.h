@@ -20,6 +20,10 @@ public:
     static void SetFog(bool fog);
     static glm::vec4 FogColor();
     static void SetFogColor(const glm::vec4& color);
+    // Whether the fog takes the sky's bottom colour (the horizon's) while there is a sky, so a
+    // change of sky changes the haze with it; the fog colour stands otherwise.
+    static bool FogTakesSkyColor();
+    static void SetFogTakesSkyColor(bool takes);
     static float FogStart();
     static void SetFogStart(float distance);
     static float FogEnd();
@@ -35,6 +39,7 @@ public:
 private:
     bool m_Fog = false;
     glm::vec4 m_FogColor{0.8f, 0.9f, 0.85f, 1.0f};
+    bool m_FogTakesSkyColor = false;
     // From the camera over the platform (about 20 units) out to the horizon.
     float m_FogStart = 20.0f;
     float m_FogEnd = 80.0f;

@@ -18,6 +18,8 @@ std::array<std::uint8_t, 4> ToBytes(const glm::vec4& color) {
             static_cast<std::uint8_t>(bytes.a)};
 }
 
+constexpr float kLipShade = 0.72f;
+
 float CornerRadius(const Image& image, glm::vec2 halfSize) {
     const float largest = std::min(halfSize.x, halfSize.y);
     return std::isnan(image.m_CornerRadius) ? 0.0f : std::clamp(image.m_CornerRadius, 0.0f, largest);
@@ -41,7 +43,7 @@ void UiBatch::AddCanvas(const Canvas& canvas, const GlyphAtlas* atlas) {
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             AddImage(*image, item.frame, scale);
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic); text && atlas) {
-            AddText(m_Layouts.Get(*text, item.frame.rect.size, *atlas), item.frame, scale);
+            AddText(*text, m_Layouts.Get(*text, item.frame.rect.size, *atlas), item.frame, scale);
         }
     }
 }
@@ -68,8 +70,21 @@ void UiBatch::AddImage(const Image& image, const UiFrame& frame, float scale) {
             radialFill = fill;
             break;
     }
-    // The outline is the whole rectangle's, so a partly filled bar keeps its rounded ends.
-    const glm::vec2 centre = rect.Center();
+    const float radius = CornerRadius(image, rect.size * 0.5f);
+    if (image.m_Lip > 0.0f) {
+        const glm::vec2 down(0.0f, -std::min(image.m_Lip, rect.size.y));
+        AddShape(frame, scale, rect, low + down, high + down, radius, radialFill,
+                 glm::vec4(glm::vec3(color) * kLipShade, color.a));
+    }
+    AddShape(frame, scale, rect, low, high, radius, radialFill, color);
+}
+
+// The outline is the whole rectangle's (moved with the part drawn), so a partly filled bar keeps
+// its rounded ends.
+void UiBatch::AddShape(const UiFrame& frame, float scale, const Rect& rect, glm::vec2 low, glm::vec2 high, float radius,
+                       float radialFill, const glm::vec4& color) {
+    const glm::vec2 shift = low - rect.min;
+    const glm::vec2 centre = rect.Center() + shift;
     const glm::vec2 halfSize = rect.size * 0.5f;
     const Corner corners[4]{
         {low, low - centre},
@@ -77,14 +92,21 @@ void UiBatch::AddImage(const Image& image, const UiFrame& frame, float scale) {
         {high, high - centre},
         {{high.x, low.y}, glm::vec2(high.x, low.y) - centre},
     };
-    AddQuad(frame, scale, corners, glm::vec4(halfSize, CornerRadius(image, halfSize), radialFill), color,
-            UiVertex::Kind::Image);
+    AddQuad(frame, scale, corners, glm::vec4(halfSize, radius, radialFill), color, UiVertex::Kind::Image);
 }
 
-void UiBatch::AddText(const TextLayout& layout, const UiFrame& frame, float scale) {
-    const glm::vec2 origin = frame.rect.min;
+void UiBatch::AddText(const Text& text, const TextLayout& layout, const UiFrame& frame, float scale) {
+    if (text.m_ShadowColor.a > 0.0f) {
+        AddGlyphs(layout, frame, scale, text.m_ShadowOffset, &text.m_ShadowColor);
+    }
+    AddGlyphs(layout, frame, scale, glm::vec2(0.0f), nullptr);
+}
+
+void UiBatch::AddGlyphs(const TextLayout& layout, const UiFrame& frame, float scale, glm::vec2 offset, const glm::vec4* color) {
+    const glm::vec2 origin = frame.rect.min + offset;
     for (const TextLayout::PlacedGlyph& glyph : layout.GetGlyphs()) {
-        if (!(glyph.color.a > 0.0f)) {
+        const glm::vec4 drawn = color ? glm::vec4(glm::vec3(*color), color->a * glyph.color.a) : glyph.color;
+        if (!(drawn.a > 0.0f)) {
             continue;
         }
         const glm::vec2 low = origin + glyph.min;
@@ -96,7 +118,7 @@ void UiBatch::AddText(const TextLayout& layout, const UiFrame& frame, float scal
             {high, {glyph.uvMax.x, glyph.uvMin.y}},
             {{high.x, low.y}, glyph.uvMax},
         };
-        AddQuad(frame, scale, corners, glm::vec4(0.0f), glyph.color, UiVertex::Kind::Glyph);
+        AddQuad(frame, scale, corners, glm::vec4(0.0f), drawn, UiVertex::Kind::Glyph);
     }
 }
 

@@ -20,6 +20,9 @@ public:
     float m_FillAmount = 1.0f;
     FillMethod m_FillMethod = FillMethod::Horizontal;
     float m_CornerRadius = 0.0f;  // canvas units; 0: square corners
+    // Canvas units of a darker edge showing beneath the shape, as under a raised button or card;
+    // 0: flat. It darkens with the image's tint, so a pressed button's edge does too.
+    float m_Lip = 0.0f;
 
     // The fill amount as drawn: within [0, 1], and 0 for a value that is not a number.
     float GetClampedFillAmount() const;

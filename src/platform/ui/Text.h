@@ -24,6 +24,11 @@ public:
     std::string m_Text;
     float m_FontSize = 40.0f;  // canvas units, the height of a line
     Alignment m_Alignment = Alignment::MiddleCenter;
+    // A copy of the glyphs in this colour behind them, moved by m_ShadowOffset canvas units, so
+    // a label over a busy scene stays readable; a clear colour draws none. Its alpha is scaled by
+    // each glyph's, so a fading label fades its shadow too.
+    glm::vec4 m_ShadowColor{0.0f};
+    glm::vec2 m_ShadowOffset{3.0f, -4.0f};
 
     // The text's coloured runs with their drawn colours: a tag's colour (or the label's own)
     // times the tint.

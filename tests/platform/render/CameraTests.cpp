@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -115,6 +116,25 @@ TEST_F(CameraTest, TheAspectWidensTheViewAndFollowsTheScreenUnlessSet) {
     EXPECT_TRUE(InsideClip(ToClip(camera, offToTheSide)));
 }
 
+// A narrow screen widens the vertical view until the minimum across fits; a wide one keeps the
+// field of view as set.
+TEST_F(CameraTest, AMinimumAcrossWidensTheViewOnNarrowScreensOnly) {
+    Camera& camera = MakeCamera({0, 0, 0}, {0, 0, 0});
+    camera.m_FieldOfView = 60.0f;
+    const glm::vec3 offToTheSide{7.0f, 0.0f, 10.0f};  // 35 degrees off
+    const glm::vec3 overhead{0.0f, 7.0f, 10.0f};
+    camera.SetAspect(0.5f);
+    camera.m_MinHorizontalFieldOfView = 72.0f;
+    EXPECT_TRUE(InsideClip(ToClip(camera, offToTheSide)));
+    camera.SetAspect(2.0f);
+    EXPECT_FALSE(InsideClip(ToClip(camera, overhead))) << "the vertical view stays 60 degrees";
+    for (const float odd : {0.0f, -10.0f, 200.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        camera.m_MinHorizontalFieldOfView = odd;
+        camera.SetAspect(0.5f);
+        EXPECT_FALSE(InsideClip(ToClip(camera, offToTheSide))) << odd << " asks for nothing";
+    }
+}
+
 // Where a point appears is worked out from a kept matrix; every change to the camera, its
 // object or what lies above it must reach it, or a label would hang where the view was before.
 TEST_F(CameraTest, ViewportPointsFollowEveryChangeToTheView) {
@@ -130,6 +150,7 @@ TEST_F(CameraTest, ViewportPointsFollowEveryChangeToTheView) {
         {"the camera tilts", [&] { camera.GetTransform().SetLocalEulerAngles({20, 0, 0}); }},
         {"the camera moves", [&] { camera.GetTransform().SetLocalPosition({0, 4, -9}); }},
         {"the field of view", [&] { camera.m_FieldOfView = 45.0f; }},
+        {"the minimum across", [&] { camera.m_MinHorizontalFieldOfView = 80.0f; }},
         {"the near plane", [&] { camera.m_NearClip = 1.0f; }},
         {"the far plane", [&] { camera.m_FarClip = 50.0f; }},
         {"the set aspect", [&] { camera.SetAspect(0.5f); }},

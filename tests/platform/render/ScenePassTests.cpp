@@ -151,6 +151,24 @@ TEST_F(ScenePassTest, LitFacesGetTheAmbientLightAndTheLightByTheirAngle) {
     }
 }
 
+// Straight on, the light mirrors into the camera at the centre: the highlight adds the light's
+// colour times the material's shine there, and nothing when the light is behind the face.
+TEST_F(ScenePassTest, APolishedMaterialAddsAHighlightFacingTheLight) {
+    RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1.0f});
+    Material& polished = MakeMaterial(glm::vec4(0.5f, 0.5f, 0.5f, 1.0f), Material::kLit);
+    polished.m_Specular = 0.25f;
+    MakeBox({0, 0, 5}, 2.0f, &polished);
+    GameObject& sun = GameObject::Create("Sun");
+    auto& light = sun.AddComponent<Platform::Light>();
+    light.m_Color = glm::vec3(1.0f);
+    light.m_Intensity = 0.5f;
+    Draw();
+    EXPECT_THAT(At(kCentre), IsNear(ToPixel(glm::vec3(0.5f * 0.7f + 0.5f * 0.25f))));
+    sun.GetTransform().SetEulerAngles({0, 180, 0});
+    Draw();
+    EXPECT_THAT(At(kCentre), IsNear(ToPixel(glm::vec3(0.5f * 0.2f))));
+}
+
 TEST_F(ScenePassTest, AnUnlitMaterialIgnoresTheLightAndNoMaterialIsLitWhite) {
     RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1.0f});
     GameObject& unlit = MakeBox({0, 0, 5}, 2.0f, &MakeMaterial({0.4f, 0.6f, 0.8f, 1.0f}));
@@ -216,6 +234,25 @@ TEST_F(ScenePassTest, FogIsReadAfterTheCamerasPreRenderHooks) {
     EXPECT_FALSE(RenderSettings::Fog());
 }
 
+TEST_F(ScenePassTest, FogMayTakeTheHorizonColourOfTheSky) {
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogColor(kGreen);
+    RenderSettings::SetFogStart(0.0f);
+    RenderSettings::SetFogEnd(1.0f);
+    MakeBox({0, 0, 5}, 2.0f, &MakeMaterial(kRed));
+    Material& sky = MakeMaterial(glm::vec4(1.0f));
+    sky.m_BottomColor = {1.0f, 1.0f, 0.0f, 1.0f};
+    RenderSettings::SetSkybox(&sky);
+    Draw();
+    EXPECT_THAT(At(kCentre), IsNear(Pixel{0, 255, 0, 255})) << "its own colour until asked";
+    RenderSettings::SetFogTakesSkyColor(true);
+    Draw();
+    EXPECT_THAT(At(kCentre), IsNear(Pixel{255, 255, 0, 255}));
+    RenderSettings::SetSkybox(nullptr);
+    Draw();
+    EXPECT_THAT(At(kCentre), IsNear(Pixel{0, 255, 0, 255})) << "without a sky, the fog colour";
+}
+
 TEST_F(ScenePassTest, TheSkyIsAGradientFromItsBottomColourToItsTopColour) {
     Material& sky = MakeMaterial(glm::vec4(1.0f));
     sky.m_BottomColor = kRed;
@@ -249,7 +286,7 @@ TEST_F(ScenePassTest, RenderersOfOneMeshShareItsBuffersWhichGoWithTheMesh) {
     }
     MakeBox({0, 0, 5}, 1.0f, &red);
     Draw();
-    EXPECT_EQ(m_Pass->GetDrawCallCount(), 81);
+    EXPECT_EQ(m_Pass->GetDrawCallCount(), 2) << "one per mesh and material, however many renderers";
     EXPECT_EQ(m_Pass->GetCachedMeshCount(), 2u);
 
     for (GameObject* object : coins) {
@@ -262,6 +299,30 @@ TEST_F(ScenePassTest, RenderersOfOneMeshShareItsBuffersWhichGoWithTheMesh) {
     Draw();
     EXPECT_EQ(m_Pass->GetCachedMeshCount(), 1u);
     EXPECT_EQ(m_Pass->GetDrawCallCount(), 1);
+}
+
+// Drawn in one call, every renderer still stands at its own place, mirrored ones too.
+TEST_F(ScenePassTest, RenderersDrawnTogetherEachStandWhereTheirObjectIs) {
+    Material& red = MakeMaterial(kRed);
+    const std::shared_ptr<const Mesh> box = MeshShapes::Box(glm::vec3(1.0f));
+    MakeObject(box, {-1.2f, 0, 5}, &red);
+    MakeObject(box, {1.2f, 0, 5}, &red).GetTransform().SetLocalScale({-1, 1, 1});
+    Draw();
+    EXPECT_THAT(At({52, 60}), IsNear(Pixel{255, 0, 0, 255}));
+    EXPECT_THAT(At({107, 60}), IsNear(Pixel{255, 0, 0, 255}));
+    EXPECT_THAT(At(kCentre), IsNear(Pixel{0, 0, 255, 255})) << "nothing between them";
+    EXPECT_EQ(m_Pass->GetDrawCallCount(), 2) << "the mirrored one turns its triangles round, so it is a call of its own";
+}
+
+// Made first, the transparent box is still drawn after the opaque one behind it, and blends over
+// it; it writes no depth, so the opaque one is not cut away where they overlap.
+TEST_F(ScenePassTest, ATransparentMaterialBlendsOverWhatIsBehindIt) {
+    Material& glass = MakeMaterial({0.0f, 1.0f, 0.0f, 0.5f}, Material::kTransparent);
+    MakeBox({0, 0, 4}, 1.0f, &glass);
+    MakeBox({0, 0, 6}, 2.0f, &MakeMaterial(kRed));
+    Draw();
+    EXPECT_THAT(At(kCentre), IsNear(Pixel{128, 128, 0, 255}));
+    EXPECT_THAT(At({62, 60}), IsNear(Pixel{255, 0, 0, 255})) << "beside the glass, the red box alone";
 }
 
 TEST_F(ScenePassTest, ARendererWithoutAMeshDrawsNothing) {

@@ -67,6 +67,45 @@ TEST_F(UiBatchTest, AnImageIsAQuadInScreenPixelsOfItsScaledCanvas) {
     EXPECT_EQ(vertices[0].shape, glm::vec4(40.0f, 20.0f, 0.0f, 1.0f));
 }
 
+// The lip is the same rounded shape, lower and darker, drawn first so the face covers its top.
+TEST_F(UiBatchTest, ALipIsTheShapeMovedDownInADarkerShadeBeneathTheFace) {
+    Platform::Canvas& canvas = MakeCanvas("Canvas");
+    Image& box = MakeBox(canvas, {1.0f, 0.5f, 0.0f, 1.0f});
+    box.m_CornerRadius = 8.0f;
+    box.m_Lip = 10.0f;
+
+    const auto& vertices = Build();
+    ASSERT_EQ(vertices.size(), 8u);
+    EXPECT_EQ(vertices[0].position, glm::vec2(60.0f, 70.0f));
+    EXPECT_EQ(vertices[2].position, glm::vec2(140.0f, 110.0f));
+    EXPECT_EQ(vertices[4].position, glm::vec2(60.0f, 80.0f));
+    EXPECT_EQ(vertices[0].coord, vertices[4].coord) << "each tests its own outline";
+    EXPECT_EQ(vertices[0].shape, vertices[4].shape);
+    const std::vector<Bytes> colors = QuadColors();
+    EXPECT_EQ(colors[1], (Bytes{255, 128, 0, 255}));
+    EXPECT_EQ(colors[0], (Bytes{184, 92, 0, 255}));
+}
+
+TEST_F(UiBatchTest, ALabelsShadowIsItsGlyphsMovedAndInTheShadowColourBehindThem) {
+    const Platform::GlyphAtlas atlas = RenderTestFonts::Monospaced();
+    Platform::Canvas& canvas = MakeCanvas("Canvas");
+    Platform::Text& label = MakeLabel(canvas);
+    label.m_Text = "A";
+    label.m_Color = {1.0f, 1.0f, 1.0f, 0.5f};
+    Build(&atlas);
+    ASSERT_EQ(m_Batch.GetQuadCount(), 1u);
+    const glm::vec2 plain = m_Batch.GetVertices()[0].position;
+
+    label.m_ShadowColor = {0.0f, 0.0f, 0.0f, 0.8f};
+    label.m_ShadowOffset = {3.0f, -4.0f};
+    const auto& vertices = Build(&atlas);
+    ASSERT_EQ(m_Batch.GetQuadCount(), 2u);
+    EXPECT_EQ(vertices[0].position, plain + glm::vec2(3.0f, -4.0f));
+    EXPECT_EQ(vertices[4].position, plain);
+    EXPECT_EQ(QuadColors()[0], (Bytes{0, 0, 0, 102})) << "its alpha times the glyph's";
+    EXPECT_EQ(QuadColors()[1], (Bytes{255, 255, 255, 128}));
+}
+
 TEST_F(UiBatchTest, TheColourIsTheImagesColourTimesItsTint) {
     Image& image = MakeBox(MakeCanvas("Canvas"), {1.0f, 0.5f, 0.2f, 1.0f});
     image.SetTint({0.5f, 1.0f, 1.0f, 0.5f});

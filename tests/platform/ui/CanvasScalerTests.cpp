@@ -55,6 +55,25 @@ TEST_F(CanvasScalerTest, ScaleFactorMatchesWidthHeightOrTheirLogBlend) {
     }
 }
 
+// The whole reference layout fits: phones narrower than it scale by width, wider screens by
+// height; the blend is not read.
+TEST_F(CanvasScalerTest, ExpandTakesTheSmallerScaleSoTheLayoutFits) {
+    struct Case {
+        const char* device;
+        glm::vec2 screen;
+        float scale;
+    };
+    scaler.m_ScreenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+    scaler.m_MatchWidthOrHeight = 1.0f;
+    for (const Case& c : {Case{"small phone", {540, 960}, 0.5f}, Case{"tall phone", {1080, 2400}, 1.0f},
+                          Case{"tablet", {1536, 2048}, 2048.0f / 1920.0f}, Case{"landscape", {1920, 1080}, 1080.0f / 1920.0f},
+                          Case{"empty screen", {0, 0}, 1.0f}}) {
+        EXPECT_NEAR(scaler.GetScaleFactor(c.screen), c.scale, 1e-5f) << c.device;
+    }
+    scaler.m_ScreenMatchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+    EXPECT_NEAR(scaler.GetScaleFactor({1080, 2400}), 2400.0f / 1920.0f, 1e-5f) << "a kept answer follows the mode";
+}
+
 TEST_F(CanvasScalerTest, AnEmptyReferenceResolutionCannotScale) {
     scaler.m_ReferenceResolution = {0, 1920};
     EXPECT_FLOAT_EQ(scaler.GetScaleFactor({1536, 2048}), 1.0f);
