@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Utilities.h"
 #include "data/PlayerData.h"
 #include "platform/loop/Time.h"
 #include "ui/DisplayNumbers.h"
@@ -26,8 +25,10 @@ void CurrencyBar::UpdateCurrency(bool _lerp) {
         Currency = target;
     }
     const std::int64_t shown = DisplayNumbers::TruncateToInt64(Currency);
-    if (m_CurrencyText && m_ShownNumber != shown) {
-        m_CurrencyText->m_Text = Core::Utilities::Utilities::GetPrettyValue(shown);
+    // A change of notation in the settings rewrites the same number.
+    const std::string text = DisplayNumbers::Amount(static_cast<double>(shown));
+    if (m_CurrencyText && (m_ShownNumber != shown || m_CurrencyText->m_Text != text)) {
+        m_CurrencyText->m_Text = text;
         m_ShownNumber = shown;
     }
 }
