@@ -115,7 +115,9 @@ std::string DisplayNumbers::Rate(float _value) {
 }
 
 std::string DisplayNumbers::Duration(double _seconds) {
-    const auto seconds = static_cast<std::int64_t>(std::isfinite(_seconds) ? std::max(_seconds, 0.0) : 0.0);
+    // A time from outside (a clock far off) stays within what a whole number of seconds holds.
+    constexpr double kMostSeconds = 1e15;
+    const auto seconds = static_cast<std::int64_t>(std::isfinite(_seconds) ? std::clamp(_seconds, 0.0, kMostSeconds) : 0.0);
     if (seconds < 60) {
         return std::to_string(seconds) + " s";
     }

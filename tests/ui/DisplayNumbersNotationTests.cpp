@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Values, DurationTest,
                          ::testing::Values(DurationCase{0.0, "0 s"}, DurationCase{59.9, "59 s"}, DurationCase{60.0, "1 min"},
                                            DurationCase{3599.0, "59 min"}, DurationCase{3600.0, "1 h 00 min"},
                                            DurationCase{4 * 3600.0 + 5 * 60.0, "4 h 05 min"}, DurationCase{-5.0, "0 s"},
-                                           DurationCase{std::numeric_limits<double>::quiet_NaN(), "0 s"}),
+                                           DurationCase{std::numeric_limits<double>::quiet_NaN(), "0 s"},
+                                           DurationCase{1e300, "277777777777 h 46 min"}),
                          [](const auto& info) { return TestSupport::ParamName(info.param.seconds, info.index); });
 
 }  // namespace
