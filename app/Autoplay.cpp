@@ -11,6 +11,7 @@
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/Find.h"
+#include "track/MapManager.h"
 #include "track/NextMapBtn.h"
 #include "ui/CoreButton.h"
 
@@ -37,7 +38,11 @@ void Autoplay::Step() {
         return;
     }
     m_NextThink = now + kThinkSeconds;
-    if (Decline() || Buy()) {
+    if (Decline()) {
+        return;
+    }
+    if (Buy()) {
+        m_Purchases.push_back(now);
         return;
     }
     if (now >= m_NextTap) {
@@ -78,10 +83,17 @@ bool Autoplay::Decline() {
 }
 
 bool Autoplay::Buy() {
-    // A new map first, as soon as the money is there: it is better spent there.
+    // A new map first, as soon as the money is there: it is better spent there. On the last map
+    // the button still reads as payable once the money passes the table's last entry, but there
+    // is nothing to unlock.
+    const auto* maps = Korvel::Track::MapManager::Instance();
+    const auto* player = Korvel::Data::PlayerData::Instance();
+    const bool mapToUnlock = maps != nullptr && player != nullptr &&
+                             static_cast<std::size_t>(player->m_Data.m_LastMapIndex) + 1 < maps->m_MapList.size();
     const auto& next = ButtonsNamed("NextMap");
     const auto* nextMap = next.empty() || !next.front() ? nullptr : next.front()->GetGameObject().GetComponent<Korvel::Track::NextMapBtn>();
-    if (nextMap != nullptr && nextMap->m_FullLocked && !nextMap->m_FullLocked->IsActiveSelf() && Click("NextMap")) {
+    if (mapToUnlock && nextMap != nullptr && nextMap->m_FullLocked && !nextMap->m_FullLocked->IsActiveSelf() &&
+        Click("NextMap")) {
         return true;
     }
     for (const char* name : kPurchases) {
@@ -146,6 +158,9 @@ void Autoplay::Record(double now) {
     while (static_cast<int>(m_MapUnlocks.size()) < record.m_LastMapIndex) {
         m_MapUnlocks.push_back(now);
     }
+    while (now >= kHour * static_cast<double>(m_HourlyIncome.size() + 1)) {
+        m_HourlyIncome.push_back(IncomePerSecond());
+    }
 }
 
 std::string Autoplay::Summary() const {
@@ -170,6 +185,16 @@ std::string Autoplay::Summary() const {
     for (std::size_t i = 0; i < m_MapUnlocks.size(); ++i) {
         out << "  map " << i + 2 << " unlocked: " << Minutes(m_MapUnlocks[i]) << "\n";
     }
+    for (std::size_t hour = 0; hour < m_HourlyIncome.size(); ++hour) {
+        out << "  income at " << hour + 1 << " h: " << m_HourlyIncome[hour] << "/s\n";
+    }
+    out << "  last purchase: " << (m_Purchases.empty() ? std::string("none") : Minutes(m_Purchases.back())) << "\n";
+    out << "  purchases in each 10 min of the last hour:";
+    const double end = Platform::Time::TimeSinceStart();
+    for (double from = std::max(0.0, end - kHour); from + kPurchaseWindow <= end + 1e-6; from += kPurchaseWindow) {
+        out << " " << std::ranges::count_if(m_Purchases, [&](double at) { return at >= from && at < from + kPurchaseWindow; });
+    }
+    out << "\n";
     out << "  taps: " << m_Taps << ", clicks: " << m_Clicks << "\n";
     return out.str();
 }

@@ -17,7 +17,8 @@ class EventSystem;
 // A simple player for balancing runs: it taps now and then, merges when it can, buys the
 // add-coin and income upgrades when it can pay, unlocks the next map when it can pay, and
 // declines every advertisement. Everything it does goes through the screen like a finger, so
-// a run plays the game as it ships. It notes when each first happened, for the summary.
+// a run plays the game as it ships. It notes when each first happened, the income of all maps at
+// each hour and when it bought, for the summary.
 class Autoplay {
 public:
     static constexpr double kThinkSeconds = 0.25;  // game time between two decisions
@@ -31,8 +32,12 @@ public:
 
     // After each frame: decides when it is time, and records what happened.
     void Step();
-    // Money, coins per level per map, maps unlocked and when the milestones came.
+    // Money, coins per level per map, maps unlocked and when the milestones came, the income at
+    // each hour, the last purchase and the purchases in each ten minutes of the last hour.
     std::string Summary() const;
+
+    static constexpr double kHour = 3600.0;
+    static constexpr double kPurchaseWindow = 600.0;
 
 private:
     bool Decline();
@@ -53,6 +58,8 @@ private:
     double m_NextTap = 0.0;
     std::optional<double> m_FirstMerge;
     std::vector<double> m_MapUnlocks;  // entry k: when map k + 2 was unlocked
+    std::vector<double> m_HourlyIncome;  // entry h: all maps' income per second at hour h + 1
+    std::vector<double> m_Purchases;     // when each upgrade or map was bought
     int m_Taps = 0;
     int m_Clicks = 0;
 };

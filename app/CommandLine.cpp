@@ -13,6 +13,9 @@ constexpr std::string_view kProgram = "spiralmint";
 constexpr std::string_view kHelp = "--help";
 constexpr std::string_view kShortHelp = "-h";
 constexpr std::string_view kVersion = "--version";
+constexpr std::string_view kExportSave = "--export-save";
+constexpr std::string_view kImportSave = "--import-save";
+constexpr std::string_view kDataDir = "--data-dir";
 // Frame rates a run can use: above a thousand a step of 1/F s gets so small that game time
 // barely moves and a limited run never ends; below one a frame outlasts the longest step the
 // clock takes, so the run would not play at the rate it asked for.
@@ -75,7 +78,7 @@ constexpr std::array kOptions{
                    o.mode = RunMode::Offscreen;
                    return true;
                }},
-    OptionEntry{"--data-dir", "DIR", "a folder",
+    OptionEntry{kDataDir, "DIR", "a folder",
                "use DIR as the data folder (save file, analytics)",
                [](LaunchOptions& o, std::string_view v) {
                    o.dataDir = ParsePath(v);
@@ -135,6 +138,19 @@ constexpr std::array kOptions{
                [](LaunchOptions& o, std::string_view v) {
                    o.screenshot = ParsePath(v);
                    return o.screenshot.has_value();
+               }},
+    OptionEntry{kExportSave, "FILE", "a file",
+               "write the save of the data folder to FILE with a checksum, to move it to another device, and exit",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.exportSave = ParsePath(v);
+                   return o.exportSave.has_value();
+               }},
+    OptionEntry{kImportSave, "FILE", "a file",
+               "check a file of --export-save and install its save in the data folder (the old one kept as "
+               "data.json.bak), and exit",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.importSave = ParsePath(v);
+                   return o.importSave.has_value();
                }},
     OptionEntry{kVersion, "", "", "print the game's version and exit", nullptr},
     OptionEntry{kHelp, "", "", "print this help and exit (also -h)", nullptr},
@@ -214,6 +230,17 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
         }
     }
     auto given = [&seen](std::string_view name) { return seen[IndexOf(*FindOption(name))]; };
+    for (const std::string_view transfer : {kExportSave, kImportSave}) {
+        if (!given(transfer)) {
+            continue;
+        }
+        for (const OptionEntry& option : kOptions) {
+            if (option.name != transfer && option.name != kDataDir && given(option.name)) {
+                return Failure(std::string(transfer) + " moves a save and plays nothing; give it alone, or with " +
+                               std::string(kDataDir) + " DIR, not with " + std::string(option.name));
+            }
+        }
+    }
     if (given("--headless") && given("--offscreen")) {
         return Failure("--headless and --offscreen cannot be used together; choose one");
     }

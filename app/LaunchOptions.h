@@ -23,4 +23,7 @@ struct LaunchOptions {
     bool autoplay = false;                        // the balancing bot plays, headless
     // A PNG of the last frame drawn, written when the run ends; needs a window or --offscreen.
     std::optional<std::filesystem::path> screenshot;
+    // Instead of playing: write the data folder's save to this file, or install the save of one.
+    std::optional<std::filesystem::path> exportSave;
+    std::optional<std::filesystem::path> importSave;
 };

@@ -14,6 +14,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StopSignal.h"
 #include "app/SummaryOutput.h"
+#include "data/SaveTransfer.h"
 #include "platform/loop/Application.h"
 #include "platform/render/GlWindow.h"
 #include "platform/services/AdService.h"
@@ -93,6 +94,9 @@ int Launcher::Run() {
     if (!LockDataFolder()) {
         return 2;
     }
+    if (m_Options.exportSave || m_Options.importSave) {
+        return TransferSave();
+    }
     if (!InstallServices()) {
         return 2;
     }
@@ -153,6 +157,24 @@ bool Launcher::InstallServices() {
         Platform::HapticsService::Install(std::make_unique<Platform::DesktopHaptics>());
     }
     return true;
+}
+
+int Launcher::TransferSave() {
+    using Korvel::Data::SaveTransfer;
+    const SaveTransfer::Result result = m_Options.exportSave ? SaveTransfer::Export(m_DataFolder, *m_Options.exportSave)
+                                                             : SaveTransfer::Import(m_DataFolder, *m_Options.importSave);
+    switch (result.outcome) {
+        case SaveTransfer::Outcome::Done:
+            std::cout << "spiralmint: " << result.message << "\n";
+            return 0;
+        case SaveTransfer::Outcome::Refused:
+            std::cerr << "spiralmint: " << result.message << "\n";
+            return 2;
+        case SaveTransfer::Outcome::Failed:
+            break;
+    }
+    std::cerr << "spiralmint: " << result.message << "\n";
+    return 1;
 }
 
 int Launcher::RunHeadless() {

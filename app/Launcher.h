@@ -43,6 +43,9 @@ private:
     bool LockDataFolder();
     // The run's exit code, made an error when the run's last save did not reach the disk.
     int Finish(GameSession& session, int code);
+    // --export-save and --import-save: 0 when done, 2 when the file or save is refused (nothing
+    // changed), 1 when the disk failed.
+    int TransferSave();
     int RunHeadless();
     int RunAutoplay();
     int RunScript(const std::filesystem::path& file);

@@ -16,8 +16,10 @@ constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
 // frames at 60 a second.
 constexpr double kMostWaitSeconds = 86400.0;
 constexpr std::int64_t kMostFrames = 5'184'000;
+// Far beyond any time away the game pays (hours), and a clock set back as far.
+constexpr double kMostAwaySeconds = 31'536'000.0;
 
-enum class Argument { None, Seconds, Count, Pixels, Name, Path, AdSetting, Expectation };
+enum class Argument { None, Seconds, SignedSeconds, Count, Pixels, Name, Path, AdSetting, Expectation };
 
 struct CommandEntry {
     std::string_view name;
@@ -29,6 +31,8 @@ struct CommandEntry {
 constexpr std::array kCommands{
     CommandEntry{"wait", ScriptCommand::Kind::Wait, Argument::Seconds, "wait SECONDS (a number of seconds from 0 to 86400)"},
     CommandEntry{"frames", ScriptCommand::Kind::Frames, Argument::Count, "frames N (a whole number from 0 to 5184000)"},
+    CommandEntry{"away", ScriptCommand::Kind::Away, Argument::SignedSeconds,
+                "away SECONDS (a number of seconds from -31536000 to 31536000; negative sets the clock back)"},
     CommandEntry{"tap", ScriptCommand::Kind::Tap, Argument::None, "tap"},
     CommandEntry{"swipe", ScriptCommand::Kind::Swipe, Argument::Pixels,
                 "swipe DX (screen pixels to the right, negative to the left)"},
@@ -102,6 +106,8 @@ bool ReadArgument(const CommandEntry& entry, std::string_view text, ScriptComman
         case Argument::None: return text.empty();
         case Argument::Seconds:
             return ParseNumber(text, command.seconds) && command.seconds >= 0.0 && command.seconds <= kMostWaitSeconds;
+        case Argument::SignedSeconds:
+            return ParseNumber(text, command.seconds) && std::abs(command.seconds) <= kMostAwaySeconds;
         case Argument::Count: return ParseNumber(text, command.frames) && command.frames >= 0 && command.frames <= kMostFrames;
         // Read as a float, so a number beyond a float's range is refused rather than made infinite.
         case Argument::Pixels: return ParseNumber(text, command.pixels) && std::isfinite(command.pixels);

@@ -11,6 +11,10 @@
 // A play script: one command a line, as a player would act, read whole before the game starts.
 //   wait SECONDS     run the game for that much game time, at most a day (86400)
 //   frames N         run N frames, at most a day's at 60 a second (5184000)
+//   away SECONDS     the player is away that long by the wall clock, at most a year (31536000)
+//                    either way (negative: the clock is set back that much): before the game's
+//                    first frame, the run starts that long after the last one was last seen;
+//                    later, the game goes to the background and comes back that much later
 //   tap              press and release the play area's centre (the first active TouchArea)
 //   swipe DX         press the play area's centre, move DX screen pixels sideways (negative: to
 //                    the left) evenly over ScriptRunner::kSwipeFrames frames, release

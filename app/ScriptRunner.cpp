@@ -3,10 +3,14 @@
 #include <glm/glm.hpp>
 
 #include "app/GameStateDump.h"
+#include "data/LastSeen.h"
 #include "data/PlayerData.h"
+#include "flow/TimeAway.h"
 #include "platform/input/EventSystem.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
+#include "platform/loop/SystemClock.h"
+#include "platform/loop/WallTime.h"
 #include "platform/services/SimulatedAdNetwork.h"
 #include "platform/storage/DurableFile.h"
 
@@ -41,7 +45,11 @@ std::string Describe(Outcome outcome, const MissTexts& texts) {
 ScriptRunner::ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, Platform::SimulatedAdNetwork& ads,
                            const Script& script, float frameTime, RunLimit limit, bool strict)
     : m_Engine(engine), m_Events(events), m_Ads(ads), m_Script(script), m_FrameTime(frameTime), m_Limit(limit),
-      m_Strict(strict) {}
+      m_Strict(strict) {
+    Platform::WallTime::Install([this] { return Platform::SystemClock::MillisecondsSinceEpoch() / 1000.0 + m_AwaySeconds; });
+}
+
+ScriptRunner::~ScriptRunner() { Platform::WallTime::Install({}); }
 
 bool ScriptRunner::Run(std::string& error) {
     bool ok = true;
@@ -68,6 +76,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
     switch (command.kind) {
         case ScriptCommand::Kind::Wait: RunFor(command.seconds); break;
         case ScriptCommand::Kind::Frames: RunFrames(command.frames); break;
+        case ScriptCommand::Kind::Away: Away(command.seconds); break;
         case ScriptCommand::Kind::Tap: return Swipe(0.0f, 0, where + "tap", error);
         case ScriptCommand::Kind::Swipe: return Swipe(command.pixels, kSwipeFrames, where + "swipe", error);
         case ScriptCommand::Kind::Click: return Click(command, where, error);
@@ -159,6 +168,19 @@ void ScriptRunner::RunFor(double seconds) {
     const double until = m_Engine.GetClock().unscaledTime + seconds - 1e-9;
     while (m_Engine.GetClock().unscaledTime < until && !Ended()) {
         Frame();
+    }
+}
+
+void ScriptRunner::Away(double seconds) {
+    // Until the game has read when it was last seen, the time away is the run's late start.
+    const Korvel::Data::LastSeen* seen = Korvel::Data::LastSeen::Instance();
+    const bool started = seen != nullptr && seen->IsLoaded();
+    if (started) {
+        Korvel::Managers::TimeAway::OnPause();
+    }
+    m_AwaySeconds += seconds;
+    if (started) {
+        Korvel::Managers::TimeAway::OnResume();
     }
 }
 

@@ -24,9 +24,13 @@ public:
     // A swipe's movement is spread evenly over this many frames, with the finger down throughout.
     static constexpr int kSwipeFrames = 5;
 
+    // While it lives, the game's wall clock is the system's moved by the script's "away" lines.
     ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, Platform::SimulatedAdNetwork& ads,
                  const Script& script, float frameTime, RunLimit limit = RunLimit(std::nullopt, std::nullopt),
                  bool strict = false);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // False, with the reason in `error`, when a command could not be carried out (a dump that
     // cannot be written), an expectation does not hold, or a strict run missed; the engine is
@@ -43,6 +47,7 @@ private:
     bool Miss(const std::string& what, std::string& error) const;
     void RunFrames(std::int64_t frames);
     void RunFor(double seconds);
+    void Away(double seconds);
     // Every frame of the run goes through here, so the limit counts them all.
     void Frame();
     // The game quit, or the run's limit is reached: no more frames or commands.
@@ -55,5 +60,6 @@ private:
     float m_FrameTime;
     RunLimit m_Limit;
     std::int64_t m_FramesRun = 0;
+    double m_AwaySeconds = 0.0;  // how far the script has moved the wall clock
     bool m_Strict;
 };

@@ -19,6 +19,7 @@ void BuildUIScene(Platform::Scene&) {
     UIScene::BuildShopScreen();
     UIScene::BuildCompletedScreen();
     UIScene::BuildAdsPopUp();
+    UIScene::BuildWelcomeBack();
 }
 
 }  // namespace Content

@@ -26,7 +26,7 @@ constexpr glm::vec4 kBrown{0.52f, 0.30f, 0.04f, 1.0f};
 constexpr glm::vec4 kWhiteInk{1.0f, 1.0f, 1.0f, 1.0f};
 
 // In the order of IconBuilder::Icon.
-constexpr std::array<Badge, 7> kBadges{{
+constexpr std::array<Badge, 8> kBadges{{
     {kGold, kGoldRim, "$", kBrown, 1.0f},                                                             // money
     {{1.0f, 1.0f, 1.0f, 1.0f}, {0.14f, 0.38f, 0.80f, 1.0f}, "\u26A1", {1.0f, 0.62f, 0.0f, 1.0f}, 1.0f},  // speed
     {{0.36f, 0.80f, 0.42f, 1.0f}, {0.16f, 0.55f, 0.26f, 1.0f}, "$", kWhiteInk, 0.45f},                // income: a note
@@ -34,6 +34,7 @@ constexpr std::array<Badge, 7> kBadges{{
     {{0.20f, 0.66f, 0.58f, 1.0f}, {0.10f, 0.42f, 0.36f, 1.0f}, "\u266A", kWhiteInk, 1.0f},            // sound
     {{0.20f, 0.66f, 0.58f, 1.0f}, {0.10f, 0.42f, 0.36f, 1.0f}, "", kWhiteInk, 1.0f},                  // haptic
     {{1.0f, 1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.0f}, "\u275A\u275A", kWhiteInk, 1.0f},            // pause
+    {{0.20f, 0.66f, 0.58f, 1.0f}, {0.10f, 0.42f, 0.36f, 1.0f}, "", kWhiteInk, 1.0f},                  // battery
 }};
 
 constexpr float kRimShare = 0.09f;    // of the size, the rim all round
@@ -62,6 +63,8 @@ Platform::GameObject& IconBuilder::MakeIcon(Icon icon, const std::string& name, 
                                   inner / 2.0f * badge.roundness);
     if (icon == Icon::Haptic) {
         AddHandset(disc.GetTransform(), inner);
+    } else if (icon == Icon::Battery) {
+        AddBattery(disc.GetTransform(), inner);
     } else {
         UiBuilder::MakeText(name + "Symbol", disc.GetTransform(), UiBuilder::Stretch(), badge.symbol, size * kSymbolShare,
                             badge.ink);
@@ -81,6 +84,18 @@ void IconBuilder::AddHandset(Platform::Transform& badge, float size) {
         Shape(side < 0.0f ? "BuzzLeft" : "BuzzRight", badge, Centred({side * size * 0.3f, 0.0f}, {size * 0.06f, size * 0.3f}),
               ink, size * 0.03f);
     }
+}
+
+// A battery lying down, half full: the frame rate that spares it.
+void IconBuilder::AddBattery(Platform::Transform& badge, float size) {
+    const glm::vec4 ink = kBadges[static_cast<std::size_t>(Icon::Battery)].ink;
+    const glm::vec4 inside = kBadges[static_cast<std::size_t>(Icon::Battery)].disc;
+    const glm::vec2 body(size * 0.56f, size * 0.32f);
+    Platform::Image& shell = Shape("BatteryShell", badge, Centred({-size * 0.03f, 0.0f}, body), ink, size * 0.05f);
+    Shape("BatteryInside", shell.GetTransform(), Centred({0.0f, 0.0f}, body - glm::vec2(size * 0.08f)), inside, size * 0.03f);
+    Shape("BatteryCharge", shell.GetTransform(), Centred({-body.x * 0.2f, 0.0f}, {body.x * 0.4f, body.y - size * 0.16f}), ink,
+          size * 0.02f);
+    Shape("BatteryNub", badge, Centred({body.x / 2.0f, 0.0f}, {size * 0.06f, size * 0.14f}), ink, size * 0.02f);
 }
 
 }  // namespace Content

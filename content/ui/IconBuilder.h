@@ -11,7 +11,7 @@ namespace Content {
 // the layout and need no picture files: each a badge that reads at a glance beside its label.
 class IconBuilder {
 public:
-    enum class Icon { Money, Speed, Income, GoldCoin, Sound, Haptic, Pause };
+    enum class Icon { Money, Speed, Income, GoldCoin, Sound, Haptic, Pause, Battery };
 
     // A square icon of `placement`'s height centred where the placement puts it; its parts never
     // take a press, so the button under it does.
@@ -20,6 +20,7 @@ public:
 
 private:
     static void AddHandset(Platform::Transform& badge, float size);
+    static void AddBattery(Platform::Transform& badge, float size);
 };
 
 }  // namespace Content

@@ -16,6 +16,7 @@ namespace {
 // The bounds that Script.h promises for each command's argument.
 constexpr double kMostWaitSeconds = 86400.0;
 constexpr std::int64_t kMostFrames = 5'184'000;
+constexpr double kMostAwaySeconds = 31'536'000.0;
 
 // Script texts reach the terminal in messages; control characters in them could drive it.
 bool Printable(const std::string& text) {
@@ -27,6 +28,7 @@ bool ArgumentFits(const ScriptCommand& command) {
         case ScriptCommand::Kind::Wait:
             return std::isfinite(command.seconds) && command.seconds >= 0.0 && command.seconds <= kMostWaitSeconds;
         case ScriptCommand::Kind::Frames: return command.frames >= 0 && command.frames <= kMostFrames;
+        case ScriptCommand::Kind::Away: return std::isfinite(command.seconds) && std::abs(command.seconds) <= kMostAwaySeconds;
         case ScriptCommand::Kind::Swipe: return std::isfinite(command.pixels);
         case ScriptCommand::Kind::Click:
         case ScriptCommand::Kind::Dump:

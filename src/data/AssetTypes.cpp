@@ -1,5 +1,7 @@
 #include "data/AssetTypes.h"
 
+#include "data/GameSettings.h"
+#include "data/LastSeen.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "data/shop/ShopData.h"
@@ -9,6 +11,8 @@
 namespace Korvel::Data {
 
 void RegisterAssetTypes(Platform::AssetRegistry& assets) {
+    assets.RegisterType<GameSettings>("GameSettings");
+    assets.RegisterType<LastSeen>("LastSeen");
     assets.RegisterType<PlayerData>("PlayerData");
     assets.RegisterType<RemoteVariables>("RemoteVariables");
     assets.RegisterType<ShopData>("ShopData");

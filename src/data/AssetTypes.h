@@ -6,7 +6,8 @@ class AssetRegistry;
 
 namespace Korvel::Data {
 
-// Registers the asset types of the player data, remote variables and shop catalogue.
+// Registers the asset types of the player data, the game's own settings and last time seen, the
+// remote variables and the shop catalogue.
 void RegisterAssetTypes(Platform::AssetRegistry& assets);
 
 }  // namespace Korvel::Data

@@ -47,11 +47,10 @@ Platform::KeptCopies KeptAside(const std::filesystem::path& path) {
     return Platform::KeptCopies(path, std::string(PlayerData::kKeptSuffix), PlayerData::kKeptCopies);
 }
 
-// A save file's text as a record: none when it is no record at all (the reason in `problem`);
-// members that did not fit or had to be repaired keep their new-game values and are listed in
-// `repairs`.
-std::optional<Local::GameData> ReadSave(const std::filesystem::path& path, std::string_view text, std::string& problem,
-                                        std::vector<std::string>& repairs) {
+}  // namespace
+
+std::optional<Local::GameData> PlayerData::ReadSave(const std::filesystem::path& path, std::string_view text,
+                                                    std::string& problem, std::vector<std::string>& repairs) {
     Platform::JsonParseResult parsed = Platform::JsonText::Parse(text, {.maxBytes = PlayerData::kMaxFileBytes});
     if (!parsed.ok) {
         problem = path.string() + " is not a save file: " + parsed.error;
@@ -68,8 +67,6 @@ std::optional<Local::GameData> ReadSave(const std::filesystem::path& path, std::
     }
     return data;
 }
-
-}  // namespace
 
 PlayerData::PlayerData() = default;
 

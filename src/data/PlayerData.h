@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/SingletonScriptableObject.h"
 #include "data/local/GameData.h"
@@ -75,6 +76,12 @@ public:
     const std::string& LastSaveError() const { return m_LastSaveError; }
 
     static std::filesystem::path FilePath();
+
+    // A save file's text as a record: none when it is no record at all (the reason, naming
+    // `path`, in `problem`); members that did not fit or had to be repaired keep their new-game
+    // values and are listed in `repairs`.
+    static std::optional<Local::GameData> ReadSave(const std::filesystem::path& path, std::string_view text,
+                                                   std::string& problem, std::vector<std::string>& repairs);
 
 private:
     bool Adopt(const std::filesystem::path& path, const std::string& bytes, std::string& problem);

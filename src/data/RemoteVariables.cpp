@@ -32,6 +32,7 @@ void RemoteVariables::JsonToData() {
     m_Parameters = ReadRecord<Remote::Parameters>(ParametersKey, fallbacks.parameters);
     m_IncrementalData = ReadRecord<Remote::IncrementalData>(IncrementalKey, fallbacks.incremental);
     m_LevelOrderData = ReadRecord<Remote::LevelOrderData>(LevelOrderKey, fallbacks.levelOrder);
+    m_TimeAwayData = ReadRecord<Remote::TimeAwayData>(TimeAwayKey, fallbacks.timeAway);
     m_IsReady = true;
 }
 
@@ -40,10 +41,11 @@ void RemoteVariables::DataToJson() { TakeOutputs(); }
 RemoteVariables::Fallbacks RemoteVariables::TakeOutputs() {
     Platform::IRemoteConfigStore& store = Platform::RemoteConfigService::Instance();
     Fallbacks fallbacks{Platform::Json::Write(m_Parameters), Platform::Json::Write(m_IncrementalData),
-                        Platform::Json::Write(m_LevelOrderData)};
+                        Platform::Json::Write(m_LevelOrderData), Platform::Json::Write(m_TimeAwayData)};
     SetOutput(ParametersKey, store.Get(ParametersKey, fallbacks.parameters));
     SetOutput(IncrementalKey, store.Get(IncrementalKey, fallbacks.incremental));
     SetOutput(LevelOrderKey, store.Get(LevelOrderKey, fallbacks.levelOrder));
+    SetOutput(TimeAwayKey, store.Get(TimeAwayKey, fallbacks.timeAway));
     return fallbacks;
 }
 

@@ -9,6 +9,7 @@
 #include "data/remote/IncrementalData.h"
 #include "data/remote/LevelOrderData.h"
 #include "data/remote/Parameters.h"
+#include "data/remote/TimeAwayData.h"
 
 namespace Korvel::Data {
 
@@ -20,11 +21,13 @@ public:
     static constexpr std::string_view ParametersKey = "Parameters";
     static constexpr std::string_view IncrementalKey = "Incremental";
     static constexpr std::string_view LevelOrderKey = "LevelOrder";
+    static constexpr std::string_view TimeAwayKey = "TimeAway";
 
     bool m_IsReady = false;
     Remote::Parameters m_Parameters;
     Remote::IncrementalData m_IncrementalData;
     Remote::LevelOrderData m_LevelOrderData;
+    Remote::TimeAwayData m_TimeAwayData;
     std::vector<Core::Data::RemoteOutPut> m_OutPuts;  // the last text taken for each key
     bool m_UseRemote = false;                         // authoring switch; the store is always asked
 
@@ -36,7 +39,7 @@ public:
     }
 
     void Initialize();
-    // Takes the three records from the store, each with its current text as the fallback.
+    // Takes the records from the store, each with its current text as the fallback.
     void JsonToData();
     // Refreshes m_OutPuts from the store without touching the records.
     void DataToJson();
@@ -49,6 +52,7 @@ public:
         v("m_Parameters", m_Parameters);
         v("m_IncrementalData", m_IncrementalData);
         v("m_LevelOrderData", m_LevelOrderData);
+        v("m_TimeAwayData", m_TimeAwayData);
         v("m_OutPuts", m_OutPuts);
         v("m_UseRemote", m_UseRemote);
     }
@@ -58,6 +62,7 @@ private:
         std::string parameters;
         std::string incremental;
         std::string levelOrder;
+        std::string timeAway;
     };
     Fallbacks TakeOutputs();
     template <class R>

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "ads/AnalyticsReporter.h"
-#include "core/Utilities.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "economy/IncrementalManager.h"
@@ -105,7 +104,7 @@ void PropertyBtn_new::ShowNextLevel(const IncrementalValue& _next, std::int64_t 
     m_Shown = shown;
     // At the cap the level manager has written "MAX", which stays.
     if (m_isInteractable) {
-        m_ShownCost = "$" + Core::Utilities::Utilities::GetPrettyValue(_price);
+        m_ShownCost = "$" + UI::DisplayNumbers::Amount(static_cast<double>(_price));
         SetText(m_CostText, m_ShownCost);
     }
     SetText(m_ValueText, "+" + UI::DisplayNumbers::GeneralForm(_next.m_Value));

@@ -7,9 +7,11 @@
 #include "core/EventManager.h"
 #include "core/EventParams.h"
 #include "core/Logger.h"
+#include "data/GameSettings.h"
 #include "data/SaveRecordCheck.h"
 #include "economy/IncrementalManager.h"
 #include "flow/LevelLoopAssetData.h"
+#include "flow/TimeAway.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Engine.h"
 #include "platform/routine/AsyncOperation.h"
@@ -128,6 +130,9 @@ Platform::Routine GameManager::DoInitialize() {
         co_await Platform::NextFrame();
     }
     Data::PlayerData::Instance()->LoadData();
+    if (Data::GameSettings* settings = Data::GameSettings::Instance()) {
+        settings->LoadSettings();
+    }
     for (std::string_view name : {"WaitTapToPlay", "Finish"}) {
         if (Core::LevelLoop::State* state = LevelLoop::LevelLoopStateDB::FindState(name)) {
             state->Reset();
@@ -172,6 +177,8 @@ Platform::Routine GameManager::DoLoadUI() {
 
 void GameManager::Setup() {
     InitEconomy();
+    // With the save, the tuning and the welcome-back pop-up all in.
+    TimeAway::OnStart();
     // In debug mode the remote start level replaces the saved one, in the save record too.
     m_CurrentLevelIndex(m_IsDebug() ? m_StartLevelIndex() : m_CurrentLevelIndex());
     Core::LevelLoop::State* first = LevelLoop::LevelLoopStateDB::FirstState();

@@ -2,6 +2,7 @@
 
 #include "data/PlayerData.h"
 #include "economy/PropertyBtn_new.h"
+#include "flow/TimeAway.h"
 
 namespace Korvel::Managers {
 
@@ -17,6 +18,7 @@ void LevelManager::OnDisable() {
     if (Data::PlayerData* player = Data::PlayerData::Instance()) {
         player->SaveData();
     }
+    TimeAway::Remember();
 }
 
 void LevelManager::Start() { StartRoutine(IESave(), "IESave"); }
@@ -46,6 +48,7 @@ Platform::Routine LevelManager::IESave() {
         if (Data::PlayerData* player = Data::PlayerData::Instance()) {
             player->SaveData();
         }
+        TimeAway::Remember();
     }
 }
 

@@ -12,8 +12,8 @@ class PropertyBtn_new;
 
 namespace Korvel::Managers {
 
-// Keeps the player's progress safe while the game runs: saves every 2 seconds of game time,
-// once more when it goes inactive (the application shutting down included), and turns haptics
+// Keeps the player's progress safe while the game runs: saves every 2 seconds of game time (the
+// save and the last time seen), once more when it goes inactive (the application shutting down included), and turns haptics
 // off when the system runs low on memory.
 class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
 public:

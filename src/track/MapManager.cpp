@@ -234,22 +234,26 @@ Platform::Routine MapManager::CoinPerSec() {
         if (record == nullptr) {
             continue;
         }
-        float background = 0.0f;
-        float all = 0.0f;
-        const std::size_t maps = std::min(m_MapList.size(), record->m_MapsData.size());
-        for (std::size_t i = 0; i < maps; ++i) {
-            // The saved rates are paid out: none of them may take money.
-            const float rate = UI::DisplayNumbers::UsableAmount(record->m_MapsData[i].m_SecCoinValue);
-            if (static_cast<std::int32_t>(i) == record->m_ActiveMapIndex) {
-                all += rate * 0.5f;
-            } else {
-                background += rate;
-                all += rate;
-            }
-        }
-        Data::PlayerData::Instance()->IncreaseCoin(UI::DisplayNumbers::TruncateToInt64(background));
-        m_AllMapCoinPerSec = all;
+        const Rates rates = RatesOf(*record, m_MapList.size());
+        Data::PlayerData::Instance()->IncreaseCoin(UI::DisplayNumbers::TruncateToInt64(rates.background));
+        m_AllMapCoinPerSec = rates.all;
     }
+}
+
+MapManager::Rates MapManager::RatesOf(const Data::Local::GameData& record, std::size_t mapCount) {
+    Rates rates;
+    const std::size_t maps = std::min(mapCount, record.m_MapsData.size());
+    for (std::size_t i = 0; i < maps; ++i) {
+        // The saved rates are paid out: none of them may take money.
+        const float rate = UI::DisplayNumbers::UsableAmount(record.m_MapsData[i].m_SecCoinValue);
+        if (static_cast<std::int32_t>(i) == record.m_ActiveMapIndex) {
+            rates.all += rate * 0.5f;
+        } else {
+            rates.background += rate;
+            rates.all += rate;
+        }
+    }
+    return rates;
 }
 
 }  // namespace Korvel::Track

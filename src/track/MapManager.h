@@ -32,6 +32,14 @@ public:
     MapController* GetMap() const;
     // Pays the maps not shown their stored income once a second of game time.
     Platform::Routine CoinPerSec();
+
+    struct Rates {
+        float background = 0.0f;  // the maps not shown, paid each second
+        float all = 0.0f;         // every map, the shown one at half weight: m_AllMapCoinPerSec
+    };
+    // The rates of the save's maps, from their stored incomes; the list of maps bounds them when
+    // a map list is given (the running game's), as maps the game does not have earn nothing.
+    static Rates RatesOf(const Data::Local::GameData& record, std::size_t mapCount = std::numeric_limits<std::size_t>::max());
     // The money map `index` costs to unlock; infinite (never affordable) without a table entry.
     static float CostOfMap(std::int32_t index);
 

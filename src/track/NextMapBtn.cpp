@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Utilities.h"
 #include "data/PlayerData.h"
 #include "track/MapManager.h"
 #include "ui/DisplayNumbers.h"
@@ -33,7 +32,7 @@ void NextMapBtn::Lock() {
         const float cost = NextCost();
         // On the last map there is nothing left to buy.
         label->m_Text = std::isfinite(cost)
-                            ? Core::Utilities::Utilities::GetPrettyValue(UI::DisplayNumbers::TruncateToInt64(cost))
+                            ? UI::DisplayNumbers::Amount(static_cast<double>(UI::DisplayNumbers::TruncateToInt64(cost)))
                             : "-";
     }
 }

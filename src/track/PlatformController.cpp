@@ -760,7 +760,7 @@ void PlatformController::CoinPerSec(std::int32_t _multiplier) {
     rate = UI::DisplayNumbers::UsableAmount(rate);
     if (UI::GameScreen* screen = Screen(); screen != nullptr && static_cast<std::size_t>(m_MapIndex) < screen->m_CoinSecList.size()) {
         if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
-            label->SetCoinTxt("$" + UI::DisplayNumbers::FixedForm(rate, 1) + "/S");
+            label->SetCoinTxt("$" + UI::DisplayNumbers::Rate(rate) + "/S");
         }
     }
     if (Data::Local::MapData* record = MapRecord()) {
@@ -775,7 +775,7 @@ void PlatformController::CoinPerSecWrite() {
         return;
     }
     if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
-        label->SetCoinTxt("$" + UI::DisplayNumbers::FixedForm(record->m_SecCoinValue, 1) + "/S");
+        label->SetCoinTxt("$" + UI::DisplayNumbers::Rate(record->m_SecCoinValue) + "/S");
     }
 }
 

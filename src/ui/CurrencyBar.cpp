@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Utilities.h"
 #include "data/PlayerData.h"
 #include "platform/loop/Time.h"
 #include "ui/DisplayNumbers.h"
@@ -26,10 +25,22 @@ void CurrencyBar::UpdateCurrency(bool _lerp) {
         Currency = target;
     }
     const std::int64_t shown = DisplayNumbers::TruncateToInt64(Currency);
-    if (m_CurrencyText && m_ShownNumber != shown) {
-        m_CurrencyText->m_Text = Core::Utilities::Utilities::GetPrettyValue(shown);
-        m_ShownNumber = shown;
+    const Data::GameSettings* settings = Data::GameSettings::Instance();
+    const auto notation = settings != nullptr ? settings->GetNotation() : Data::GameSettings::Notation::Short;
+    Platform::Text* label = m_CurrencyText.Get();
+    if (label == nullptr || (m_ShownNumber == shown && m_ShownNotation == notation)) {
+        return;
     }
+    label->m_Text = DisplayNumbers::Amount(static_cast<double>(shown), notation);
+    m_ShownNumber = shown;
+    m_ShownNotation = notation;
+    // The label holds five characters ("1.23M") on its line; the scientific form's longer ones
+    // ("1.23e18") shrink to fit rather than break across two lines.
+    constexpr std::size_t kFullSizeCharacters = 5;
+    const float full = m_FullFontSize.value_or(label->m_FontSize);
+    m_FullFontSize = full;
+    const std::size_t length = label->m_Text.size();
+    label->m_FontSize = length > kFullSizeCharacters ? full * static_cast<float>(kFullSizeCharacters) / static_cast<float>(length) : full;
 }
 
 void CurrencyBar::OnEnable() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "data/GameSettings.h"
 #include "data/PlayerDataType.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/Component.h"
@@ -34,6 +35,8 @@ private:
     // What the text was last written from: formatting is the bar's cost, and the number rests
     // most of the time.
     std::optional<std::int64_t> m_ShownNumber;
+    Data::GameSettings::Notation m_ShownNotation = Data::GameSettings::Notation::Short;
+    std::optional<float> m_FullFontSize;  // the label's authored size, before a long amount shrinks it
 };
 
 }  // namespace Korvel::UI

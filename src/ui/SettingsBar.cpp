@@ -1,6 +1,8 @@
 #include "ui/SettingsBar.h"
 
+#include "data/GameSettings.h"
 #include "data/PlayerData.h"
+#include "ui/DisplayNumbers.h"
 
 namespace Korvel::UI {
 
@@ -39,10 +41,29 @@ void SettingsBar::OnClickBtnSound() {
     }
 }
 
+void SettingsBar::OnClickBtnNotation() {
+    if (Data::GameSettings* settings = Data::GameSettings::Instance()) {
+        using Notation = Data::GameSettings::Notation;
+        settings->SetNotation(settings->GetNotation() == Notation::Short ? Notation::Scientific : Notation::Short);
+    }
+}
+
+void SettingsBar::OnClickBtnBattery() {
+    if (Data::GameSettings* settings = Data::GameSettings::Instance()) {
+        settings->SetBatteryMode(!settings->BatteryMode());
+    }
+}
+
 void SettingsBar::FixedUpdate() {
     if (const Data::Local::SettingsData* settings = Settings()) {
         ShowWhen(m_HapticDisableIcon, !settings->m_IsHapticOn);
         ShowWhen(m_SoundDisableIcon, !settings->m_IsSoundOn);
+    }
+    if (const Data::GameSettings* own = Data::GameSettings::Instance()) {
+        ShowWhen(m_BatteryDisableIcon, !own->BatteryMode());
+        if (Platform::Text* label = m_NotationText.Get()) {
+            label->m_Text = "NUMBERS " + DisplayNumbers::Amount(1500.0, own->GetNotation());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,16 +32,22 @@ protected:
     }
     json Dumped(const std::string& name) const { return ReadJson(m_Scratch.Path() / (name + ".json")); }
 
-    // The label's "$1,234.5/S" as a number.
+    // The label's "$234.5/S", "$1.77M/S" or "$1.23e21/S" as a number.
     static double LabelRate(const json& map) {
+        static const std::string kSuffixes = "KMBTQ";
         std::string digits;
+        double scale = 1.0;
         for (const char c : map.value("rateLabel", "")) {
-            if ((c >= '0' && c <= '9') || c == '.') {
+            if ((c >= '0' && c <= '9') || c == '.' || c == 'e') {
                 digits += c;
+            } else if (const auto suffix = kSuffixes.find(c); suffix != std::string::npos) {
+                scale = std::pow(1000.0, static_cast<double>(suffix + 1));
             }
         }
-        return digits.empty() ? -1.0 : std::stod(digits);
+        return digits.empty() ? -1.0 : std::stod(digits) * scale;
     }
+    // A label from a thousand on shows three significant digits.
+    static double LabelPrecision(double shown) { return shown < 1000.0 ? 0.051 : shown * 0.005; }
 };
 
 // Fifteen seconds lets every coin that fits onto the spiral; the next minute is measured.
@@ -53,7 +60,7 @@ TEST_F(FullMapTests, TheShownRateOfAFullMapIsWhatItsMoneyRisesByOverAMinute) {
     const json map = end["maps"][0];
     ASSERT_GT(map.value("waiting", 0), 0) << "the spiral is full: some coins wait";
     const double shown = LabelRate(map);
-    EXPECT_NEAR(shown, map.value("rate", 0.0), 0.051 + shown * 1e-6) << map.value("rateLabel", "");
+    EXPECT_NEAR(shown, map.value("rate", 0.0), LabelPrecision(shown)) << map.value("rateLabel", "");
     EXPECT_NEAR(LabelRate(start["maps"][0]), shown, shown * 1e-6) << "the full spiral's rate holds";
 
     const std::int64_t earned = end.value("money", std::int64_t{0}) - start.value("money", std::int64_t{0});

@@ -5,11 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "core/Utilities.h"
+#include "ui/DisplayNumbers.h"
 #include "economy/PropertyButtonFixture.h"
 #include "platform/log/LogType.h"
 
-using Korvel::Core::Utilities::Utilities;
 
 namespace {
 
@@ -121,7 +120,7 @@ TEST_P(PropertyBtnNewPriceTest, TheCostTextIsTheNextPriceOnTheActiveMapInShortFo
 
     button->UpdateState();
 
-    EXPECT_EQ(Cost(), "$" + Utilities::GetPrettyValue(GetParam().shown));
+    EXPECT_EQ(Cost(), "$" + Korvel::UI::DisplayNumbers::Amount(static_cast<double>(GetParam().shown)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PropertyBtnNewPriceTest, ::testing::ValuesIn(kMapPrices),
@@ -143,7 +142,7 @@ TEST_F(PropertyBtnNewTest, APriceBeyondTheRangeStopsAtItsEnd) {
 
     button->UpdateState();
 
-    EXPECT_EQ(Cost(), "$" + Utilities::GetPrettyValue(std::numeric_limits<std::int64_t>::max()));
+    EXPECT_EQ(Cost(), "$9.22e18");
     EXPECT_TRUE(RewardedFace());
 }
 

@@ -125,7 +125,7 @@ TEST_F(CurrencyBarTest, MoneyAtTheTopOfTheRangeShowsWithoutOverflow) {
 
     object.SetActive(true);
 
-    EXPECT_EQ(text->m_Text, Korvel::Core::Utilities::Utilities::GetPrettyValue(INT64_MAX));
+    EXPECT_EQ(text->m_Text, "9.22e18");
 }
 
 TEST_F(CurrencyBarTest, GoingInactiveResetsTheShowFeedback) {

@@ -61,10 +61,17 @@ void BuildSettings(Platform::Transform& hud) {
     UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>("Settings", hud, kTopRight, "\u275A\u275A", kButtonGreen,
                                                         [&bar] { bar.OnClickBtn(); });
     Platform::Image& panel = UiBuilder::MakePanel("SettingsPanel", hud,
-                                                  {{1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -170.0f}, {340.0f, 260.0f}, {1.0f, 1.0f}},
+                                                  {{1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -170.0f}, {340.0f, 500.0f}, {1.0f, 1.0f}},
                                                   kCard, 30.0f);
     bar.m_HapticDisableIcon = BuildToggle(panel.GetTransform(), "Haptic", IconBuilder::Icon::Haptic, "HAPTIC", -70.0f, [&bar] { bar.OnClickBtnHaptic(); });
     bar.m_SoundDisableIcon = BuildToggle(panel.GetTransform(), "Sound", IconBuilder::Icon::Sound, "SOUND", -190.0f, [&bar] { bar.OnClickBtnSound(); });
+    bar.m_BatteryDisableIcon = BuildToggle(panel.GetTransform(), "Battery", IconBuilder::Icon::Battery, "30 FPS", -310.0f, [&bar] { bar.OnClickBtnBattery(); });
+    auto& notation = UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(
+        "Notation", panel.GetTransform(), {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -430.0f}, {300.0f, 100.0f}}, "NUMBERS 1.5K",
+        kButtonGreen, [&bar] { bar.OnClickBtnNotation(); });
+    if (Platform::Transform* label = notation.GetTransform().Find("NotationLabel")) {
+        bar.m_NotationText = label->GetGameObject().GetComponent<Platform::Text>();
+    }
     bar.m_ShowFeedback = ScreenBuilder::MakeReveal(barObject, panel.GetGameObject(), panel.GetGameObject());
     bar.m_HideFeedback = ScreenBuilder::MakeConceal(barObject, panel.GetGameObject());
     panel.GetGameObject().SetActive(false);  // the panel starts closed

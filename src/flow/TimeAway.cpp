@@ -1,0 +1,79 @@
+#include "flow/TimeAway.h"
+
+#include "core/Logger.h"
+#include "data/LastSeen.h"
+#include "data/PlayerData.h"
+#include "data/RemoteVariables.h"
+#include "platform/loop/WallTime.h"
+#include "track/MapManager.h"
+#include "ui/DisplayNumbers.h"
+#include "ui/WelcomeBackPopUp.h"
+
+namespace Korvel::Managers {
+
+namespace {
+
+constexpr std::string_view kTag = "TimeAway";
+
+}  // namespace
+
+std::optional<Data::TimeAwayEarnings::Pay> TimeAway::OnStart() {
+    Data::LastSeen* seen = Data::LastSeen::Instance();
+    if (seen == nullptr) {
+        return std::nullopt;
+    }
+    return PayFrom(seen->LoadLastSeen());
+}
+
+void TimeAway::OnPause() {
+    Remember();
+    if (Data::LastSeen* seen = Data::LastSeen::Instance()) {
+        seen->Flush();
+    }
+}
+
+std::optional<Data::TimeAwayEarnings::Pay> TimeAway::OnResume() {
+    Data::LastSeen* seen = Data::LastSeen::Instance();
+    if (seen == nullptr || !seen->IsLoaded()) {
+        return std::nullopt;  // the start has not paid yet, and pays this time too
+    }
+    return PayFrom(seen->Last());
+}
+
+void TimeAway::Remember() {
+    if (Data::LastSeen* seen = Data::LastSeen::Instance()) {
+        seen->Remember(Platform::WallTime::Now());
+    }
+}
+
+std::optional<Data::TimeAwayEarnings::Pay> TimeAway::PayFrom(std::optional<double> _lastSeen) {
+    Data::PlayerData* player = Data::PlayerData::Instance();
+    const Data::RemoteVariables* remote = Data::RemoteVariables::Instance();
+    if (player == nullptr || remote == nullptr) {
+        return std::nullopt;
+    }
+    const double now = Platform::WallTime::Now();
+    const float rate = Track::MapManager::RatesOf(player->m_Data).all;
+    const Data::TimeAwayEarnings::Pay pay = Data::TimeAwayEarnings::For(_lastSeen, now, rate, remote->m_TimeAwayData);
+    if (_lastSeen && now < *_lastSeen) {
+        Core::Logger::LogWarning(kTag, "the clock reads earlier than when the game was last seen; the time away pays nothing");
+    }
+    // The time is noted before the money is saved: a crash between the two loses this pay rather
+    // than paying it twice.
+    Remember();
+    if (Data::LastSeen* seen = Data::LastSeen::Instance()) {
+        seen->Flush();
+    }
+    if (pay.amount <= 0) {
+        return pay;
+    }
+    player->IncreaseCoin(pay.amount);
+    player->SaveData();
+    Core::Logger::Log(kTag, "away " + UI::DisplayNumbers::Duration(pay.seconds) + ", paid " + std::to_string(pay.amount));
+    if (UI::WelcomeBackPopUp* popUp = UI::WelcomeBackPopUp::Instance()) {
+        popUp->Show(pay.seconds, pay.amount);
+    }
+    return pay;
+}
+
+}  // namespace Korvel::Managers

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "data/TimeAwayEarnings.h"
+
+namespace Korvel::Managers {
+
+// Pays the player for the time the game was not played: at start, for the time since the last
+// run was last seen, and on the return from the background, for the time it spent there. The
+// pay is the background rate of all maps (MapManager's m_AllMapCoinPerSec, from the saved map
+// rates) times the remote "TimeAway" factor, for at most its hours. It is the player's at once
+// (and saved), so closing the welcome-back pop-up or the game loses none of it; the pop-up shows
+// it and offers to double it for a rewarded advertisement.
+//
+// The wall clock comes from Platform::WallTime. The last time seen goes to its own file with each
+// autosave and when the game goes to the background; it is read once, at start, before anything
+// may write it.
+class TimeAway {
+public:
+    // Reads the last time seen and pays for the time since; after the save is loaded.
+    static std::optional<Data::TimeAwayEarnings::Pay> OnStart();
+    // The game goes to the background: the time is noted and written at once.
+    static void OnPause();
+    // The game is back from the background: pays for the time since OnPause (or the last
+    // autosave, when the host said nothing before).
+    static std::optional<Data::TimeAwayEarnings::Pay> OnResume();
+    // With each autosave.
+    static void Remember();
+
+private:
+    static std::optional<Data::TimeAwayEarnings::Pay> PayFrom(std::optional<double> _lastSeen);
+};
+
+}  // namespace Korvel::Managers
