@@ -23,4 +23,7 @@ struct LaunchOptions {
     bool autoplay = false;                        // the balancing bot plays, headless
     // A PNG of the last frame drawn, written when the run ends; needs a window or --offscreen.
     std::optional<std::filesystem::path> screenshot;
+    // Kept up to date with the shown buttons and texts where a pointer meets them (LayoutReport),
+    // for tests that drive the window from outside; needs a window or --offscreen.
+    std::optional<std::filesystem::path> layout;
 };

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/RunningGame.h"
+#include "e2e/ScriptedGameTest.h"
+#include "e2e/ShownLayout.h"
+#include "e2e/XWindowDriver.h"
+#include "e2e/XvfbServer.h"
+
+// The game in a real X window on an X server of the test's own, driven with real pointer events
+// where the game's --layout report says its buttons are, so a new layout moves the clicks too.
+// Waits are generous and poll: a loaded machine (or a sanitizer build) draws slowly.
+class RealWindowTest : public ScriptedGameTest {
+protected:
+    static constexpr glm::ivec2 kScreen{1600, 2600};  // room for the tall phone and the tablet
+    static constexpr std::chrono::seconds kPatience{90};
+    static constexpr const char* kDeclineOffer = "OfferNo";
+
+    void SetUp() override {
+        if (!XvfbServer::IsInstalled()) {
+            // CI's machine is set up by ./scripts/setup, which installs it: there its absence is a fault.
+            if (std::getenv("CI") != nullptr) {
+                FAIL() << "Xvfb is not installed on this CI machine; ./scripts/setup installs xvfb and xdotool";
+            }
+            GTEST_SKIP() << "Xvfb is not installed; ./scripts/setup installs xvfb and xdotool";
+        }
+        XvfbServer::Started started = XvfbServer::Start(kScreen, m_Scratch.Path());
+        ASSERT_TRUE(started.server) << started.error;
+        m_Server = std::move(started.server);
+        m_Game.SetEnvironment("DISPLAY", m_Server->Display());
+        m_Game.SetEnvironment("SDL_VIDEODRIVER", std::nullopt);
+    }
+
+    std::filesystem::path LayoutFile() const { return m_Scratch.Path() / "layout.json"; }
+
+    std::vector<std::string> WindowArgs(std::vector<std::string> extra = {}) const {
+        std::vector<std::string> args{"--data-dir", DataDir().string(), "--layout", LayoutFile().string(), "--seed", "7"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    }
+
+    // After m_Game.Start(WindowArgs()): finds the window and waits for the game's first screen.
+    void AttachWindow(RunningGame& game) {
+        m_Window = XWindowDriver::Find(m_Server->Display(), "Spiral Mint", kPatience);
+        if (!m_Window) {
+            const GameRun run = game.Kill();
+            FAIL() << "no game window showed on " << m_Server->Display() << ": " << run.err;
+        }
+        ASSERT_TRUE(WaitFor([](const ShownLayout& layout) { return layout.ShowsButton("AddCoin"); }, "the HUD"));
+    }
+
+    std::optional<ShownLayout> WaitFor(const std::function<bool(const ShownLayout&)>& fits, const std::string& what) {
+        std::optional<ShownLayout> layout = ShownLayout::WaitFor(LayoutFile(), fits, kPatience);
+        if (!layout) {
+            const std::optional<ShownLayout> last = ShownLayout::Read(LayoutFile());
+            ADD_FAILURE() << "waited " << kPatience.count() << " s for " << what << "; the game's last report: "
+                          << (last ? last->Summary() : "none");
+        }
+        return layout;
+    }
+
+    // Waits until the button can be pressed, then presses it where the game says it is. A boost
+    // offer that comes up meanwhile is turned down, as a player set on something else would.
+    bool ClickWhenShown(const std::string& name) {
+        const std::optional<ShownLayout> layout = WaitFor(
+            [&](const ShownLayout& shown) {
+                for (const std::string& button : {name, std::string(kDeclineOffer)}) {
+                    if (shown.ShowsButton(button) && m_Window->Click(shown.PointOf(*shown.Find(button)))) {
+                        return button == name;
+                    }
+                }
+                return false;
+            },
+            name + " to be pressable");
+        return layout.has_value();
+    }
+
+    // Closes the window as a player does and waits for the game to end.
+    GameRun CloseWindow(RunningGame& game) {
+        m_Window->RequestClose();
+        if (std::optional<GameRun> run = game.WaitFor(kPatience)) {
+            return *run;
+        }
+        ADD_FAILURE() << "the game did not end within " << kPatience.count() << " s of its window's close";
+        return game.Kill();
+    }
+
+    std::unique_ptr<XvfbServer> m_Server;
+    std::optional<XWindowDriver> m_Window;
+};
