@@ -146,7 +146,9 @@ TEST_F(WindowSizeTest, TheHudFollowsTheWindowThroughResizesWhilePlaying) {
     for (const SizeCase& size : {kTallPhone, kTablet, kPortraitPhone, kTallPhone}) {
         ResizeAndCheck(size);
     }
-    EXPECT_TRUE(ClickWhenShown("Settings")) << "the HUD still takes presses where it is now drawn";
+    // The pointer still meets the HUD where it is now drawn: the settings bar opens.
+    ASSERT_TRUE(ClickWhenShown("Settings"));
+    EXPECT_TRUE(WaitFor([](const ShownLayout& layout) { return layout.ShowsButton("Haptic"); }, "the settings bar"));
     const GameRun run = CloseWindow(game);
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
