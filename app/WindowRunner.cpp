@@ -46,6 +46,10 @@ WindowRunner::WindowRunner(Platform::GlWindow& window, Platform::Engine& engine,
           {Content::AssetRoot().parent_path() / "fonts", Platform::FontLookup::kSystemFolder}))),
       m_Pacer(m_Clock),
       m_Foreground(window.Id()) {
+    // On a phone SDL would otherwise stop this loop inside its event pump as the game goes to
+    // the background, so the background events, and the save they call for, would come only on
+    // return; this loop pauses the game itself.
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
     m_Engine.SetRenderer([this] { Render(); });
 }
 
@@ -137,6 +141,13 @@ void WindowRunner::Handle(const SDL_Event& event, bool& closed) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 UpdateScreen();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                // A paused game draws no frames of its own, but its window, uncovered, still shows it.
+                if (m_Foreground.IsAway()) {
+                    Render();
+                    m_Window.Present();
+                }
                 break;
             default:
                 break;

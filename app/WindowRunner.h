@@ -27,7 +27,8 @@ class GlWindow;
 // paced by FramePacer) and the offscreen driver (a fixed frame time, as fast as it renders).
 //
 // When the player turns away (see Foreground) the game saves at once, its sound pauses and it is
-// neither stepped nor drawn until the player is back; the time away is no step of the game.
+// not stepped until the player is back (its still picture is drawn again only when the window is
+// uncovered); the time away is no step of the game.
 class WindowRunner {
 public:
     struct Plan {
