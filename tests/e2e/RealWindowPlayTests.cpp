@@ -36,8 +36,8 @@ protected:
     }
 };
 
-// The rewarded ad loads for a moment after the start; a press before then is answered with no ad.
-constexpr int kAdAttempts = 20;
+// Long enough for a press to show its advertisement on a slow machine.
+constexpr std::chrono::seconds kPressAgainAfter{3};
 // Enough for any first upgrade.
 constexpr std::int64_t kSavedMoney = 1'000'000;
 
@@ -47,15 +47,13 @@ TEST_F(RealWindowPlayTests, APlayerTakesTheRewardedAddCoinTurnsTheCameraAndClose
     RunningGame game = m_Game.Start(WindowArgs());
     ASSERT_NO_FATAL_FAILURE(AttachWindow(game));
 
-    // A new game cannot pay for a coin yet: the card offers it for an advertisement.
-    bool adShown = false;
-    for (int attempt = 0; attempt < kAdAttempts && !adShown; ++attempt) {
-        ASSERT_TRUE(ClickWhenShown("AddCoin"));
-        adShown = ShownLayout::WaitFor(LayoutFile(), [](const ShownLayout& layout) { return layout.Find("AdSkip") != nullptr; },
-                                       std::chrono::seconds(3))
-                      .has_value();
-    }
-    ASSERT_TRUE(adShown) << "no rewarded advertisement after " << kAdAttempts << " presses of AddCoin";
+    // A new game cannot pay for a coin yet: the card offers it for an advertisement, which loads
+    // for a moment after the start; a press before then is answered with none, so it is pressed
+    // again, now and then, until the advertisement shows.
+    ASSERT_TRUE(PressUntil(
+        "AddCoin",
+        [](const ShownLayout& layout, int) { return layout.Find("AdSkip") != nullptr || layout.Find("AdClose") != nullptr; },
+        kPressAgainAfter, "the rewarded advertisement"));
     ASSERT_TRUE(ClickWhenShown("AdClose"));
     const std::optional<ShownLayout> back =
         WaitFor([](const ShownLayout& layout) { return layout.Find("AdClose") == nullptr && layout.ShowsButton("AddCoin"); },

@@ -69,20 +69,37 @@ protected:
         return layout;
     }
 
-    // Waits until the button can be pressed, then presses it where the game says it is. A boost
-    // offer that comes up meanwhile is turned down, as a player set on something else would.
+    using Done = std::function<bool(const ShownLayout& layout, int presses)>;
+
+    // Presses the button where the game says it is, whenever it can be pressed and `every` has
+    // passed since the last press, until `done` holds. A boost offer that comes up meanwhile is
+    // turned down, as a player set on something else would.
+    bool PressUntil(const std::string& name, const Done& done, std::chrono::seconds every, const std::string& what) {
+        int presses = 0;
+        auto lastPress = std::chrono::steady_clock::time_point{};
+        return WaitFor(
+                   [&](const ShownLayout& layout) {
+                       if (done(layout, presses)) {
+                           return true;
+                       }
+                       const auto now = std::chrono::steady_clock::now();
+                       if (layout.ShowsButton(kDeclineOffer)) {
+                           m_Window->Click(layout.PointOf(*layout.Find(kDeclineOffer)));
+                       } else if (layout.ShowsButton(name) && (presses == 0 || now - lastPress > every) &&
+                                  m_Window->Click(layout.PointOf(*layout.Find(name)))) {
+                           ++presses;
+                           lastPress = now;
+                       }
+                       return false;
+                   },
+                   what)
+            .has_value();
+    }
+
+    // Waits until the button can be pressed, then presses it once.
     bool ClickWhenShown(const std::string& name) {
-        const std::optional<ShownLayout> layout = WaitFor(
-            [&](const ShownLayout& shown) {
-                for (const std::string& button : {name, std::string(kDeclineOffer)}) {
-                    if (shown.ShowsButton(button) && m_Window->Click(shown.PointOf(*shown.Find(button)))) {
-                        return button == name;
-                    }
-                }
-                return false;
-            },
-            name + " to be pressable");
-        return layout.has_value();
+        return PressUntil(
+            name, [](const ShownLayout&, int presses) { return presses > 0; }, kPatience, name + " to be pressable");
     }
 
     // Closes the window as a player does and waits for the game to end.
