@@ -26,8 +26,8 @@ namespace {
 // A calm mint green behind everything the game draws.
 constexpr glm::vec4 kBackground{0.659f, 0.902f, 0.812f, 1.0f};
 
-// How long a game that is away sleeps between looks at its events: it wakes at once for one,
-// and this bounds how late it sees a run limit or a signal.
+// How long a game that is away sleeps between looks at its events: it wakes at once for one; the
+// bound only keeps a missed wake-up from holding it.
 constexpr int kAwayWaitMilliseconds = 250;
 
 // A report a few times a second is enough for a test that waits for a button to show.

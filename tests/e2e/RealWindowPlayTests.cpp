@@ -54,10 +54,15 @@ TEST_F(RealWindowPlayTests, APlayerTakesTheRewardedAddCoinTurnsTheCameraAndClose
         "AddCoin",
         [](const ShownLayout& layout, int) { return layout.Find("AdSkip") != nullptr || layout.Find("AdClose") != nullptr; },
         kPressAgainAfter, "the rewarded advertisement"));
-    ASSERT_TRUE(ClickWhenShown("AdClose"));
-    const std::optional<ShownLayout> back =
-        WaitFor([](const ShownLayout& layout) { return layout.Find("AdClose") == nullptr && layout.ShowsButton("AddCoin"); },
-                "the game after the advertisement");
+    // Close ends it once the reward is earned; an interstitial that the game may show right after
+    // is closed the same way.
+    ASSERT_TRUE(PressUntil(
+        "AdClose",
+        [](const ShownLayout& layout, int presses) {
+            return presses > 0 && layout.Find("AdClose") == nullptr && layout.ShowsButton("AddCoin");
+        },
+        kPressAgainAfter, "the game after the advertisement"));
+    const std::optional<ShownLayout> back = ShownLayout::Read(LayoutFile());
     ASSERT_TRUE(back && back->cameraYaw);
 
     // A drag across the empty middle of the play field turns the view around the platform.
