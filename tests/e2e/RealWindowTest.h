@@ -27,12 +27,12 @@ protected:
     static constexpr const char* kDeclineOffer = "OfferNo";
 
     void SetUp() override {
-        if (!XvfbServer::IsInstalled()) {
-            // CI's machine is set up by ./scripts/setup, which installs it: there its absence is a fault.
+        if (!XvfbServer::IsInstalled() || !XWindowDriver::IsInstalled()) {
+            // CI's machine is set up by ./scripts/setup, which installs both: there their absence is a fault.
             if (std::getenv("CI") != nullptr) {
-                FAIL() << "Xvfb is not installed on this CI machine; ./scripts/setup installs xvfb and xdotool";
+                FAIL() << "Xvfb or xdotool is not installed on this CI machine; ./scripts/setup installs xvfb and xdotool";
             }
-            GTEST_SKIP() << "Xvfb is not installed; ./scripts/setup installs xvfb and xdotool";
+            GTEST_SKIP() << "Xvfb or xdotool is not installed; ./scripts/setup installs xvfb and xdotool";
         }
         XvfbServer::Started started = XvfbServer::Start(kScreen, m_Scratch.Path());
         ASSERT_TRUE(started.server) << started.error;

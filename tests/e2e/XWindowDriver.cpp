@@ -1,6 +1,7 @@
 #include "e2e/XWindowDriver.h"
 
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 namespace {
 
+constexpr const char* kXdotool = "/usr/bin/xdotool";
 constexpr std::chrono::milliseconds kSearchInterval{100};
 // A move every couple of frames at 60 a second, so the game sees the drag as a finger's.
 constexpr double kDragStepSeconds = 0.03;
@@ -39,6 +41,8 @@ int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
+bool XWindowDriver::IsInstalled() { return access(kXdotool, X_OK) == 0; }
+
 void XWindowDriver::DisplayCloser::operator()(_XDisplay* display) const { XCloseDisplay(display); }
 
 std::optional<XWindowDriver> XWindowDriver::Find(const std::string& display, const std::string& title,
@@ -51,7 +55,7 @@ std::optional<XWindowDriver> XWindowDriver::Find(const std::string& display, con
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
         // --onlyvisible: SDL makes the window before it maps it, and a click on it then is lost.
-        if (const auto found = Output("DISPLAY=" + display + " xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null")) {
+        if (const auto found = Output("DISPLAY=" + display + " " + std::string(kXdotool) + " search --onlyvisible --name '^" + title + "$' 2>/dev/null")) {
             unsigned long window = 0;
             if (std::istringstream(*found) >> window) {
                 return XWindowDriver(display, window, std::move(connection));
@@ -63,7 +67,7 @@ std::optional<XWindowDriver> XWindowDriver::Find(const std::string& display, con
 }
 
 bool XWindowDriver::Xdotool(const std::string& arguments) const {
-    return Output("DISPLAY=" + m_Display + " xdotool " + arguments + " 2>&1").has_value();
+    return Output("DISPLAY=" + m_Display + " " + kXdotool + " " + arguments + " 2>&1").has_value();
 }
 
 bool XWindowDriver::Click(glm::vec2 point) const {

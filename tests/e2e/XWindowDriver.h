@@ -14,6 +14,7 @@ struct _XDisplay;
 // close request (the title bar's close button) through Xlib. Positions are window points.
 class XWindowDriver {
 public:
+    static bool IsInstalled();  // xdotool
     // Waits for a window titled `title`; none when it does not show within `timeout`.
     static std::optional<XWindowDriver> Find(const std::string& display, const std::string& title,
                                              std::chrono::seconds timeout);
