@@ -13,9 +13,8 @@ struct GameRun {
     int exitCode = -1;  // the signal number, negated, when the game was killed
     std::string out;
     std::string err;
-    // What the system counted for the game's process (getrusage of the reaped child).
+    // The game process's peak resident memory, as the system counted it for the reaped child.
     long peakResidentKilobytes = 0;
-    double cpuSeconds = 0.0;  // user and system time
 };
 
 // Runs the built `spiralmint` as a player's shell would, with its output captured in files of a

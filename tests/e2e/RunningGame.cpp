@@ -21,8 +21,6 @@ std::string ReadAll(const std::filesystem::path& file) {
     return text.str();
 }
 
-double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
-
 }  // namespace
 
 RunningGame::RunningGame(pid_t pid, std::filesystem::path outFile, std::filesystem::path errFile)
@@ -77,7 +75,6 @@ GameRun RunningGame::Reaped(std::optional<int> status, const rusage& usage) {
     m_Reaped = true;
     GameRun run;
     run.peakResidentKilobytes = usage.ru_maxrss;
-    run.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     if (status) {
         run.exitCode = WIFEXITED(*status) ? WEXITSTATUS(*status) : -WTERMSIG(*status);
     }
