@@ -152,6 +152,13 @@ constexpr std::array kOptions{
                    o.importSave = ParsePath(v);
                    return o.importSave.has_value();
                }},
+    OptionEntry{"--layout", "FILE", "a file",
+               "keep FILE up to date with where the shown buttons and texts are, as JSON, for tests that "
+               "drive the window with a real pointer (not with --headless)",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.layout = ParsePath(v);
+                   return o.layout.has_value();
+               }},
     OptionEntry{kVersion, "", "", "print the game's version and exit", nullptr},
     OptionEntry{kHelp, "", "", "print this help and exit (also -h)", nullptr},
 };
@@ -259,6 +266,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
     if (given("--screenshot") && result.options.mode == RunMode::Headless) {
         return Failure("--screenshot needs a drawn frame, and a headless run (--headless, --script) "
                        "draws none; use --offscreen or leave out --screenshot");
+    }
+    if (given("--layout") && result.options.mode == RunMode::Headless) {
+        return Failure("--layout reports a drawn screen, and a headless run (--headless, --script, --autoplay) "
+                       "draws none; use --offscreen or leave out --layout");
     }
     return result;
 }

@@ -26,4 +26,7 @@ struct LaunchOptions {
     // Instead of playing: write the data folder's save to this file, or install the save of one.
     std::optional<std::filesystem::path> exportSave;
     std::optional<std::filesystem::path> importSave;
+    // Kept up to date with the shown buttons and texts where a pointer meets them (LayoutReport),
+    // for tests that drive the window from outside; needs a window or --offscreen.
+    std::optional<std::filesystem::path> layout;
 };

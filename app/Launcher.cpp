@@ -241,7 +241,7 @@ int Launcher::RunOffscreen() {
     if (!window) {
         return 1;
     }
-    return Host(*window, {Limit(), FixedFrameTime(), m_Options.screenshot}, FixedSeed());
+    return Host(*window, {Limit(), FixedFrameTime(), m_Options.screenshot, m_Options.layout}, FixedSeed());
 }
 
 int Launcher::RunWindow() {
@@ -256,7 +256,7 @@ int Launcher::RunWindow() {
     m_AdNetwork->UseDrawnOverlays();
     // A player's game varies from run to run unless a seed is asked for.
     const std::uint32_t seed = m_Options.seed.value_or(std::random_device{}());
-    return Host(*window, {Limit(), std::nullopt, m_Options.screenshot}, seed);
+    return Host(*window, {Limit(), std::nullopt, m_Options.screenshot, m_Options.layout}, seed);
 }
 
 int Launcher::RunFallback(const std::string& reason) {
@@ -269,7 +269,7 @@ int Launcher::RunFallback(const std::string& reason) {
     const bool limited = m_Options.frames || m_Options.seconds;
     const RunLimit limit = limited ? Limit() : RunLimit(std::nullopt, kFallbackSeconds);
     const std::filesystem::path screenshot = m_Options.screenshot.value_or(m_DataFolder / kFallbackScreenshot);
-    const int code = Host(*window, {limit, FixedFrameTime(), screenshot}, FixedSeed());
+    const int code = Host(*window, {limit, FixedFrameTime(), screenshot, m_Options.layout}, FixedSeed());
     if (code == 0) {
         std::cout << "spiralmint: screenshot saved to " << screenshot.string() << "\n";
     }

@@ -2,20 +2,16 @@
 
 #include <SDL.h>
 
-WallClock::WallClock()
-    : m_Frequency(SDL_GetPerformanceFrequency()), m_LastTick(SDL_GetPerformanceCounter()) {}
+#include <chrono>
+#include <thread>
 
-float WallClock::Tick() {
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    const double seconds = static_cast<double>(now - m_LastTick) / static_cast<double>(m_Frequency);
-    m_LastTick = now;
-    return static_cast<float>(seconds);
+WallClock::WallClock() : m_Frequency(SDL_GetPerformanceFrequency()), m_Origin(SDL_GetPerformanceCounter()) {}
+
+double WallClock::Seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - m_Origin) / static_cast<double>(m_Frequency);
 }
 
-void WallClock::WaitForFrameRate(int fps) const {
-    const std::uint64_t due = m_LastTick + m_Frequency / static_cast<std::uint64_t>(fps);
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now < due) {
-        SDL_Delay(static_cast<Uint32>((due - now) * 1000 / m_Frequency));
-    }
+// SDL_Delay counts whole milliseconds, which would pace 60 frames a second as 62 or 58.
+void WallClock::Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }

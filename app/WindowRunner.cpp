@@ -3,13 +3,16 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <iostream>
 #include <utility>
 
 #include <glm/vec4.hpp>
 
-#include "app/WallClock.h"
+#include "app/LayoutReport.h"
 #include "content/Content.h"
 #include "data/PlayerData.h"
+#include "flow/TimeAway.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/input/EventSystem.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Engine.h"
@@ -24,8 +27,12 @@ namespace {
 // A calm mint green behind everything the game draws.
 constexpr glm::vec4 kBackground{0.659f, 0.902f, 0.812f, 1.0f};
 
-// Without vsync or a rate asked by the game, a frame loop would spin a core at full speed.
-constexpr int kDefaultFrameRate = 60;
+// How long a game that is away sleeps between looks at its events: it wakes at once for one; the
+// bound only keeps a missed wake-up from holding it.
+constexpr int kAwayWaitMilliseconds = 250;
+
+// A report a few times a second is enough for a test that waits for a button to show.
+constexpr std::int64_t kLayoutReportEveryFrames = 6;
 
 }  // namespace
 
@@ -37,7 +44,13 @@ WindowRunner::WindowRunner(Platform::GlWindow& window, Platform::Engine& engine,
       m_Plan(std::move(plan)),
       // A font shipped with the game's content comes before the system's.
       m_Frame(std::make_unique<Platform::FrameRenderer>(Platform::FontLookup(
-          {Content::AssetRoot().parent_path() / "fonts", Platform::FontLookup::kSystemFolder}))) {
+          {Content::AssetRoot().parent_path() / "fonts", Platform::FontLookup::kSystemFolder}))),
+      m_Pacer(m_Clock),
+      m_Foreground(window.Id()) {
+    // On a phone SDL would otherwise stop this loop inside its event pump as the game goes to
+    // the background, so the background events, and the save they call for, would come only on
+    // return; this loop pauses the game itself.
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
     m_Engine.SetRenderer([this] { Render(); });
 }
 
@@ -47,8 +60,6 @@ WindowRunner::~WindowRunner() {
 
 bool WindowRunner::Run(std::string& error) {
     UpdateScreen();
-    WallClock clock;
-    std::int64_t frames = 0;
     bool written = true;
     for (;;) {
         if (PumpEvents()) {
@@ -60,10 +71,17 @@ bool WindowRunner::Run(std::string& error) {
             }
             break;
         }
-        m_Engine.Frame(m_Plan.fixedFrameTime ? *m_Plan.fixedFrameTime : clock.Tick());
-        ++frames;
+        if (m_Foreground.IsAway()) {
+            SDL_WaitEventTimeout(nullptr, kAwayWaitMilliseconds);
+            continue;
+        }
+        m_Engine.Frame(m_Plan.fixedFrameTime ? *m_Plan.fixedFrameTime : m_Pacer.BeginFrame());
+        ++m_Frames;
+        if (m_Frames % kLayoutReportEveryFrames == 0) {
+            ReportLayout();
+        }
         const bool last =
-            m_Plan.limit.Reached(frames, m_Engine.GetClock().time) || m_Engine.IsQuitRequested();
+            m_Plan.limit.Reached(m_Frames, m_Engine.GetClock().time) || m_Engine.IsQuitRequested();
         if (last && m_Plan.screenshot) {
             written = SaveScreenshot(error);
         }
@@ -72,7 +90,8 @@ bool WindowRunner::Run(std::string& error) {
             break;
         }
         if (!m_Plan.fixedFrameTime) {
-            Pace(clock);
+            m_Pacer.WaitForNextFrame(Platform::FramePacer::FrameRate(Platform::Application::TargetFrameRate(),
+                                                                     Platform::Application::BatteryMode()));
         }
     }
     m_Engine.Shutdown();
@@ -92,37 +111,71 @@ bool WindowRunner::PumpEvents() {
     bool closed = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) {
-            closed = true;
-        } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
-                   event.type == SDL_MOUSEMOTION) {
-            RoutePointer(event);
-        } else if (event.type == SDL_APP_LOWMEMORY) {
-            Platform::Application::NotifyLowMemory();
-        } else if (event.type == SDL_APP_WILLENTERBACKGROUND) {
-            SaveBeforeBackground();
-        } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == m_Window.Id()) {
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE:
-                    closed = true;
-                    break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-                    UpdateScreen();
-                    break;
-                default:
-                    break;
-            }
-        }
+        Handle(event, closed);
     }
     return closed;
 }
 
-void WindowRunner::SaveBeforeBackground() {
+void WindowRunner::Handle(const SDL_Event& event, bool& closed) {
+    switch (m_Foreground.Handle(event)) {
+        case Foreground::Change::Left:
+            Leave();
+            break;
+        case Foreground::Change::Returned:
+            Return();
+            break;
+        case Foreground::Change::None:
+            break;
+    }
+    if (event.type == SDL_QUIT) {
+        closed = true;
+    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+               event.type == SDL_MOUSEMOTION) {
+        RoutePointer(event);
+    } else if (event.type == SDL_APP_LOWMEMORY) {
+        Platform::Application::NotifyLowMemory();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == m_Window.Id()) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                closed = true;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                UpdateScreen();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                // A paused game draws no frames of its own, but its window, uncovered, still shows it.
+                if (m_Foreground.IsAway()) {
+                    Render();
+                    m_Window.Present();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void WindowRunner::Leave() {
+    Korvel::Managers::TimeAway::OnPause();
     if (Korvel::Data::PlayerData* player = Korvel::Data::PlayerData::Instance()) {
         player->SaveData();
         player->FlushSaves();
     }
+    if (Platform::AudioDevice* audio = m_Engine.GetAudio()) {
+        audio->SetPaused(true);
+    }
+    ReportLayout();
+}
+
+void WindowRunner::Return() {
+    if (Platform::AudioDevice* audio = m_Engine.GetAudio()) {
+        audio->SetPaused(false);
+    }
+    m_Pacer.Resume();
+    // The game stood still while away: the time away pays as a closed game's does.
+    Korvel::Managers::TimeAway::OnResume();
+    ReportLayout();
 }
 
 void WindowRunner::RoutePointer(const SDL_Event& event) {
@@ -144,12 +197,16 @@ void WindowRunner::RoutePointer(const SDL_Event& event) {
 // SDL gives the mouse in window points; the UI works in drawable pixels (they differ on
 // high-density screens).
 glm::vec2 WindowRunner::ToPixels(int x, int y) const {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(SDL_GetWindowFromID(m_Window.Id()), &width, &height);
+    const glm::vec2 points = WindowPoints();
     const glm::vec2 drawable = m_Window.DrawableSize();
-    const glm::vec2 scale = width > 0 && height > 0 ? drawable / glm::vec2(width, height) : glm::vec2(1.0f);
+    const glm::vec2 scale = points.x > 0 && points.y > 0 ? drawable / points : glm::vec2(1.0f);
     return glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale;
+}
+
+glm::ivec2 WindowRunner::WindowPoints() const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(SDL_GetWindowFromID(m_Window.Id()), &size.x, &size.y);
+    return size;
 }
 
 void WindowRunner::UpdateScreen() {
@@ -160,11 +217,16 @@ void WindowRunner::UpdateScreen() {
     }
 }
 
-void WindowRunner::Pace(const WallClock& clock) const {
-    const int asked = Platform::Application::TargetFrameRate();
-    if (asked > 0) {
-        clock.WaitForFrameRate(asked);
-    } else if (!m_Window.HasVsync()) {
-        clock.WaitForFrameRate(kDefaultFrameRate);
+void WindowRunner::ReportLayout() {
+    if (!m_Plan.layout || m_LayoutFailed) {
+        return;
+    }
+    const Platform::Clock& clock = m_Engine.GetClock();
+    const LayoutReport::Moment moment{m_Frames, clock.time, clock.unscaledTime, m_Foreground.IsAway(),
+                                      m_Window.DrawableSize(), WindowPoints()};
+    if (!LayoutReport::Write(*m_Plan.layout, moment)) {
+        m_LayoutFailed = true;
+        std::cerr << "spiralmint: --layout: cannot write '" << m_Plan.layout->string()
+                  << "'; the game plays on without the report\n";
     }
 }

@@ -4,14 +4,16 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/Foreground.h"
 #include "app/RunLimit.h"
-
-class WallClock;
+#include "app/WallClock.h"
+#include "platform/loop/FramePacer.h"
 
 namespace Platform {
 class Engine;
@@ -22,14 +24,18 @@ class GlWindow;
 
 // Hosts the game in a GL window: reads SDL's events, steps the engine, draws (a cleared frame,
 // then the game's passes) and presents. The same loop serves a real window (real frame times,
-// paced by vsync or the target frame rate) and the offscreen driver (a fixed frame time, as fast
-// as it renders).
+// paced by FramePacer) and the offscreen driver (a fixed frame time, as fast as it renders).
+//
+// When the player turns away (see Foreground) the game saves at once, its sound pauses and it is
+// not stepped until the player is back (its still picture is drawn again only when the window is
+// uncovered); the time away is no step of the game.
 class WindowRunner {
 public:
     struct Plan {
         RunLimit limit;
         std::optional<float> fixedFrameTime;              // none: real frame times
         std::optional<std::filesystem::path> screenshot;  // a PNG of the last frame
+        std::optional<std::filesystem::path> layout;      // kept up to date with a LayoutReport
     };
 
     WindowRunner(Platform::GlWindow& window, Platform::Engine& engine, Platform::EventSystem& events, Plan plan);
@@ -45,13 +51,16 @@ public:
 
 private:
     bool PumpEvents();  // true once the player has closed the window
+    void Handle(const SDL_Event& event, bool& closed);
     // A phone may end a game in the background without a word: its progress goes to disk first.
-    static void SaveBeforeBackground();
+    void Leave();
+    void Return();
     void UpdateScreen();
     // The mouse (and a finger, which SDL also reports as the mouse) goes to the UI.
     void RoutePointer(const SDL_Event& event);
     glm::vec2 ToPixels(int x, int y) const;
-    void Pace(const WallClock& clock) const;
+    glm::ivec2 WindowPoints() const;
+    void ReportLayout();
     void Render();
     // Reads the back buffer: after drawing a frame, before presenting it.
     bool SaveScreenshot(std::string& error) const;
@@ -61,4 +70,9 @@ private:
     Platform::EventSystem& m_Events;
     Plan m_Plan;
     std::unique_ptr<Platform::FrameRenderer> m_Frame;
+    WallClock m_Clock;
+    Platform::FramePacer m_Pacer;
+    Foreground m_Foreground;
+    std::int64_t m_Frames = 0;
+    bool m_LayoutFailed = false;  // said once, then the run plays on without the report
 };

@@ -1,6 +1,7 @@
 #include "data/GameSettings.h"
 
 #include "core/Logger.h"
+#include "platform/loop/Application.h"
 
 namespace Korvel::Data {
 
@@ -26,6 +27,12 @@ std::optional<GameSettings::Notation> GameSettings::NotationNamed(std::string_vi
 }
 
 void GameSettings::LoadSettings() {
+    ReadFile();
+    // The frame pacing of the window reads the platform's switch.
+    Platform::Application::SetBatteryMode(m_BatteryMode);
+}
+
+void GameSettings::ReadFile() {
     m_Loaded = true;
     m_Notation = Notation::Short;
     m_BatteryMode = false;
@@ -57,6 +64,7 @@ void GameSettings::SetNotation(Notation _notation) {
 
 void GameSettings::SetBatteryMode(bool _on) {
     m_BatteryMode = _on;
+    Platform::Application::SetBatteryMode(_on);
     Write();
 }
 

@@ -45,6 +45,7 @@ private:
         }
     };
 
+    void ReadFile();
     void Write();
 
     SideFile m_File;

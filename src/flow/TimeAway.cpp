@@ -14,6 +14,8 @@ namespace Korvel::Managers {
 namespace {
 
 constexpr std::string_view kTag = "TimeAway";
+// A glance at another window pays its seconds quietly; from a minute away the player is greeted.
+constexpr double kLeastSecondsGreeted = 60.0;
 
 }  // namespace
 
@@ -70,7 +72,8 @@ std::optional<Data::TimeAwayEarnings::Pay> TimeAway::PayFrom(std::optional<doubl
     player->IncreaseCoin(pay.amount);
     player->SaveData();
     Core::Logger::Log(kTag, "away " + UI::DisplayNumbers::Duration(pay.seconds) + ", paid " + std::to_string(pay.amount));
-    if (UI::WelcomeBackPopUp* popUp = UI::WelcomeBackPopUp::Instance()) {
+    UI::WelcomeBackPopUp* popUp = UI::WelcomeBackPopUp::Instance();
+    if (popUp != nullptr && pay.seconds >= kLeastSecondsGreeted) {
         popUp->Show(pay.seconds, pay.amount);
     }
     return pay;

@@ -55,6 +55,14 @@ TEST(CommandLineTests, AScreenshotIsTakenOfRunsThatDraw) {
     }
 }
 
+TEST(CommandLineTests, ALayoutReportIsKeptOfRunsThatDraw) {
+    for (const Args& args : {Args{"--layout", "layout.json"}, Args{"--offscreen", "--layout", "layout.json"}}) {
+        const CommandLine::Result result = CommandLine::Parse(args);
+        ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
+        EXPECT_EQ(result.options.layout, std::filesystem::path("layout.json"));
+    }
+}
+
 TEST(CommandLineTests, AScriptRunsHeadless) {
     const CommandLine::Result result = CommandLine::Parse(Args{"--script", "play.txt"});
     ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
@@ -170,6 +178,10 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
         {{"--screenshot", "--offscreen"}, "--screenshot expects a file, got '--offscreen'"},
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs a drawn frame"},
         {{"--screenshot", "shot.png", "--script", "play.txt"}, "a headless run (--headless, --script) draws none"},
+        {{"--layout"}, "--layout expects a file after it"},
+        {{"--layout", "--offscreen"}, "--layout expects a file, got '--offscreen'"},
+        {{"--headless", "--layout", "layout.json"}, "--layout reports a drawn screen"},
+        {{"--autoplay", "--layout", "layout.json"}, "a headless run (--headless, --script, --autoplay) draws none"},
         {{"--frames", "1\n\x1b[2J"}, "got '1??[2J'"},
     };
     for (const Case& c : cases) {
@@ -186,7 +198,7 @@ TEST(CommandLineTests, UsageListsEveryOptionOnItsOwnLine) {
     const std::string usage = CommandLine::Usage();
     for (std::string_view option :
          {"--headless", "--offscreen", "--data-dir DIR", "--remote-config FILE", "--seconds S",
-          "--frames N", "--fps F", "--seed N", "--script FILE", "--strict", "--screenshot FILE", "--version",
+          "--frames N", "--fps F", "--seed N", "--script FILE", "--strict", "--screenshot FILE", "--layout FILE", "--version",
           "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }

@@ -4,6 +4,7 @@
 
 #include "data/GameSettings.h"
 #include "data/PlayerDataFixture.h"
+#include "platform/loop/Application.h"
 
 using Korvel::Data::GameSettings;
 using Notation = GameSettings::Notation;
@@ -46,6 +47,15 @@ TEST_F(GameSettingsTest, AChangeIsWrittenAtOnceAndReadBackAtTheNextStart) {
     EXPECT_EQ(settings->GetNotation(), Notation::Scientific);
     EXPECT_TRUE(settings->BatteryMode());
     EXPECT_EQ(Read(SavePath()), save) << "the save's record is not touched";
+}
+
+// The window's frame pacing reads the platform's switch: the file read and every change reach it.
+TEST_F(GameSettingsTest, BatteryModeReachesTheFramePacing) {
+    Write(SettingsPath(), R"({"m_Notation":"short","m_BatteryMode":true})");
+    settings->LoadSettings();
+    EXPECT_TRUE(Platform::Application::BatteryMode());
+    settings->SetBatteryMode(false);
+    EXPECT_FALSE(Platform::Application::BatteryMode());
 }
 
 struct BadFileCase {

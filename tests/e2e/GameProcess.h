@@ -13,6 +13,8 @@ struct GameRun {
     int exitCode = -1;  // the signal number, negated, when the game was killed
     std::string out;
     std::string err;
+    // The game process's peak resident memory, as the system counted it for the reaped child.
+    long peakResidentKilobytes = 0;
 };
 
 // Runs the built `spiralmint` as a player's shell would, with its output captured in files of a

@@ -34,9 +34,10 @@ RunningGame::~RunningGame() {
 
 GameRun RunningGame::Wait() {
     int status = 0;
+    rusage usage{};
     for (;;) {
-        if (waitpid(m_Pid, &status, 0) == m_Pid) {
-            return Reaped(status);
+        if (wait4(m_Pid, &status, 0, &usage) == m_Pid) {
+            return Reaped(status, usage);
         }
         if (errno != EINTR) {
             return Reaped(std::nullopt);
@@ -48,9 +49,10 @@ std::optional<GameRun> RunningGame::WaitFor(std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         int status = 0;
-        const pid_t ended = waitpid(m_Pid, &status, WNOHANG);
+        rusage usage{};
+        const pid_t ended = wait4(m_Pid, &status, WNOHANG, &usage);
         if (ended == m_Pid) {
-            return Reaped(status);
+            return Reaped(status, usage);
         }
         if (ended < 0 && errno != EINTR) {
             return Reaped(std::nullopt);
@@ -69,9 +71,10 @@ GameRun RunningGame::Kill() {
 
 void RunningGame::Signal(int signal) const { ::kill(m_Pid, signal); }
 
-GameRun RunningGame::Reaped(std::optional<int> status) {
+GameRun RunningGame::Reaped(std::optional<int> status, const rusage& usage) {
     m_Reaped = true;
     GameRun run;
+    run.peakResidentKilobytes = usage.ru_maxrss;
     if (status) {
         run.exitCode = WIFEXITED(*status) ? WEXITSTATUS(*status) : -WTERMSIG(*status);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -29,7 +30,7 @@ public:
 
 private:
     // No status when the child could not be waited for; the run then keeps its unknown exit code.
-    GameRun Reaped(std::optional<int> status);
+    GameRun Reaped(std::optional<int> status, const rusage& usage = {});
 
     pid_t m_Pid;
     bool m_Reaped = false;

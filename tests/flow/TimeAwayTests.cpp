@@ -7,6 +7,7 @@
 #include "data/RemoteVariables.h"
 #include "flow/TimeAway.h"
 #include "support/FakeWallTime.h"
+#include "ui/WelcomeBackPopUp.h"
 
 using Korvel::Data::LastSeen;
 using Korvel::Managers::TimeAway;
@@ -119,6 +120,27 @@ TEST_F(TimeAwayTest, AReturnFromTheBackgroundPaysTheTimeSinceThePause) {
 
     EXPECT_DOUBLE_EQ(pay->seconds, 1800.0);
     EXPECT_EQ(Money(), 1000 + 1800 * 90 / 2);
+}
+
+// Leaving the window for a moment pays its seconds without a greeting; a longer absence is greeted.
+TEST_F(TimeAwayTest, OnlyAnAbsenceOfAMinuteOrMoreIsGreeted) {
+    Platform::GameObject& holder = Platform::GameObject::Create("WelcomeBack");
+    auto& popUp = holder.AddComponent<Korvel::UI::WelcomeBackPopUp>();
+    popUp.m_Container = Platform::GameObject::Create("WelcomeBackShade", &holder.GetTransform());
+    popUp.m_Container->SetActive(false);
+    SeenAt(kThen);
+    TimeAway::OnStart();
+
+    TimeAway::OnPause();
+    clock.Advance(30.0);
+    TimeAway::OnResume();
+    EXPECT_EQ(Money(), 1000 + 30 * 90 / 2);
+    EXPECT_FALSE(popUp.IsShown());
+
+    TimeAway::OnPause();
+    clock.Advance(60.0);
+    TimeAway::OnResume();
+    EXPECT_TRUE(popUp.IsShown());
 }
 
 TEST_F(TimeAwayTest, ARemoteTuningChangesTheFactorAndTheCap) {

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 
@@ -47,6 +48,19 @@ AudioDevice::~AudioDevice() {
     for (const Upload& upload : m_Uploads) {
         alDeleteBuffers(1, &upload.buffer);
     }
+}
+
+void AudioDevice::SetPaused(bool paused) {
+    ALCdevice* device = m_Native->device;
+    if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device") == ALC_TRUE) {
+        const char* name = paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+        // Both have the same shape, so one pointer type serves.
+        if (auto call = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, name))) {
+            call(device);
+            return;
+        }
+    }
+    alListenerf(AL_GAIN, paused ? 0.0f : 1.0f);
 }
 
 unsigned int AudioDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip) {

@@ -22,6 +22,10 @@ public:
 
     const std::string& GetName() const { return m_Name; }
 
+    // Stops all output while the game is away (in the background), and starts it again where
+    // every sound stood. Through the device's own pause where OpenAL Soft offers it, else muted.
+    void SetPaused(bool paused);
+
     // The OpenAL buffer holding the clip's samples, made on the clip's first play and freed
     // once no one holds the clip any more; 0 when the device cannot take it.
     unsigned int BufferOf(const std::shared_ptr<const AudioClip>& clip);

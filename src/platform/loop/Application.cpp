@@ -42,6 +42,8 @@ void Application::NotifyLowMemory() {
 
 int Application::TargetFrameRate() { return App().m_TargetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { App().m_TargetFrameRate = fps; }
+bool Application::BatteryMode() { return App().m_BatteryMode; }
+void Application::SetBatteryMode(bool on) { App().m_BatteryMode = on; }
 void Application::Quit() { Engine::Current().RequestQuit(); }
 
 }  // namespace Platform

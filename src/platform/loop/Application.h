@@ -8,7 +8,7 @@
 namespace Platform {
 
 // What the game knows of the application around it: where its data lives, the low-memory
-// notification, the frame rate it asks for, and quitting.
+// notification, the frame rate it asks for (and the battery mode that lowers it), and quitting.
 class Application {
 public:
     using LowMemoryListener = std::function<void()>;
@@ -34,6 +34,10 @@ public:
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // The player's choice to save battery: the host then shows at most 30 frames a second (see
+    // FramePacer). The game's settings set it; nothing else reads it.
+    static bool BatteryMode();
+    static void SetBatteryMode(bool on);
 
     static void Quit();
 
@@ -47,6 +51,7 @@ private:
     std::vector<Entry> m_LowMemoryListeners;
     ListenerId m_NextId = 1;
     int m_TargetFrameRate = -1;
+    bool m_BatteryMode = false;
     bool m_FlushesSaves = true;
     bool m_SavesInBackground = false;
 };

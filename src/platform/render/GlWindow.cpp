@@ -152,6 +152,9 @@ void GlWindow::Clear(glm::vec4 colour) {
 }
 
 void GlWindow::Present() {
+    // The offscreen driver's swap is no swap at all and flushes nothing: without this, the
+    // driver would keep every frame's commands, and the data they draw, for the whole run.
+    glFlush();
     SDL_GL_SwapWindow(m_Window);
 }
 
