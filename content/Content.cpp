@@ -16,6 +16,7 @@
 #include "scenes/LevelScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/UIScene.h"
+#include "sounds/FeedbackSounds.h"
 
 namespace Content {
 
@@ -47,6 +48,7 @@ void Register(Platform::Engine& engine) {
     Korvel::Flow::RegisterAssetTypes(assets);
     assets.RegisterType<Korvel::Ads::AdsSettings>("AdsSettings");
 
+    RegisterFeedbackSounds();
     RegisterTrackPrefabs(engine.GetPrefabs());
 
     Platform::SceneManager& scenes = engine.GetSceneManager();

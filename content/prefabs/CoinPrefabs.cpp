@@ -1,10 +1,12 @@
 #include "prefabs/CoinPrefabs.h"
 
 #include <memory>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "effects/FeedbackBuilder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/feedback/FeedbackTween.h"
@@ -20,7 +22,9 @@
 #include "platform/ui/WorldAnchor.h"
 #include "prefabs/CoinMeshes.h"
 #include "scenes/track/Look.h"
+#include "prefabs/MergeBurstPrefabs.h"
 #include "sounds/CoinSounds.h"
+#include "sounds/FeedbackSounds.h"
 #include "track/CoinController.h"
 #include "track/InComeGateController.h"
 #include "track/IncomeTxtController.h"
@@ -56,6 +60,19 @@ const glm::vec2 kPayBadgeSize{56.0f, 56.0f};
 const glm::vec3 kPayBadgeOffset{0.0f, 0.5f, 0.0f};
 const glm::vec3 kIncomeTextOffset{0.0f, 1.4f, 0.0f};
 constexpr float kIncomeTextRiseSpeed = 2.0f;  // world units a second, while it shows
+constexpr float kMergeWhooshVolume = 0.35f;
+constexpr float kMergeWhooshPitchSpread = 0.1f;
+constexpr float kMergePopVolume = 0.7f;
+constexpr float kSpecialArrivalVolume = 0.5f;
+constexpr float kSpecialArrivalPitch = 1.5f;
+constexpr float kSpecialArrivalPunch = 1.4f;
+constexpr float kSpecialArrivalPunchSeconds = 0.4f;
+constexpr float kGatePunch = 1.35f;
+constexpr float kGatePunchSeconds = 0.25f;
+// Many gates pay every second: each chime is soft, and one gate chimes at most every 60 ms.
+constexpr float kChimeVolume = 0.25f;
+constexpr float kChimePitchSpread = 0.01f;
+constexpr float kChimeCooldown = 0.06f;
 
 // A soft disc lying on the lane under the models (whose x is up once they turn), shrinking with them.
 void AddDisc(const std::string& name, Platform::GameObject& models, std::shared_ptr<const Platform::Mesh> mesh,
@@ -119,9 +136,15 @@ void BuildCoin(Platform::GameObject& root) {
     flight.m_To = glm::vec3(0.0f);
     flight.m_Duration = kMergeShrinkTime;
     merge.m_Feedbacks.emplace_back(flight);
+    // Three coins fly at once: each its own pitch, so their rushes blend rather than stack.
+    FeedbackBuilder::AddSound(merge, {WhooshSound(), kMergeWhooshVolume, 1.0f, kMergeWhooshPitchSpread});
     coin.m_MergeFeedbacks = merge;
-    coin.m_MergeSpawnFeedbacks =
+    Platform::FeedbackPlayer& spawn =
         MakeScaleFeedback(root, "MergeSpawnFeedback", models, glm::vec3(0.2f), glm::vec3(1.4f), kSpawnPopTime);
+    FeedbackBuilder::AddSound(spawn, {PopSound(), kMergePopVolume});
+    FeedbackBuilder::AddHaptic(spawn, Platform::HapticTypes::HeavyImpact);
+    AddMergeBurst(spawn);
+    coin.m_MergeSpawnFeedbacks = spawn;
     // Silent until the track starts it on the platform.
     auto& sound = root.AddComponent<Platform::AudioSource>();
     sound.SetClip(RidingSound());
@@ -140,6 +163,12 @@ void BuildSpecialCoin(Platform::GameObject& root) {
     model.SetActive(true);
     static const auto glow = CoinMeshes::SoftDisc(kGlowRadius);
     AddDisc("Glow", *coin.m_MeshPlaceHolder, glow, "SpecialCoinGlow");
+    // Its arrival: a bright chime, a firm tap, and the coin swelling as it lands on the spiral.
+    Platform::FeedbackPlayer& arrival = FeedbackBuilder::MakePlayer(root, "ArrivalFeedback");
+    arrival.m_PlayWhenEnabled = true;
+    FeedbackBuilder::AddSound(arrival, {ChimeSound(), kSpecialArrivalVolume, kSpecialArrivalPitch});
+    FeedbackBuilder::AddHaptic(arrival, Platform::HapticTypes::RigidImpact);
+    FeedbackBuilder::AddPunch(arrival, model, kSpecialArrivalPunch, kSpecialArrivalPunchSeconds);
 }
 
 // The amount over a gate: a label on its own screen canvas, kept over the gate's place.
@@ -157,6 +186,18 @@ void BuildIncomeText(Platform::GameObject& root) {
     anchor.m_RiseSpeed = kIncomeTextRiseSpeed;
 }
 
+// A pass chimes a semitone higher for each coin level, so a richer coin sounds richer. The
+// players share one object: only their sound differs.
+void BuildGateChimes(Platform::GameObject& root, Korvel::Track::InComeGateController& gate) {
+    Platform::GameObject& chimes = Platform::GameObject::Create("LevelChimes", &root.GetTransform());
+    for (int level = 1; level <= Korvel::Track::CoinController::kMaxLevel; ++level) {
+        auto& player = chimes.AddComponent<Platform::FeedbackPlayer>();
+        const float pitch = std::exp2(static_cast<float>(level - 1) / 12.0f);
+        FeedbackBuilder::AddSound(player, {ChimeSound(), kChimeVolume, pitch, kChimePitchSpread, false, kChimeCooldown});
+        gate.m_LevelFeedbacks.emplace_back(player);
+    }
+}
+
 void BuildIncomeGate(Platform::GameObject& root) {
     auto& body = root.AddComponent<Platform::BoxCollider>();
     body.m_Size = kGateSize;
@@ -170,7 +211,7 @@ void BuildIncomeGate(Platform::GameObject& root) {
     Platform::Transform& frame = root.GetTransform();
     Look::MakeSolid("PostLeft", frame, post, "Gate", {-kGateSize.x / 2.0f, kGateSize.y / 2.0f, 0.0f});
     Look::MakeSolid("PostRight", frame, post, "Gate", {kGateSize.x / 2.0f, kGateSize.y / 2.0f, 0.0f});
-    Look::MakeSolid("Bar", frame, bar, "Gate", {0.0f, kGateSize.y, 0.0f});
+    Platform::GameObject& barObject = Look::MakeSolid("Bar", frame, bar, "Gate", {0.0f, kGateSize.y, 0.0f});
     Platform::Canvas& canvas = UiBuilder::MakeCanvas("PayBadgeCanvas", kIncomeTextOrder, &frame);
     Platform::GameObject& badge = IconBuilder::MakeIcon(IconBuilder::Icon::Money, "PayBadge", canvas.GetTransform(),
                                                         {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kPayBadgeSize});
@@ -179,6 +220,11 @@ void BuildIncomeGate(Platform::GameObject& root) {
     auto& anchor = top.AddComponent<Platform::WorldAnchor>();
     anchor.m_Element = badge.GetComponent<Platform::RectTransform>();
     anchor.m_Offset = kPayBadgeOffset;
+    // The gate's own reaction: its bar jumps as the coin pays.
+    Platform::FeedbackPlayer& reaction = FeedbackBuilder::MakePlayer(root, "InteractFeedback");
+    FeedbackBuilder::AddPunch(reaction, barObject, kGatePunch, kGatePunchSeconds);
+    gate.m_InteractFeedbacks = reaction;
+    BuildGateChimes(root, gate);
 }
 
 }  // namespace
@@ -188,6 +234,7 @@ void RegisterTrackPrefabs(Platform::PrefabRegistry& prefabs) {
     prefabs.Register(std::string(kSpecialCoinPrefab), BuildSpecialCoin);
     prefabs.Register(std::string(kIncomeTextPrefab), BuildIncomeText);
     prefabs.Register(std::string(kIncomeGatePrefab), BuildIncomeGate);
+    RegisterMergeBurstPrefabs(prefabs);
 }
 
 }  // namespace Content

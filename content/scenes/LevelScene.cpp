@@ -1,5 +1,7 @@
 #include "scenes/LevelScene.h"
 
+#include "effects/FeedbackBuilder.h"
+#include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Light.h"
@@ -7,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "prefabs/CoinPrefabs.h"
 #include "scenes/track/MapBuilder.h"
+#include "sounds/FeedbackSounds.h"
 #include "track/MapController.h"
 #include "track/MapManager.h"
 #include "track/PlayerController.h"
@@ -29,6 +32,11 @@ const glm::vec4 kAmbient{0.44f, 0.48f, 0.54f, 1.0f};
 const glm::vec4 kFogColor{0.80f, 0.92f, 0.90f, 1.0f};
 constexpr float kFogStart = 20.0f;
 constexpr float kFogEnd = 52.0f;
+constexpr float kTapVolume = 0.35f;
+constexpr float kTapPitch = 0.8f;  // lower than a button's tick: the field is not a button
+constexpr float kTapPitchSpread = 0.05f;
+constexpr float kMapChangeVolume = 0.5f;
+constexpr float kMapChangePitch = 0.8f;
 
 void BuildPlayer() {
     Platform::GameObject& object = Platform::GameObject::Create("PlayerController");
@@ -38,6 +46,12 @@ void BuildPlayer() {
     player.m_DelayDefaultSpeed = kSlowDownDelay;
     player.m_DelayTutorial = kHintDelay;
     player.m_CameraSwipeSpeed = kSwipeDegreesPerPixel;
+    // At most once per slow-down delay (the controller's own throttle), so a fast tapper hears
+    // and feels the first tap of a burst, not a buzz.
+    Platform::FeedbackPlayer& tap = FeedbackBuilder::MakePlayer(object, "TapFeedback");
+    FeedbackBuilder::AddSound(tap, {ClickSound(), kTapVolume, kTapPitch, kTapPitchSpread});
+    FeedbackBuilder::AddHaptic(tap, Platform::HapticTypes::Selection);
+    player.m_TapFeedbacks = tap;
 }
 
 void BuildLight() {
@@ -66,6 +80,11 @@ void BuildLevelScene(Platform::Scene& scene) {
     Platform::Physics::IgnoreLayerCollision(kCoinLayer, kCoinLayer);
     Platform::GameObject& maps = Platform::GameObject::Create("Maps");
     auto& manager = maps.AddComponent<Korvel::Track::MapManager>();
+    // The track itself is the motion of a map change; it is heard and felt as a soft sweep.
+    Platform::FeedbackPlayer& change = FeedbackBuilder::MakePlayer(maps, "MapChangeFeedback");
+    FeedbackBuilder::AddSound(change, {WhooshSound(), kMapChangeVolume, kMapChangePitch});
+    FeedbackBuilder::AddHaptic(change, Platform::HapticTypes::SoftImpact);
+    manager.m_MapChangeFeedbacks = change;
     for (int index = 0; index < MapBuilder::kMapCount; ++index) {
         manager.m_MapList.emplace_back(MapBuilder::BuildMap(index));
     }

@@ -6,12 +6,19 @@
 #include "core/EventManager.h"
 #include "core/Logger.h"
 #include "economy/IncrementalManager.h"
+#include "effects/FeedbackBuilder.h"
+#include "feedback/BackgroundMusic.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
+#include "platform/audio/AudioMixerGroup.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/feedback/SoundEffectListener.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "ui/DebugConsole.h"
+#include "sounds/FeedbackSounds.h"
 #include "ui/UiBuilder.h"
 
 namespace Content {
@@ -80,6 +87,13 @@ const glm::vec4 kBannerLine{0.10f, 0.23f, 0.20f, 0.35f};
 constexpr float kBannerHeight = 60.0f;  // a phone banner's 50 points, in the reference layout
 const glm::vec4 kBanner{0.97f, 0.97f, 0.95f, 1.0f};
 const glm::vec4 kBannerText{0.45f, 0.50f, 0.48f, 1.0f};
+constexpr float kRefusalVolume = 0.5f;
+constexpr float kRefusalPitch = 0.7f;
+constexpr float kRewardVolume = 0.45f;
+constexpr float kRewardPitch = 1.26f;  // a third above the gate's chime: the brightest reward
+constexpr int kSoundEffectSources = 16;
+// Under every effect: the music sets a mood and never covers a chime.
+constexpr float kMusicVolume = 0.3f;
 
 // What the ads manager shows around advertisements: the banner's place along the bottom with
 // the line above it, the "ad break" shade before an interstitial, and the pop-up that says no
@@ -110,9 +124,31 @@ void BuildAdsOverlay(Korvel::Ads::AdsManager& ads) {
                                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 260.0f}}, kAdCard, 36.0f);
     UiBuilder::MakeText("RewardStateText", card.GetTransform(), UiBuilder::Stretch(), "No video available right now",
                         52.0f, kAdText);
+    // Heard and felt as the card appears: a low "no" and the failure preset.
+    Platform::FeedbackPlayer& refusal = FeedbackBuilder::MakePlayer(card.GetGameObject(), "RewardStateFeedback");
+    refusal.m_PlayWhenEnabled = true;
+    FeedbackBuilder::AddSound(refusal, {PopSound(), kRefusalVolume, kRefusalPitch, 0.0f, true});
+    FeedbackBuilder::AddHaptic(refusal, Platform::HapticTypes::Failure);
     card.GetGameObject().SetActive(false);
     popUp.m_Container = card.GetGameObject();
     ads.m_RewardStatePopup = popUp;
+
+    Platform::FeedbackPlayer& reward = FeedbackBuilder::MakePlayer(root.GetGameObject(), "RewardedSuccessFeedback");
+    FeedbackBuilder::AddSound(reward, {ChimeSound(), kRewardVolume, kRewardPitch});
+    FeedbackBuilder::AddHaptic(reward, Platform::HapticTypes::Success);
+    ads.m_RewardedSuccessFeedbacks = reward;
+}
+
+// The one place feedback sounds are played from, and the music, both in the scene that stays.
+void BuildSound(Platform::Transform& parent) {
+    Platform::GameObject& effects = Platform::GameObject::Create("SoundEffects", &parent);
+    effects.AddComponent<Platform::SoundEffectListener>().m_PoolSize = kSoundEffectSources;
+    Platform::GameObject& musicObject = Platform::GameObject::Create("Music", &parent);
+    auto& source = musicObject.AddComponent<Platform::AudioSource>();
+    source.SetClip(MusicLoop());
+    source.SetVolume(kMusicVolume);
+    source.SetOutputAudioMixerGroup(&Platform::AudioMixerGroup::Music());
+    musicObject.AddComponent<Korvel::Feedback::BackgroundMusic>().m_AudioSource = source;
 }
 
 }  // namespace
@@ -130,6 +166,7 @@ void BuildMainScene(Platform::Scene&) {
     managers.AddComponent<Korvel::Economy::IncrementalManager>();
     managers.AddComponent<Korvel::Ads::ControllerAppAnalytics>();
     BuildAdsOverlay(managers.AddComponent<Korvel::Ads::AdsManager>());
+    BuildSound(managers.GetTransform());
 
     // Hidden until the remote tuning says debug mode is on.
     Platform::GameObject& console = BuildDebugConsole(logger);

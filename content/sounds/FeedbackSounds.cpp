@@ -43,13 +43,14 @@ double Envelope(const Part& part, double t) {
     return rise * std::exp(-part.decay * std::max(0.0, t - part.attack)) * std::max(0.0, fall);
 }
 
-void Mix(const Part& part, std::vector<double>& mix) {
+// A part that runs past the end of a loop rings on from its start, so the join is not heard.
+void Mix(const Part& part, std::vector<double>& mix, bool loop) {
     const auto first = static_cast<std::size_t>(part.start * kSampleRate);
     const auto count = static_cast<std::size_t>(part.length * kSampleRate);
     double phase = 0.0;
     double filtered = 0.0;
     std::uint32_t seed = 0x2545F491u;  // the same air every time the sound is made
-    for (std::size_t i = 0; i < count && first + i < mix.size(); ++i) {
+    for (std::size_t i = 0; i < count && (loop || first + i < mix.size()); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double hz = part.fromHz + (part.toHz - part.fromHz) * (t / part.length);
         double value = 0.0;
@@ -62,18 +63,21 @@ void Mix(const Part& part, std::vector<double>& mix) {
             phase += kTau * hz / kSampleRate;
             value = std::sin(phase) + part.second * std::sin(2.0 * phase) + part.third * std::sin(3.0 * phase);
         }
-        mix[first + i] += part.level * Envelope(part, t) * value;
+        mix[(first + i) % mix.size()] += part.level * Envelope(part, t) * value;
     }
 }
 
-std::shared_ptr<const Platform::AudioClip> Render(std::string name, const std::vector<Part>& parts) {
-    double seconds = 0.0;
+// A loop lasts `loopSeconds`; a one-shot (loopSeconds 0) until its last part has rung out.
+std::shared_ptr<const Platform::AudioClip> Render(std::string name, const std::vector<Part>& parts, double loopSeconds = 0.0) {
+    double seconds = loopSeconds;
     for (const Part& part : parts) {
-        seconds = std::max(seconds, part.start + part.length);
+        if (loopSeconds <= 0.0) {
+            seconds = std::max(seconds, part.start + part.length);
+        }
     }
     std::vector<double> mix(static_cast<std::size_t>(seconds * kSampleRate), 0.0);
     for (const Part& part : parts) {
-        Mix(part, mix);
+        Mix(part, mix, loopSeconds > 0.0);
     }
     double loudest = 0.0;
     for (const double value : mix) {
@@ -128,6 +132,32 @@ std::shared_ptr<const Platform::AudioClip> FanfareSound() {
                                                 {0.15, 0.20, 659.3, 659.3, 0.8, 0.01, 4.0, 0.5, 0.3},
                                                 {0.30, 0.20, 784.0, 784.0, 0.8, 0.01, 4.0, 0.5, 0.3},
                                                 {0.45, 0.80, 1046.5, 1046.5, 1.0, 0.02, 2.5, 0.5, 0.3}});
+    return clip;
+}
+
+std::shared_ptr<const Platform::AudioClip> MusicLoop() {
+    // Four bars of a slow, plucked arpeggio over a soft bass: C, A minor, F and G, eight notes a
+    // bar at 96 beats a minute; the last notes ring on into the first.
+    static const auto clip = [] {
+        constexpr double kEighth = 60.0 / 96.0 / 2.0;
+        constexpr double kBar = 8.0 * kEighth;
+        const double chords[4][4] = {{261.6, 329.6, 392.0, 523.3},
+                                     {220.0, 261.6, 329.6, 440.0},
+                                     {174.6, 220.0, 261.6, 349.2},
+                                     {196.0, 246.9, 293.7, 392.0}};
+        constexpr int kOrder[8] = {0, 1, 2, 3, 2, 1, 2, 1};
+        std::vector<Part> parts;
+        for (int bar = 0; bar < 4; ++bar) {
+            const double start = bar * kBar;
+            const double root = chords[bar][0] / 2.0;
+            parts.push_back({start, kBar, root, root, 0.7, 0.08, 1.2, 0.3, 0.0});
+            for (int note = 0; note < 8; ++note) {
+                const double hz = chords[bar][kOrder[note]];
+                parts.push_back({start + note * kEighth, 1.2, hz, hz, 0.45, 0.006, 4.0, 0.15, 0.05});
+            }
+        }
+        return Render("Music", parts, 4.0 * kBar);
+    }();
     return clip;
 }
 

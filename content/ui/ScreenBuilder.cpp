@@ -1,5 +1,6 @@
 #include "ui/ScreenBuilder.h"
 
+#include "effects/FeedbackBuilder.h"
 #include "platform/feedback/FeedbackSetActive.h"
 #include "platform/feedback/FeedbackTween.h"
 
@@ -34,6 +35,7 @@ Platform::FeedbackPlayer& ScreenBuilder::MakeReveal(Platform::GameObject& host, 
     pop.m_Duration = kPopDuration;
     pop.m_Timing.m_TimescaleMode = Platform::FeedbackTiming::TimescaleModes::Unscaled;
     player.m_Feedbacks.emplace_back(pop);
+    FeedbackBuilder::AddRevealSound(player);
     return player;
 }
 

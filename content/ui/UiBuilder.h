@@ -2,13 +2,16 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include <glm/glm.hpp>
 
+#include "effects/FeedbackBuilder.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/CoreButton.h"
 
 namespace Platform {
 class Canvas;
@@ -47,6 +50,9 @@ public:
         face.m_Lip = kButtonLip;
         auto& button = face.GetGameObject().template AddComponent<B>();
         MakeText(name + "Label", face.GetTransform(), Stretch(), label, kButtonLabelSize, kButtonLabelColor);
+        if constexpr (std::is_base_of_v<Korvel::Core::UI::CoreButton, B>) {
+            button.m_ClickFeedback = FeedbackBuilder::MakeClick(face.GetGameObject());
+        }
         if (onClick) {
             button.m_OnClick.AddListener(std::move(onClick));
         }

@@ -255,6 +255,9 @@ void AdsManager::RewardedAdResultCallback(Platform::RewardedResult _result) {
             if (LiveParameters().m_IsRewardResetInter) {
                 m_InterstitialTimer = 0.0f;
             }
+            if (Platform::FeedbackPlayer* feedback = m_RewardedSuccessFeedbacks.Get()) {
+                feedback->PlayFeedbacks();
+            }
             Invoke(onRewardedSuccess);
             break;
     }

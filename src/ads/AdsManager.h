@@ -9,6 +9,7 @@
 #include "ads/RewardedStatePopUp.h"
 #include "core/SingletonComponent.h"
 #include "data/remote/Parameters.h"
+#include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/services/AdServiceEvent.h"
@@ -50,6 +51,7 @@ public:
     Platform::Ref<Platform::GameObject> m_BannerLine;
     Platform::Ref<Platform::GameObject> m_AdBreak;
     Platform::Ref<UI::RewardedStatePopUp> m_RewardStatePopup;
+    Platform::Ref<Platform::FeedbackPlayer> m_RewardedSuccessFeedbacks;  // played as a watched advertisement pays out
     Callback onRewardedSuccess;
     Callback onRewardedFailed;
     Callback onRewardedSkipped;

@@ -76,8 +76,13 @@ void PropertyBtn_new::IncrementValue(bool isRewarded) {
     if (isRewarded) {
         manager->GrantValue(m_PropertyId);
     } else {
+        // At the last level a click buys nothing, and nothing should sound like a sale.
+        const bool buys = manager->PriceOfNext(m_PropertyId).has_value();
         manager->IncrementValue(m_PropertyId);
         Ads::AnalyticsReporter::SendCustomEvent(kUpgradeEventPrefix + m_PropertyId);
+        if (auto* feedback = m_PurchaseFeedbacks.Get(); feedback != nullptr && buys) {
+            feedback->PlayFeedbacks();
+        }
     }
     UpdateState();
 }

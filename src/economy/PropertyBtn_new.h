@@ -5,6 +5,7 @@
 #include <string>
 
 #include "economy/IncrementalValue.h"
+#include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -36,6 +37,8 @@ public:
     // gives several coins): while that face shows, the value text makes way for it. May be none.
     Platform::Ref<Platform::Text> m_RewardedValueText;
     Platform::Ref<Platform::Image> m_Icon;         // authored
+    // Played when money buys a level (not for a rewarded one, nor a click that buys nothing).
+    Platform::Ref<Platform::FeedbackPlayer> m_PurchaseFeedbacks;
     std::string m_PropertyId;
     bool m_isMax = false;
     bool m_isInteractable = true;

@@ -35,7 +35,9 @@ void KorvelFeedbackInstantiateObject::CustomInitialization(GameObject&) {
     if (m_PoolName.empty()) {
         m_PoolName = "FeedbackObjectPool";
     }
-    GameObject& holder = GameObject::Create(m_PoolName);
+    // The pool's holder goes with the step's object; a shared waiting pool and its copies stay
+    // for the steps that share it.
+    GameObject& holder = GameObject::Create(m_PoolName, &GetTransform());
     auto& pool = holder.AddComponent<Platform::FeedbackMiniPool>();
     pool.m_GameObjectToPool = GameObjectToInstantiate;
     pool.m_PoolSize = VfxObjectPoolSize;
@@ -65,9 +67,7 @@ void KorvelFeedbackInstantiateObject::CustomPlayFeedback(glm::vec3 position, flo
         }
     }
     m_LastSpawn = spawn;
-    if (OnSpawn.GetListenerCount() > 0) {  // the log label is made only when someone listens
-        OnSpawn.Invoke("OnSpawn of " + m_Label, spawn);
-    }
+    OnSpawn.InvokeDescribed([this] { return "OnSpawn of " + m_Label; }, spawn);
 }
 
 glm::vec3 KorvelFeedbackInstantiateObject::SourcePosition(glm::vec3 playPosition) const {

@@ -105,9 +105,7 @@ Platform::Routine KorvelFeedbackPosition::DoPlaySequence(float intensity) {
         if (AnimateDurationBetweenTargets > 0.0f && count >= 2) {
             co_await Platform::Seconds(AnimateDurationBetweenTargets);
         }
-        if (OnObjReached.GetListenerCount() > 0) {  // the log label is made only when someone listens
-            OnObjReached.Invoke("OnObjReached of " + Describe());
-        }
+        OnObjReached.InvokeDescribed([this] { return "OnObjReached of " + Describe(); });
     }
 }
 

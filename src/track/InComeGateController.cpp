@@ -1,5 +1,7 @@
 #include "track/InComeGateController.h"
 
+#include <algorithm>
+
 #include "data/PlayerData.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
@@ -76,6 +78,17 @@ void InComeGateController::OnTriggerEnter(Platform::Collider& other) {
         screen->m_IconFeedbacks->PlayFeedbacks();
     }
     if (auto* feedback = m_InteractFeedbacks.Get()) {
+        feedback->PlayFeedbacks();
+    }
+    PlayLevelFeedback(coin->m_Level);
+}
+
+void InComeGateController::PlayLevelFeedback(std::int32_t level) const {
+    if (m_LevelFeedbacks.empty()) {
+        return;
+    }
+    const auto last = static_cast<std::int32_t>(m_LevelFeedbacks.size()) - 1;
+    if (auto* feedback = m_LevelFeedbacks[static_cast<std::size_t>(std::clamp(level - 1, 0, last))].Get()) {
         feedback->PlayFeedbacks();
     }
 }

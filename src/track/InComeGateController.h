@@ -28,6 +28,9 @@ public:
     };
 
     Platform::Ref<Platform::FeedbackPlayer> m_InteractFeedbacks;
+    // What a pass sounds like for each coin level, from level 1: a coin above the last entry
+    // plays the last. May be empty.
+    std::vector<Platform::Ref<Platform::FeedbackPlayer>> m_LevelFeedbacks;
     std::vector<Pool> m_Pools;
 
     // The next text of pool `_Index`, activated and put back at the end of the ring; none when
@@ -49,6 +52,7 @@ private:
     };
 
     void ShowAmount(float amount);
+    void PlayLevelFeedback(std::int32_t level) const;
 
     std::vector<PendingHide> m_PendingHides;
 };

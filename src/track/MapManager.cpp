@@ -33,6 +33,14 @@ void ShowRateLabel(std::int32_t index) {
     }
 }
 
+void PlayUnlockFeedbacks() {
+    const UI::GameScreen* screen = UI::GameScreen::Instance();
+    const NextMapBtn* button = screen != nullptr ? screen->m_NextMapBtn.Get() : nullptr;
+    if (Platform::FeedbackPlayer* feedback = button != nullptr ? button->m_UnlockFeedbacks.Get() : nullptr) {
+        feedback->PlayFeedbacks();
+    }
+}
+
 void SimulateTap() {
     if (PlayerController* player = PlayerController::Instance()) {
         player->OnFingerDown(nullptr);
@@ -173,9 +181,17 @@ void MapManager::NextMap() {
     SetMap(next);
     if (unlocking) {
         ShowRateLabel(next);
+        PlayUnlockFeedbacks();
     }
+    PlayMapChangeFeedbacks();
     SimulateTap();
     MapBtnChecker();
+}
+
+void MapManager::PlayMapChangeFeedbacks() const {
+    if (Platform::FeedbackPlayer* feedback = m_MapChangeFeedbacks.Get()) {
+        feedback->PlayFeedbacks();
+    }
 }
 
 void MapManager::PreviousMap() {
@@ -191,6 +207,7 @@ void MapManager::PreviousMap() {
     if (MapController* map = MapAt(record->m_ActiveMapIndex)) {
         map->GetGameObject().SetActive(true);
     }
+    PlayMapChangeFeedbacks();
     SimulateTap();
     MapBtnChecker();
 }

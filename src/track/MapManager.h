@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
+#include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/Ref.h"
 #include "platform/routine/Routine.h"
 
@@ -22,6 +23,7 @@ class MapController;
 class MapManager : public Core::Utilities::SingletonComponent<MapManager> {
 public:
     std::vector<Platform::Ref<MapController>> m_MapList;
+    Platform::Ref<Platform::FeedbackPlayer> m_MapChangeFeedbacks;  // played when the player moves to another map
     // Income per second of all maps, the shown one at half weight.
     float m_AllMapCoinPerSec = 0.0f;
 
@@ -47,6 +49,7 @@ public:
     void OnDisable() override;
 
 private:
+    void PlayMapChangeFeedbacks() const;
     void MapBtnChecker();
     static void KeepUnlockedMapsInReach(Data::Local::GameData& record);
     MapController* MapAt(std::int32_t index) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -17,6 +18,7 @@ public:
     Platform::Ref<Platform::GameObject> m_FullLocked;
     Platform::Ref<Platform::Text> m_CostTxt;
     Platform::Ref<Core::UI::CoreButton> m_Btn;
+    Platform::Ref<Platform::FeedbackPlayer> m_UnlockFeedbacks;  // played when money buys the next map
 
     void Lock();
     void UnLock();

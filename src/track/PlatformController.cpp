@@ -51,6 +51,12 @@ Platform::GameObject* ObjectOf(const Platform::Ref<B>& button) {
     return button ? &button->GetGameObject() : nullptr;
 }
 
+void PlayBoostEnd(const UI::GameScreen& screen) {
+    if (Platform::FeedbackPlayer* feedback = screen.m_BoostEndFeedbacks.Get()) {
+        feedback->PlayFeedbacks();
+    }
+}
+
 // A boost's button goes while the boost and its cooldown run; a skipped advertisement leaves it.
 void HideButton(const Platform::Ref<Core::UI::CoreButton>& button) {
     if (Platform::GameObject* object = ObjectOf(button)) {
@@ -877,6 +883,7 @@ Platform::Routine PlatformController::SpeedBoostRoutine() {
         co_return;
     }
     SetActive(screen->m_SpeedBoostPanel, false);
+    PlayBoostEnd(*screen);
     CoinPerSec(1);
     MapBtnsChecker();
     CooldownStart(tuning != nullptr ? tuning->m_SpeedBoostCoolDown : 0.0f, ObjectOf(screen->m_SpeedBoostBtn));
@@ -898,6 +905,7 @@ Platform::Routine PlatformController::IncomeBoostRoutine() {
         co_return;
     }
     SetActive(screen->m_IncomeBoostPanel, false);
+    PlayBoostEnd(*screen);
     CoinPerSec(1);
     MapBtnsChecker();
     const auto* tuning = Tuning();
@@ -940,6 +948,7 @@ Platform::Routine PlatformController::SpecialCoinRoutine() {
         co_return;
     }
     SetActive(screen->m_AddSpecialCoinPanel, false);
+    PlayBoostEnd(*screen);
     CoinPerSec(1);
     MapBtnsChecker();
     CooldownStart(tuning != nullptr ? tuning->m_SpecialCoinCoolDown : 0.0f, ObjectOf(screen->m_AddSpecialCoinBtn));

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ads/AdsManagerFixture.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/feedback/RecordingStep.h"
 
 namespace AdsTests {
 namespace {
@@ -45,6 +47,22 @@ TEST_F(AdsManagerRewardedTest, EachOutcomeRunsItsOwnCallbackOnce) {
         EXPECT_EQ(log.CountOf(c.line), 1) << c.callback;
         EXPECT_FALSE(popUp->m_Container->IsActiveSelf());
     }
+}
+
+// The pay-out is felt (the success preset is authored on it) only for a watched advertisement.
+TEST_F(AdsManagerRewardedTest, OnlyAFinishedAdvertisementPlaysTheSuccessFeedback) {
+    std::vector<std::string> journal;
+    Platform::GameObject& host = Platform::GameObject::Create("RewardedSuccess", &managerObject.GetTransform());
+    auto& success = host.AddComponent<Platform::FeedbackPlayer>();
+    success.m_Feedbacks.emplace_back(&host.AddComponent<TestSupport::RecordingStep>(journal, "success"));
+    ads->m_RewardedSuccessFeedbacks = &success;
+    for (const Mode mode : {Mode::Skip, Mode::Fail, Mode::Finish}) {
+        network->SetRewarded(mode);
+        Request("");
+    }
+    Platform::AdService::Install(nullptr);  // nothing available: the not-available pop-up instead
+    Request("");
+    EXPECT_EQ(journal, std::vector<std::string>{"success"});
 }
 
 TEST_F(AdsManagerRewardedTest, NothingAvailableRunsOnlyTheFailureAndShowsThePopUp) {

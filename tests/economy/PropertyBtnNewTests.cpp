@@ -7,6 +7,8 @@
 
 #include "ui/DisplayNumbers.h"
 #include "economy/PropertyButtonFixture.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/feedback/RecordingStep.h"
 #include "platform/log/LogType.h"
 
 
@@ -77,6 +79,27 @@ TEST_F(PropertyBtnNewTest, WithoutARewardedValueTheValueTextShowsOnBothFaces) {
         EXPECT_TRUE(button->m_ValueText->GetGameObject().IsActiveSelf()) << money;
         EXPECT_EQ(Value(), "+2");
     }
+}
+
+// The till rings for a level bought with money only: not for a rewarded level, nor for a click
+// at the last level, which buys nothing.
+TEST_F(PropertyBtnNewTest, OnlyALevelBoughtWithMoneyPlaysThePurchaseFeedback) {
+    std::vector<std::string> journal;
+    Platform::GameObject& host = Platform::GameObject::Create("Purchase");
+    auto& sale = host.AddComponent<Platform::FeedbackPlayer>();
+    sale.m_Feedbacks.emplace_back(&host.AddComponent<TestSupport::RecordingStep>(journal, "sale"));
+    button->m_PurchaseFeedbacks = &sale;
+    Money() = 1'000'000;
+    object.SetActive(true);
+    button->UpdateState();
+
+    button->OnClick();
+    EXPECT_EQ(journal.size(), 1u);
+    button->GrantRewarded();
+    EXPECT_EQ(journal.size(), 1u);
+    PropertyAt(2).m_CurrentValueIndex = 5;
+    button->OnClick();
+    EXPECT_EQ(journal.size(), 1u);
 }
 
 TEST_F(PropertyBtnNewTest, TheButtonRefreshesEveryFrame) {

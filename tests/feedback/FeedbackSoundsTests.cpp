@@ -54,6 +54,27 @@ INSTANTIATE_TEST_SUITE_P(Moments, FeedbackSoundsTest,
                                            SoundCase{"Fanfare", &Content::FanfareSound, 0.8f, 2.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The music loops: a few seconds that join end to start without a step, quiet enough under the
+// effects once its source's volume is applied.
+TEST(MusicLoopTest, LastsAFewSecondsJoinsItsEndToItsStartAndStaysUnclipped) {
+    const Clip clip = Content::MusicLoop();
+    EXPECT_EQ(clip->GetName(), "Music");
+    EXPECT_GE(clip->GetLength(), 4.0f);
+    EXPECT_LE(clip->GetLength(), 30.0f);
+    const auto& samples = clip->GetSamples();
+    int loudest = 0;
+    int biggestStep = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+        const std::int16_t next = samples[(i + 1) % samples.size()];  // the last sample's next is the first
+        biggestStep = std::max(biggestStep, std::abs(static_cast<int>(next) - static_cast<int>(samples[i])));
+    }
+    EXPECT_LT(loudest, INT16_MAX * 7 / 10);
+    const int join = std::abs(static_cast<int>(samples.front()) - static_cast<int>(samples.back()));
+    EXPECT_LE(join, biggestStep) << "the join is no bigger a step than the music takes anywhere";
+    EXPECT_EQ(Content::MusicLoop(), clip) << "made once and shared";
+}
+
 TEST(FeedbackSoundsRegistrationTest, EverySoundIsFoundByItsName) {
     Platform::AudioClipLibrary::Clear();
     Content::RegisterFeedbackSounds();

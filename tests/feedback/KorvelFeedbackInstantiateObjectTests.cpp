@@ -76,6 +76,33 @@ TEST_F(KorvelFeedbackInstantiateObjectTest, ASecondInitialisationReplacesThePool
     EXPECT_EQ(Platform::Find::ObjectsOfType<Platform::FeedbackMiniPool>().size(), 1u);
 }
 
+// Each new coin brings a step sharing the merge bursts: the holder of its pool goes with the
+// coin, and the shared copies stay for the steps that remain.
+TEST_F(KorvelFeedbackInstantiateObjectTest, AStepsPoolHolderGoesWithItsObjectAndASharedPoolStays) {
+    step.m_MutualizeWaitingPools = true;
+    UsePool(2);
+    GameObject& other = GameObject::Create("Other");
+    auto& otherPlayer = other.AddComponent<Platform::FeedbackPlayer>();
+    auto& otherStep = other.AddComponent<KorvelFeedbackInstantiateObject>();
+    otherStep.GameObjectToInstantiate = "Burst";
+    otherStep.VfxCreateObjectPool = true;
+    otherStep.VfxObjectPoolSize = 2;
+    otherStep.m_MutualizeWaitingPools = true;
+    otherPlayer.m_Feedbacks.emplace_back(otherStep);
+    otherPlayer.Initialization();
+    ASSERT_EQ(Platform::Find::ObjectsOfType<Platform::FeedbackMiniPool>().size(), 2u);
+
+    Platform::Object::Destroy(&other);
+    Step();
+
+    EXPECT_EQ(Platform::Find::ObjectsOfType<Platform::FeedbackMiniPool>().size(), 1u);
+    feedbacks.PlayFeedbacks();
+    feedbacks.PlayFeedbacks();
+    ASSERT_EQ(spawned.size(), 2u);
+    EXPECT_NE(spawned[0], nullptr);
+    EXPECT_NE(spawned[1], nullptr) << "both shared copies are still there";
+}
+
 TEST_F(KorvelFeedbackInstantiateObjectTest, WithoutAPoolEachPlayCopiesUnderTheParent) {
     GameObject& effects = GameObject::Create("Effects");
     step.m_Parent = &effects;

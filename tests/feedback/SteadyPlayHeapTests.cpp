@@ -9,10 +9,13 @@
 #include "FeedbackTest.h"
 #include "HeapCount.h"
 #include "feedback/KorvelFeedbackHaptics.h"
+#include "feedback/KorvelFeedbackInstantiateObject.h"
 #include "feedback/KorvelFeedbackPosition.h"
 #include "feedback/KorvelFeedbackScale.h"
 #include "feedback/KorvelFeedbackSound.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/PrefabRegistry.h"
 #include "platform/feedback/SoundEffectListener.h"
 #include "platform/services/HapticsService.h"
 
@@ -100,6 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
                        auto& move = static_cast<SteadyPlayHeapTest&>(test).Add<KorvelFeedbackPosition>();
                        move.AnimatePositionTargets = {&Platform::GameObject::Create("Coin")};
                        move.Mode = KorvelFeedbackPosition::Modes::ToDestination;
+                   }},
+        // A merge burst: a pooled spawn told to a listener, which a call must not copy.
+        SteadyCase{"PooledSpawnWithAListener",
+                   [](FeedbackTests::FeedbackTest& test, Platform::GameObject&) {
+                       Platform::Engine::Current().GetPrefabs().Register("Spark", [](Platform::GameObject&) {});
+                       auto& spawn = static_cast<SteadyPlayHeapTest&>(test).Add<KorvelFeedbackInstantiateObject>();
+                       spawn.GameObjectToInstantiate = "Spark";
+                       spawn.VfxCreateObjectPool = true;
+                       spawn.VfxObjectPoolSize = 2;
+                       spawn.OnSpawn.AddListener([](Platform::GameObject* spark) {
+                           if (spark != nullptr) {
+                               spark->SetActive(false);  // back at once, so every play finds one
+                           }
+                       });
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 

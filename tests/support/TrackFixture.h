@@ -94,6 +94,7 @@ public:
     static constexpr float kFrame = 1.0f / 32.0f;
     static constexpr int kMapCount = 3;
     static constexpr int kGateSlots = 12;
+    static constexpr int kGateLevelFeedbacks = 3;  // a gate's pass feedback for levels 1, 2 and 3 and up
     static constexpr int kTurns = 3;
     static constexpr int kPointsPerTurn = 8;
     static constexpr float kOuterRadius = 6.0f;
@@ -396,6 +397,7 @@ private:
         hint.m_Id = "0";
         tutorials->m_Tutorials.push_back(hint);
         ads = &Platform::GameObject::Create("AdsManager").AddComponent<Korvel::Ads::AdsManager>();
+        ads->m_RewardedSuccessFeedbacks = &Recorded("RewardedSuccess", &ads->GetTransform());
     }
 
     // ---- the game screen ---------------------------------------------------------------------
@@ -420,6 +422,10 @@ private:
             screen->m_CoinSecList.emplace_back(&RateLabel(index, hud));
         }
         screen->m_IconFeedbacks = &Recorded("Icon", &hud);
+        screen->m_BoostEndFeedbacks = &Recorded("BoostEnd", &hud);
+        for (auto* button : {screen->m_AddCoinProperty.Get(), screen->m_MergeProperty.Get(), screen->m_IncomeProperty.Get()}) {
+            button->m_PurchaseFeedbacks = &Recorded(button->m_PropertyId + "Purchase", &hud);
+        }
         screen->m_Tutorial = &Platform::GameObject::Create("TapHint", &hud);
         screen->m_PopUpScripts = {&OfferPopUp<Korvel::Track::SpeedBoostPopUp>("SpeedOffer", hud),
                                   &OfferPopUp<Korvel::Track::IncomeBoostPopUp>("IncomeOffer", hud),
@@ -465,6 +471,7 @@ private:
         next.m_FullLocked = &Platform::GameObject::Create("FullLocked", &nextObject.GetTransform());
         next.m_CostTxt = &Label("Cost", nextObject.GetTransform());
         next.m_Btn = &Button("Btn", nextObject.GetTransform());
+        next.m_UnlockFeedbacks = &Recorded("MapUnlock", &hud);
         screen->m_NextMapBtn = &next;
         screen->m_PrevMapBtn = &Button("PrevMap", container.GetTransform());
     }
@@ -553,6 +560,7 @@ private:
         Platform::GameObject& object = Platform::GameObject::Create("MapManager");
         object.SetActive(false);
         mapManager = &object.AddComponent<Korvel::Track::MapManager>();
+        mapManager->m_MapChangeFeedbacks = &Recorded("MapChange", &object.GetTransform());
         for (const Map& map : maps) {
             mapManager->m_MapList.emplace_back(map.map);
         }
@@ -595,6 +603,10 @@ private:
         auto& gate = object.AddComponent<Korvel::Track::InComeGateController>();
         gate.m_Pools.push_back({{}, "IncomeTxt", 3});
         gate.m_InteractFeedbacks = &Recorded("Gate" + std::to_string(index), &object.GetTransform());
+        for (int level = 1; level <= kGateLevelFeedbacks; ++level) {
+            const std::string label = "Gate" + std::to_string(index) + "Level" + std::to_string(level);
+            gate.m_LevelFeedbacks.emplace_back(&Recorded(label, &object.GetTransform()));
+        }
         return object;
     }
 

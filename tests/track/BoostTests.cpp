@@ -77,6 +77,19 @@ TEST_P(BoostTimingTest, ABoostRunsItsDurationThenItsButtonComesBackAfterTheCoold
     EXPECT_TRUE(ButtonShown());
 }
 
+TEST_P(BoostTimingTest, ABoostsEndPlaysTheBoostEndFeedbackOnce) {
+    BeginRiding();
+    network->SetRewarded(Rewarded::Finish);
+    (screen->*GetParam().button)->m_OnClick.Invoke("test");
+
+    Run(GetParam().duration - kFrame);
+    EXPECT_EQ(Plays("BoostEnd"), 0);
+    Step(1);
+    EXPECT_EQ(Plays("BoostEnd"), 1);
+    Run(GetParam().cooldown + 1.0f);
+    EXPECT_EQ(Plays("BoostEnd"), 1);
+}
+
 // An offer that was already open when the boost started: yes starts no second boost (whose end
 // the first one's end would cut short), no brings back no button, until the cooldown is over.
 TEST_P(BoostTimingTest, WhileABoostRunsOrCoolsDownItsOfferIsNotMadeAndAnswersChangeNothing) {

@@ -70,6 +70,37 @@ INSTANTIATE_TEST_SUITE_P(Boosts, GatePassTest,
                                            PassCase{"ANegativeTableValuePaysNothing", -7, true, 0, "0$"}),
                          [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
 
+// A pass also plays the gate's feedback for the coin's level: higher coins sound higher, and a
+// coin above the last authored level plays the last.
+struct LevelCase {
+    const char* name;
+    int coinLevel;
+    const char* played;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
+class GateLevelTest : public GateTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(GateLevelTest, APassPlaysTheFeedbackOfThePassingCoinsLevel) {
+    Counts() = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Counts()[static_cast<std::size_t>(GetParam().coinLevel - 1)] = 1;
+    Begin();
+
+    Run(0.5f);
+
+    for (int level = 1; level <= kGateLevelFeedbacks; ++level) {
+        const std::string label = "Gate0Level" + std::to_string(level);
+        EXPECT_EQ(Plays(label), label == GetParam().played ? 1 : 0) << label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GateLevelTest,
+                         ::testing::Values(LevelCase{"TheFirstLevel", 1, "Gate0Level1"}, LevelCase{"TheSecondLevel", 2, "Gate0Level2"},
+                                           LevelCase{"TheLastAuthoredLevel", 3, "Gate0Level3"},
+                                           LevelCase{"AboveTheLastAuthoredLevel", 7, "Gate0Level3"}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
+
 TEST_F(GateTest, ABodyThatIsNoCoinNeverPays) {
     Begin();
     Step(1);

@@ -122,6 +122,25 @@ INSTANTIATE_TEST_SUITE_P(Money, MapUnlockTest,
                                            UnlockCase{"More", 1500, true}),
                          [](const ::testing::TestParamInfo<UnlockCase>& info) { return std::string(info.param.name); });
 
+// Every move to another map is heard; buying one rings the till too, once.
+TEST_F(MapManagerTest, BuyingAMapPlaysItsUnlockAndEveryMovePlaysTheMapChange) {
+    Money() = 1000;
+    Begin();
+    PressNext();
+    EXPECT_EQ(Plays("MapUnlock"), 1);
+    EXPECT_EQ(Plays("MapChange"), 1);
+
+    PressPrevious();
+    PressNext();
+    EXPECT_EQ(Plays("MapUnlock"), 1) << "an unlocked map is not bought again";
+    EXPECT_EQ(Plays("MapChange"), 3);
+
+    Money() = 0;
+    PressNext();  // map 2 is too dear: no move
+    EXPECT_EQ(Plays("MapChange"), 3);
+    EXPECT_EQ(Plays("MapUnlock"), 1);
+}
+
 TEST_F(MapManagerTest, GoingBackAndForthBetweenUnlockedMapsCostsNothing) {
     Money() = 1000;
     Begin();

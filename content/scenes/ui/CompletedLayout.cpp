@@ -5,12 +5,15 @@
 #include <string>
 
 #include "core/CollisionEmitter.h"
+#include "effects/FeedbackBuilder.h"
+#include "platform/feedback/FeedbackPlayer.h"
 #include "platform/feedback/FeedbackTween.h"
 #include "platform/loop/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/PrefabRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/ui/UISceneParts.h"
+#include "sounds/FeedbackSounds.h"
 #include "ui/ChanceMeter.h"
 #include "ui/CompletedScreen.h"
 #include "ui/CoreButton.h"
@@ -51,6 +54,16 @@ constexpr glm::vec2 kSelectorSize{6.0f, 40.0f};
 constexpr float kChangePopScale = 1.3f;
 constexpr float kChangePopSeconds = 0.15f;
 constexpr glm::vec2 kCurrencySize{70.0f};
+constexpr float kMeterTickVolume = 0.25f;
+constexpr float kMeterTickPitch = 1.3f;
+constexpr float kFanfareVolume = 0.55f;
+constexpr float kCurrencySpawnVolume = 0.5f;
+constexpr float kCurrencySpawnPunch = 1.04f;
+constexpr float kCurrencySpawnPunchSeconds = 0.3f;
+constexpr float kCurrencyMoveVolume = 0.25f;
+constexpr float kCurrencyMovePitch = 1.6f;
+constexpr float kCurrencyMovePitchSpread = 0.1f;
+constexpr float kCurrencyMoveHapticCooldown = 0.06f;  // the settling burst comes ten at once
 
 // Where the money bar's coin icon sits in the HUD: the burst flies there.
 const Placement kMoneyIcon{{0.0f, 1.0f}, {0.0f, 1.0f}, {95.0f, -95.0f}, {10.0f, 10.0f}};
@@ -136,6 +149,8 @@ void BuildMultiplierLabel(ChanceMeter& meter, Platform::Transform& container) {
     pop.m_To = glm::vec3(1.0f);
     pop.m_Duration = kChangePopSeconds;
     player.m_Feedbacks.emplace_back(pop);
+    // A ratchet's tick as the indicator crosses into another zone.
+    FeedbackBuilder::AddSound(player, {ClickSound(), kMeterTickVolume, kMeterTickPitch});
     meter.m_OnChangeValueFeedback = player;
 }
 
@@ -166,6 +181,24 @@ Platform::GameObject& BuildRewardBox(Platform::Transform& card) {
     return box.GetGameObject();
 }
 
+// The level's fanfare as the screen comes up; the burst of currency lands with a thud, and
+// each icon arriving at the money ticks and taps, so the reward is counted by hand.
+void BuildCompletedFeedback(CompletedScreen& screen, Platform::GameObject& card) {
+    if (Platform::FeedbackPlayer* show = screen.m_ShowFeedback.Get()) {
+        FeedbackBuilder::AddSound(*show, {FanfareSound(), kFanfareVolume});
+        FeedbackBuilder::AddHaptic(*show, Platform::HapticTypes::Success);
+    }
+    Platform::FeedbackPlayer& spawn = FeedbackBuilder::MakePlayer(screen.GetGameObject(), "CurrencySpawnHaptic");
+    FeedbackBuilder::AddSound(spawn, {CashSound(), kCurrencySpawnVolume});
+    FeedbackBuilder::AddHaptic(spawn, Platform::HapticTypes::HeavyImpact);
+    FeedbackBuilder::AddPunch(spawn, card, kCurrencySpawnPunch, kCurrencySpawnPunchSeconds);
+    screen.m_CurrencySpawnHaptic = spawn;
+    Platform::FeedbackPlayer& move = FeedbackBuilder::MakePlayer(screen.GetGameObject(), "CurrencyMoveHaptic");
+    FeedbackBuilder::AddSound(move, {ClickSound(), kCurrencyMoveVolume, kCurrencyMovePitch, kCurrencyMovePitchSpread});
+    FeedbackBuilder::AddHaptic(move, Platform::HapticTypes::LightImpact, kCurrencyMoveHapticCooldown);
+    screen.m_CurrencyMoveHaptic = move;
+}
+
 }  // namespace
 
 void BuildCompletedScreen() {
@@ -186,7 +219,7 @@ void BuildCompletedScreen() {
     screen.m_CurrencyPrefab = std::string(kCompletedCurrencyPrefab);
     screen.m_CurrencySpawnPoint = UiBuilder::MakeRect("CurrencySpawnPoint", cardTransform, At({0.0f, 100.0f}, glm::vec2(10.0f)));
     screen.m_CurrencyTargetPoint = UiBuilder::MakeRect("CurrencyTargetPoint", *frame, kMoneyIcon);
-    // The burst's haptic pulses come with the haptic feedback steps; until then both stay unset.
+    BuildCompletedFeedback(screen, card.GetGameObject());
 }
 
 }  // namespace Content::UIScene

@@ -1,6 +1,9 @@
 #include "economy/PropertyBtn_new.h"
+#include "effects/FeedbackBuilder.h"
+#include "platform/feedback/FeedbackPlayer.h"
 #include "platform/input/TouchArea.h"
 #include "scenes/ui/UISceneParts.h"
+#include "sounds/FeedbackSounds.h"
 #include "track/BoostController.h"
 #include "ui/CoreButton.h"
 #include "ui/GameScreen.h"
@@ -15,6 +18,10 @@ using Placement = UiBuilder::Placement;
 
 constexpr float kButtonWidth = 320.0f;
 constexpr float kButtonGap = 30.0f;
+constexpr float kSaleVolume = 0.6f;
+constexpr float kSalePitchSpread = 0.03f;
+constexpr float kSalePunch = 1.25f;
+constexpr float kSalePunchSeconds = 0.3f;
 
 struct Upgrade {
     const char* id;     // the property id, and the button's object name
@@ -65,6 +72,14 @@ Korvel::Economy::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& scr
                         36.0f, kWhite);
     rewarded.GetGameObject().SetActive(false);
     freeBackground.GetGameObject().SetActive(false);
+
+    // A sale rings the till and the price face jumps; the click's own press plays on the button.
+    // Beside the button, not on it: the merge button hides itself as it sells.
+    Platform::FeedbackPlayer& sale = FeedbackBuilder::MakePlayer(frame.GetGameObject(), std::string(upgrade.id) + "Purchase");
+    FeedbackBuilder::AddSound(sale, {CashSound(), kSaleVolume, 1.0f, kSalePitchSpread});
+    FeedbackBuilder::AddHaptic(sale, Platform::HapticTypes::MediumImpact);
+    FeedbackBuilder::AddPunch(sale, pay.GetGameObject(), kSalePunch, kSalePunchSeconds);
+    property.m_PurchaseFeedbacks = sale;
     return property;
 }
 

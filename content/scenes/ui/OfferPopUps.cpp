@@ -1,10 +1,13 @@
 #include <array>
 #include <string>
 
+#include "effects/FeedbackBuilder.h"
 #include "platform/feedback/AutoRotate.h"
+#include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/Transform.h"
 #include "scenes/track/MapBuilder.h"
 #include "scenes/ui/UISceneParts.h"
+#include "sounds/FeedbackSounds.h"
 #include "track/BoostPopUp.h"
 #include "track/CoinController.h"
 #include "track/UnlockCarScript.h"
@@ -27,6 +30,10 @@ const Placement kTitlePlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -90.0f}, {760.0f,
 const Placement kBodyPlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -230.0f}, {740.0f, 160.0f}};
 // Between the line and the buttons, where the new-coin card turns its coin.
 const Placement kPicturePlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -8.0f}, {150.0f, 150.0f}};
+constexpr float kCardPunch = 1.06f;
+constexpr float kCardPunchSeconds = 0.25f;
+constexpr float kNewCoinVolume = 0.45f;
+constexpr float kNewCoinPitch = 1.5f;
 
 // The ten coin colours, as the coins on the track wear them.
 constexpr std::array<glm::vec4, Korvel::Track::CoinController::kMaxLevel> kCoinColors{{
@@ -41,6 +48,8 @@ struct Card {
     Platform::Image& face;
     CoreButton& yes;
     CoreButton& no;
+    // Beside the card, not on it: the pop-ups play it before they switch the card on.
+    Platform::FeedbackPlayer& show;
 };
 
 Card BuildCard(Platform::Transform& frame, const std::string& name, const std::string& title, const std::string& line,
@@ -52,7 +61,10 @@ Card BuildCard(Platform::Transform& frame, const std::string& name, const std::s
     auto& yes = UiBuilder::MakeButton<CoreButton>(yesName, card.GetTransform(), kYesPlace, yesLabel, kAdOrange, {});
     auto& no = UiBuilder::MakeButton<CoreButton>(noName, card.GetTransform(), kNoPlace, "NO, THANKS", kButtonGreen, {});
     shade.GetGameObject().SetActive(false);
-    return {shade, card, yes, no};
+    Platform::FeedbackPlayer& show = FeedbackBuilder::MakePlayer(frame.GetGameObject(), name + "Show");
+    FeedbackBuilder::AddRevealSound(show);
+    FeedbackBuilder::AddPunch(show, card.GetGameObject(), kCardPunch, kCardPunchSeconds);
+    return {shade, card, yes, no, show};
 }
 
 template <class P>
@@ -62,6 +74,7 @@ Platform::Ref<Korvel::Track::PopUpScript> BuildOffer(Platform::Transform& frame,
     IconBuilder::MakeIcon(icon, name + "Icon", card.face.GetTransform(), kPicturePlace);
     auto& popUp = card.body.GetGameObject().AddComponent<P>();
     popUp.m_Container = card.body.GetGameObject();
+    popUp.m_ShowFeedback = card.show;
     card.yes.m_OnClick.AddListener([&popUp] { popUp.OnClickYes(); });
     card.no.m_OnClick.AddListener([&popUp] { popUp.OnClickNo(); });
     return Platform::Ref<Korvel::Track::PopUpScript>(&popUp);
@@ -93,6 +106,10 @@ void BuildUnlockPopUp(Korvel::UI::GameScreen& screen, Platform::Transform& frame
                                 "UnlockNo");
     auto& popUp = card.body.GetGameObject().AddComponent<Korvel::Track::UnlockCarScript>();
     popUp.m_Container = card.body.GetGameObject();
+    // A new coin level is an achievement: a quick, high flourish and the success preset.
+    FeedbackBuilder::AddSound(card.show, {FanfareSound(), kNewCoinVolume, kNewCoinPitch});
+    FeedbackBuilder::AddHaptic(card.show, Platform::HapticTypes::Success);
+    popUp.m_ShowFeedback = card.show;
     popUp.m_NoButton = card.no.GetGameObject();
     Platform::GameObject& models = UiBuilder::MakeRect("UnlockModels", card.body.GetTransform(),
                                                        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 140.0f}, {220.0f, 220.0f}});

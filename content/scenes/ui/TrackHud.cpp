@@ -1,10 +1,12 @@
 #include <string>
 
+#include "effects/FeedbackBuilder.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/feedback/FeedbackTween.h"
 #include "platform/object/Transform.h"
 #include "scenes/track/MapBuilder.h"
 #include "scenes/ui/UISceneParts.h"
+#include "sounds/FeedbackSounds.h"
 #include "track/NextMapBtn.h"
 #include "ui/CoinSec.h"
 #include "ui/CoreButton.h"
@@ -32,6 +34,16 @@ constexpr float kRateTop = -180.0f;
 constexpr float kRateGap = 82.0f;
 const glm::vec4 kBoostBlue{0.25f, 0.55f, 0.92f, 1.0f};
 const glm::vec4 kRateSelected{1.0f, 0.86f, 0.35f, 1.0f};
+constexpr float kUnlockVolume = 0.7f;
+constexpr float kUnlockPitch = 0.85f;
+constexpr float kUnlockPunch = 1.3f;
+constexpr float kUnlockPunchSeconds = 0.35f;
+constexpr float kBoostStartVolume = 0.5f;
+constexpr float kBoostStartPitch = 1.2f;
+constexpr float kBoostStartPunch = 1.15f;
+constexpr float kBoostStartPunchSeconds = 0.3f;
+constexpr float kBoostEndVolume = 0.4f;
+constexpr float kGatePassHapticCooldown = 0.25f;  // at most four light taps a second
 
 void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     Platform::GameObject& container = UiBuilder::MakeRect("MapButtons", frame, UiBuilder::Stretch());
@@ -63,6 +75,13 @@ void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
     shortOfMoney.m_RaycastTarget = false;
     shortOfMoney.m_Lip = UiBuilder::kButtonLip;
     nextMap.m_FullLocked = shortOfMoney.GetGameObject();
+    // Buying a map is the biggest sale: a deeper till, and the new "MAP >" face jumps out. Beside
+    // the buttons: buying the last map hides them.
+    Platform::FeedbackPlayer& unlock = FeedbackBuilder::MakePlayer(frame.GetGameObject(), "NextMapUnlockFeedback");
+    FeedbackBuilder::AddSound(unlock, {CashSound(), kUnlockVolume, kUnlockPitch});
+    FeedbackBuilder::AddHaptic(unlock, Platform::HapticTypes::MediumImpact);
+    FeedbackBuilder::AddPunch(unlock, unlocked.GetGameObject(), kUnlockPunch, kUnlockPunchSeconds);
+    nextMap.m_UnlockFeedbacks = unlock;
     screen.m_NextMapBtn = nextMap;
 }
 
@@ -92,7 +111,21 @@ void BuildBoost(Korvel::UI::GameScreen& screen, Platform::Transform& frame, cons
     screen.*boost.countdown = UiBuilder::MakeText(std::string(boost.name) + "CountDown", panel.GetTransform(),
                                                   {{0.0f, 0.0f}, {1.0f, 1.0f}, {40.0f, 0.0f}, {-90.0f, 0.0f}}, "", 48.0f, kWhite);
     screen.*boost.panel = panel.GetGameObject();
+    // The panel comes up as the boost starts: a rising rush and the panel swelling into place.
+    Platform::FeedbackPlayer& start = FeedbackBuilder::MakePlayer(panel.GetGameObject(), std::string(boost.name) + "Start");
+    start.m_PlayWhenEnabled = true;
+    FeedbackBuilder::AddSound(start, {WhooshSound(), kBoostStartVolume, kBoostStartPitch});
+    FeedbackBuilder::AddHaptic(start, Platform::HapticTypes::MediumImpact);
+    FeedbackBuilder::AddPunch(start, panel.GetGameObject(), kBoostStartPunch, kBoostStartPunchSeconds);
     panel.GetGameObject().SetActive(false);
+}
+
+// Any boost running out: the start's rush played backwards, and a soft tap.
+void BuildBoostEnd(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
+    Platform::FeedbackPlayer& end = FeedbackBuilder::MakePlayer(frame.GetGameObject(), "BoostEndFeedback");
+    FeedbackBuilder::AddSound(end, {WhooshSound(), kBoostEndVolume, kBoostStartPitch, 0.0f, true});
+    FeedbackBuilder::AddHaptic(end, Platform::HapticTypes::SoftImpact);
+    screen.m_BoostEndFeedbacks = end;
 }
 
 void BuildRateLabels(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
@@ -125,6 +158,8 @@ void BuildIncomeIcon(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
     bounce.m_To = glm::vec3(1.0f);
     bounce.m_Duration = 0.15f;
     player.m_Feedbacks.emplace_back(bounce);
+    // Every gate pass plays this one player, so one cooldown keeps a full track from buzzing.
+    FeedbackBuilder::AddHaptic(player, Platform::HapticTypes::LightImpact, kGatePassHapticCooldown);
     screen.m_IconFeedbacks = player;
 }
 
@@ -145,6 +180,7 @@ void BuildTrackHud(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
         BuildBoost(screen, frame, boost, top);
         top -= kBoostGap;
     }
+    BuildBoostEnd(screen, frame);
     BuildRateLabels(screen, frame);
     BuildIncomeIcon(screen, frame);
 }

@@ -90,7 +90,9 @@ void AudioSource::Play() {
         return;
     }
     m_Playing = true;
-    SoundStarts::Count(m_Clip->GetName());
+    if (IsActiveAndEnabled()) {
+        SoundStarts::Count(m_Clip->GetName());
+    }
     m_StartedAt = Now();
     m_StartedSample = std::min(m_TimeSamples, m_Clip->GetSampleCount() - 1);
     StartVoice();
@@ -111,6 +113,10 @@ bool AudioSource::IsPlaying() const {
 }
 
 void AudioSource::OnEnable() {
+    // A loop started or kept through a silence is heard from now on: it starts again for the ear.
+    if (m_Playing && m_Clip) {
+        SoundStarts::Count(m_Clip->GetName());
+    }
     AudioDevice* device = Device();
     if (device == nullptr) {
         return;

@@ -23,7 +23,9 @@ class AudioMixerGroup;
 // - Sounds are not placed in the world: every source plays at the listener.
 // - The output group's volume (and those above it) multiplies the source's; a source routed
 //   nowhere plays through the master group.
-// - Every play that is heard, or would be without a device, counts in SoundStarts.
+// - Every play that is heard, or would be without a device, counts in SoundStarts when it
+//   becomes heard: at Play on an enabled source, or, for a loop asked for or kept through a
+//   silence, when the source is enabled again.
 class AudioSource : public Component {
 public:
     static constexpr float kMinPitch = 0.05f;

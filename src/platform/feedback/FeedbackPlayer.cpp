@@ -52,7 +52,20 @@ void FeedbackPlayer::PlayFeedbacks(glm::vec3 position, float intensity) {
         StopFeedbacks();
     }
     const float scaledIntensity = intensity * m_FeedbacksIntensity;
+    // Without a step that holds the walk, the whole walk happens now: no routine is needed.
+    if (std::none_of(m_Feedbacks.begin(), m_Feedbacks.end(), [](const Ref<FeedbackStep>& step) { return step && step->HoldsSequence(); })) {
+        for (std::size_t walked = 0; walked < m_Feedbacks.size(); ++walked) {
+            PlayStep(walked, position, scaledIntensity, m_Direction);
+        }
+        return;
+    }
     m_Sequence = StartRoutine(DoPlaySequence(position, scaledIntensity, m_Direction), "DoPlaySequence");
+}
+
+FeedbackStep* FeedbackPlayer::PlayStep(std::size_t walked, glm::vec3 position, float intensity, PlayDirection direction) {
+    const std::size_t index = direction == PlayDirection::Normal ? walked : m_Feedbacks.size() - 1 - walked;
+    FeedbackStep* step = m_Feedbacks[index].Get();
+    return step != nullptr && step->PlayFeedback(position, intensity) ? step : nullptr;
 }
 
 void FeedbackPlayer::StopFeedbacks() {
@@ -88,9 +101,8 @@ Routine FeedbackPlayer::DoPlaySequence(glm::vec3 position, float intensity, Play
     const PlayingScope running(m_RunningSequences);
     // By index, read afresh after every wait: the list may change while a pause holds the walk.
     for (std::size_t walked = 0; walked < m_Feedbacks.size(); ++walked) {
-        const std::size_t index = direction == PlayDirection::Normal ? walked : m_Feedbacks.size() - 1 - walked;
-        FeedbackStep* step = m_Feedbacks[index].Get();
-        if (step == nullptr || !step->PlayFeedback(position, intensity) || !step->HoldsSequence()) {
+        FeedbackStep* step = PlayStep(walked, position, intensity, direction);
+        if (step == nullptr || !step->HoldsSequence()) {
             continue;
         }
         if (const float hold = step->GetTotalDuration(); hold > 0.0f) {

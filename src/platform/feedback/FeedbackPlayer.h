@@ -59,6 +59,8 @@ private:
     template <class Work>
     void ForEachStep(const char* what, Work&& work);
     Routine DoPlaySequence(glm::vec3 position, float intensity, PlayDirection direction);
+    // The `walked`-th step in the direction, if it took the play.
+    FeedbackStep* PlayStep(std::size_t walked, glm::vec3 position, float intensity, PlayDirection direction);
 
     Ref<GameObject> m_InitializationOwner;
     RoutineHandle m_Sequence;

@@ -5,6 +5,7 @@
 
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/feedback/PlayingScope.h"
+#include "platform/log/ExceptionLog.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 
@@ -34,13 +35,30 @@ bool FeedbackStep::PlayFeedback(glm::vec3 position, float intensity) {
     m_LastPlayTime = now;
     m_HasPlayed = true;
     StopRoutine(m_PlayRoutine);
+    m_PlayRoutine = {};
+    m_PlayEndsAt = 0.0;
+    // A single play without a delay is over when its duration has passed: it needs no routine,
+    // which is most of what a step costs when the gates of a full track play it many times a
+    // second.
+    if (ApplyTimeMultiplier(m_Timing.m_InitialDelay) <= 0.0f && !m_Timing.m_RepeatForever && m_Timing.m_NumberOfRepeats <= 0) {
+        ExceptionLog::Guard([&] { CustomPlayFeedback(position, intensity); },
+                            [&] { return "in the play of feedback step '" + m_Label + "' on '" + GetGameObject().GetName() + "'"; });
+        m_PlayEndsAt = now + static_cast<double>(GetFeedbackDuration());
+        return true;
+    }
     m_PlayRoutine = StartRoutine(DoPlayFeedback(position, intensity), "DoPlayFeedback");
     return true;
+}
+
+bool FeedbackStep::IsPlaying() const {
+    // A play without a routine ends, as a routine does, when the object is switched off.
+    return m_RunningPlays > 0 || (Now() + kTimeTolerance < m_PlayEndsAt && GetGameObject().IsActiveInHierarchy());
 }
 
 void FeedbackStep::StopFeedback() {
     StopRoutine(m_PlayRoutine);
     m_PlayRoutine = {};
+    m_PlayEndsAt = 0.0;
     CustomStopFeedback();
 }
 

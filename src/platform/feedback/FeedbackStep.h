@@ -44,7 +44,7 @@ public:
     // Active flag set and the component active and enabled: the player plays only these.
     bool IsPlayable() const;
     // From a taken play until its last repeat's duration has passed.
-    bool IsPlaying() const { return m_RunningPlays > 0; }
+    bool IsPlaying() const;
     // Whether the player waits for this step to finish before it moves on to the next one.
     virtual bool HoldsSequence() const { return false; }
     // Initial delay, every play's duration and the delays between them; infinite when the step
@@ -82,6 +82,7 @@ private:
     double m_LastPlayTime = 0.0;
     bool m_HasPlayed = false;
     int m_RunningPlays = 0;
+    double m_PlayEndsAt = 0.0;  // in the step's timescale; for a play that runs without a routine
 };
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #include "platform/feedback/SoundEffectListener.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -31,9 +32,9 @@ void SoundEffectListener::OnSoundEffect(const std::shared_ptr<const AudioClip>& 
     if (!clip) {
         return;
     }
-    AudioSource* source = FreeSource();
+    AudioSource* source = SourceFor(*clip);
     if (source == nullptr) {
-        if (!m_WarnedFull) {
+        if (!m_WarnedFull && std::ranges::all_of(m_Sources, [](const Ref<AudioSource>& s) { return s && s->IsPlaying(); })) {
             m_WarnedFull = true;
             Log::Warning("[SoundEffectListener] all " + std::to_string(m_Sources.size()) + " sources of '" +
                          GetGameObject().GetName() + "' are playing, so '" + clip->GetName() +
@@ -50,13 +51,22 @@ void SoundEffectListener::OnSoundEffect(const std::shared_ptr<const AudioClip>& 
     source->Play();
 }
 
-AudioSource* SoundEffectListener::FreeSource() const {
+AudioSource* SoundEffectListener::SourceFor(const AudioClip& clip) const {
+    AudioSource* free = nullptr;
+    int plays = 0;
     for (const Ref<AudioSource>& source : m_Sources) {
-        if (AudioSource* live = source.Get(); live != nullptr && !live->IsPlaying()) {
-            return live;
+        AudioSource* live = source.Get();
+        if (live == nullptr) {
+            continue;
         }
+        if (!live->IsPlaying()) {
+            free = free != nullptr ? free : live;
+            continue;
+        }
+        // By name: a clip and its reversed copy are one sound.
+        plays += live->GetClip()->GetName() == clip.GetName() ? 1 : 0;
     }
-    return nullptr;
+    return plays < m_MaxPlaysOfOneClip ? free : nullptr;
 }
 
 }  // namespace Platform

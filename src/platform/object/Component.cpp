@@ -47,6 +47,11 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
+    // Feedback steps stop their last play before every new one; most have none left running,
+    // and finding that out must not walk every routine of the game.
+    if (!handle || m_RoutineCount == 0) {
+        return;
+    }
     Engine::Current().GetRoutines().Stop(handle);
 }
 

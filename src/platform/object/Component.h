@@ -65,6 +65,8 @@ public:
     // The name shows in the log when the routine fails.
     RoutineHandle StartRoutine(Routine routine);
     RoutineHandle StartRoutine(Routine routine, std::string name);
+    // Stops a routine started on this component; an empty handle stops nothing, and so does any
+    // handle while this component runs no routine.
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 

@@ -87,4 +87,28 @@ TEST_F(AudioMixerGroupTest, SoundStartsCountThePlaysThatAreHeard) {
     Platform::SoundStarts::Reset();
 }
 
+// A loop started while its source is silenced (the coins' hum with sound off) is not heard
+// until the source is enabled; each return to being heard counts as a start.
+TEST_F(AudioMixerGroupTest, ALoopCountsWhenItBecomesHeard) {
+    Platform::SoundStarts::Reset();
+    const auto clip = std::make_shared<const Platform::AudioClip>("Hum", std::vector<std::int16_t>(100), 1000);
+    AudioSource& source = MakeSource("Hummer");
+    source.SetClip(clip);
+    source.SetLoop(true);
+    source.SetEnabled(false);
+    source.Play();
+    EXPECT_EQ(Platform::SoundStarts::Of("Hum"), 0);
+    source.SetEnabled(true);
+    EXPECT_EQ(Platform::SoundStarts::Of("Hum"), 1);
+    EXPECT_TRUE(source.IsPlaying());
+    source.SetEnabled(false);
+    source.SetEnabled(true);
+    EXPECT_EQ(Platform::SoundStarts::Of("Hum"), 2);
+    source.Stop();
+    source.SetEnabled(false);
+    source.SetEnabled(true);
+    EXPECT_EQ(Platform::SoundStarts::Of("Hum"), 2) << "a stopped loop is not heard again";
+    Platform::SoundStarts::Reset();
+}
+
 }  // namespace

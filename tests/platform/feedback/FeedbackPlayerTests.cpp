@@ -406,3 +406,26 @@ TEST_F(FeedbackPlayerTest, AStepDestroyedBeforeThePlayIsPassedOver) {
     EXPECT_EQ(journal, (std::vector<std::string>{"kept"}));
     EXPECT_EQ(engine.GetRoutines().GetRunningCount(), 0u);
 }
+
+// A single play without a delay happens at once and lasts its duration, as a timed play does:
+// the player is playing until then, and a stop or switching the step's object off ends it.
+TEST_F(FeedbackPlayerTest, AnUndelayedPlayHappensAtOnceAndLastsItsDurationUntilStoppedOrSwitchedOff) {
+    GameObject& other = GameObject::Create("Other");
+    RecordingStep& step = AddStep("now", &other);
+    step.m_Duration = 0.5f;
+
+    player.PlayFeedbacks();
+    EXPECT_EQ(step.m_Plays.size(), 1u) << "played within the call";
+    Step(29);
+    EXPECT_TRUE(player.IsPlaying());
+    Step(1);
+    EXPECT_FALSE(player.IsPlaying());
+
+    player.PlayFeedbacks();
+    player.StopFeedbacks();
+    EXPECT_FALSE(player.IsPlaying());
+
+    player.PlayFeedbacks();
+    other.SetActive(false);
+    EXPECT_FALSE(player.IsPlaying());
+}

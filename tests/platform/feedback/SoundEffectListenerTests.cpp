@@ -90,6 +90,19 @@ TEST_F(SoundEffectListenerTest, WhenEverySourcePlaysTheSoundIsDroppedWithOneWarn
     EXPECT_EQ(Playing(), 1) << "a source that has finished is free again";
 }
 
+// A stream of one sound leaves room for the others: past its cap a clip (forwards or reversed)
+// is dropped without a warning, and another clip still finds a source.
+TEST_F(SoundEffectListenerTest, AClipPlayingItsMostAtOnceLeavesTheOtherSourcesToOtherClips) {
+    listener.m_MaxPlaysOfOneClip = 2;
+    SoundEffectEvent::Trigger(clip, &AudioMixerGroup::Effects(), 1.0f, 1.0f);
+    SoundEffectEvent::Trigger(clip, &AudioMixerGroup::Effects(), 1.0f, -1.0f);
+    SoundEffectEvent::Trigger(clip, &AudioMixerGroup::Effects(), 1.0f, 1.0f);
+    EXPECT_EQ(Playing(), 2);
+    SoundEffectEvent::Trigger(Clip("Cash"), &AudioMixerGroup::Effects(), 1.0f, 1.0f);
+    EXPECT_EQ(Playing(), 3);
+    EXPECT_EQ(log.Count(Platform::LogType::Warning), 0);
+}
+
 TEST_F(SoundEffectListenerTest, ADisabledListenerHearsNothing) {
     listener.SetEnabled(false);
     SoundEffectEvent::Trigger(clip, nullptr, 1.0f, 1.0f);
