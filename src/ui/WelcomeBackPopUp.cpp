@@ -17,6 +17,9 @@ void WelcomeBackPopUp::Show(double _seconds, std::int64_t _amount) {
     if (Platform::GameObject* body = m_Container.Get()) {
         body->SetActive(true);
     }
+    if (Platform::FeedbackPlayer* feedback = m_ShowFeedbacks.Get()) {
+        feedback->PlayFeedbacks();
+    }
 }
 
 bool WelcomeBackPopUp::IsShown() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/SingletonComponent.h"
+#include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/Text.h"
@@ -17,6 +18,7 @@ public:
     Platform::Ref<Platform::GameObject> m_Container;  // shown while the pop-up is open
     Platform::Ref<Platform::Text> m_TimeText;
     Platform::Ref<Platform::Text> m_AmountText;
+    Platform::Ref<Platform::FeedbackPlayer> m_ShowFeedbacks;  // played as the pop-up opens
 
     void Show(double _seconds, std::int64_t _amount);
     void OnClickCollect();

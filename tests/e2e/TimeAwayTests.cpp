@@ -45,9 +45,11 @@ TEST_F(TimeAwayTests, ARunAnHourAfterTheLastPaysHalfTheAllMapRateForTheHour) {
     const double rate = AllMapRate();
     ASSERT_GT(rate, 0.0);
 
-    const GameRun run = Play("away 3600\nwait 1\nquit\n");
+    const std::string dumped = (DataDir() / "greeted.json").string();
+    const GameRun run = Play("away 3600\nwait 1\ndump " + dumped + "\nquit\n");
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GE(ReadJson(dumped)["feedback"]["sounds"].value("Cash", 0), 1) << "the welcome back is heard";
     const std::optional<std::int64_t> paid = Paid(run);
     ASSERT_TRUE(paid) << run.err;
     // The hour, and the real moments between the two runs.

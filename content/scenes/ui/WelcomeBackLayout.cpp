@@ -1,5 +1,8 @@
+#include "effects/FeedbackBuilder.h"
+#include "platform/feedback/FeedbackPlayer.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/ui/UISceneParts.h"
+#include "sounds/FeedbackSounds.h"
 #include "ui/CoreButton.h"
 #include "ui/UiBuilder.h"
 #include "ui/WelcomeBackPopUp.h"
@@ -19,6 +22,9 @@ const Placement kTime{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -190.0f}, {760.0f, 60.0
 const Placement kAmount{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -300.0f}, {760.0f, 110.0f}};
 const Placement kDouble{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 210.0f}, {560.0f, 130.0f}};
 const Placement kCollect{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 70.0f}, {400.0f, 100.0f}};
+constexpr float kPaidVolume = 0.6f;
+constexpr float kCardPunch = 1.06f;
+constexpr float kCardPunchSeconds = 0.25f;
 
 }  // namespace
 
@@ -35,6 +41,13 @@ void BuildWelcomeBack() {
     UiBuilder::MakeButton<CoreButton>("WelcomeBackCollect", card, kCollect, "COLLECT", kButtonGreen,
                                       [&popUp] { popUp.OnClickCollect(); });
     popUp.m_Container = shade.GetGameObject();
+    // The money came in while the player was away: it is heard and felt as it is shown.
+    Platform::FeedbackPlayer& shown = FeedbackBuilder::MakePlayer(canvas.GetGameObject(), "WelcomeBackShow");
+    FeedbackBuilder::AddRevealSound(shown);
+    FeedbackBuilder::AddSound(shown, {CashSound(), kPaidVolume});
+    FeedbackBuilder::AddHaptic(shown, Platform::HapticTypes::Success);
+    FeedbackBuilder::AddPunch(shown, card.GetGameObject(), kCardPunch, kCardPunchSeconds);
+    popUp.m_ShowFeedbacks = shown;
     shade.GetGameObject().SetActive(false);
 }
 
