@@ -1,18 +1,18 @@
 #pragma once
 
-// Counts every heap allocation of the benchmark program that includes this header, which must
-// be its only source to do so (it replaces the global operator new). A benchmark reads the count
-// around its loop to report allocations per iteration.
-#include <atomic>
+// Counts every heap allocation of the thread that asks, in the benchmark program that includes this
+// header, which must be its only source to do so (it replaces the global operator new). A
+// benchmark reads the count around its loop to report allocations per iteration of the thread
+// that runs the frame: the save worker's durable writes are not the frame's.
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
 namespace BenchSupport {
 
-inline std::atomic<std::int64_t> g_Allocations{0};
+inline thread_local std::int64_t t_Allocations = 0;
 
-inline std::int64_t AllocationCount() { return g_Allocations.load(std::memory_order_relaxed); }
+inline std::int64_t AllocationCount() { return t_Allocations; }
 
 }  // namespace BenchSupport
 
@@ -20,7 +20,7 @@ inline std::int64_t AllocationCount() { return g_Allocations.load(std::memory_or
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    BenchSupport::g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    ++BenchSupport::t_Allocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
     }
