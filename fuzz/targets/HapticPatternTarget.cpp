@@ -11,6 +11,16 @@ namespace {
 
 using Platform::HapticPatternFile;
 
+// A read that fails says why, and one that succeeds says nothing. Whether the file was read.
+bool Answered(bool read, const std::string& error, std::string_view what, Invariants& invariants) {
+    if (read) {
+        invariants.Require(error.empty(), std::string(what) + ": read, yet with an error: " + error);
+    } else {
+        invariants.Require(!error.empty(), std::string(what) + ": refused without saying why");
+    }
+    return read;
+}
+
 void CheckTrack(const Platform::HapticWaveform& waveform, const std::vector<float>& track, std::string_view name,
                 Invariants& invariants) {
     std::string error;
@@ -21,11 +31,9 @@ void CheckTrack(const Platform::HapticWaveform& waveform, const std::vector<floa
 void CheckWaveform(std::string_view text, Invariants& invariants) {
     std::string error;
     const auto waveform = HapticPatternFile::ParseWaveform(text, error);
-    if (!waveform) {
-        invariants.Require(!error.empty(), "waveform: refused without saying why");
+    if (!Answered(waveform.has_value(), error, "waveform", invariants)) {
         return;
     }
-    invariants.Require(error.empty(), "waveform: read, yet with an error: " + error);
     const bool phone = !waveform->m_Amplitudes.empty();
     const bool controller = !waveform->m_LowFrequencyAmplitudes.empty() || !waveform->m_HighFrequencyAmplitudes.empty();
     invariants.Require(phone || controller, "waveform: read with no strengths at all");
@@ -41,11 +49,9 @@ void CheckWaveform(std::string_view text, Invariants& invariants) {
 void CheckApplePattern(std::string_view text, Invariants& invariants) {
     std::string error;
     const auto summary = HapticPatternFile::ParseApplePattern(text, error);
-    if (!summary) {
-        invariants.Require(!error.empty(), "Apple pattern: refused without saying why");
+    if (!Answered(summary.has_value(), error, "Apple pattern", invariants)) {
         return;
     }
-    invariants.Require(error.empty(), "Apple pattern: read, yet with an error: " + error);
     invariants.Require(std::isfinite(summary->duration) && summary->duration >= 0.0f,
                        "Apple pattern: a duration of " + std::to_string(summary->duration) + " seconds");
     invariants.Require(std::isfinite(summary->peakIntensity) && summary->peakIntensity >= 0.0f &&
