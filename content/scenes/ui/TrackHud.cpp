@@ -45,6 +45,8 @@ constexpr float kBoostStartPunchSeconds = 0.3f;
 constexpr float kBoostEndVolume = 0.4f;
 constexpr float kGatePassHapticCooldown = 0.25f;  // at most four light taps a second
 
+constexpr glm::vec4 kShortOfMoneyVeil{0.05f, 0.12f, 0.10f, 0.3f};
+
 void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     Platform::GameObject& container = UiBuilder::MakeRect("MapButtons", frame, UiBuilder::Stretch());
     screen.m_MapBtnsContainer = container;
@@ -71,7 +73,8 @@ void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
     nextMap.m_CostTxt = UiBuilder::MakeText("NextMapCost", locked.GetTransform(),
                                             {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 32.0f}, {280.0f, 56.0f}}, "", 44.0f, kWhite);
     nextMap.m_Lock = locked.GetGameObject();
-    Platform::Image& shortOfMoney = UiBuilder::MakePanel("NextMapFullLocked", face, UiBuilder::Stretch(), kShade, 28.0f);
+    // Short of money: a light veil, so the price the player saves up for stays readable.
+    Platform::Image& shortOfMoney = UiBuilder::MakePanel("NextMapFullLocked", face, UiBuilder::Stretch(), kShortOfMoneyVeil, 28.0f);
     shortOfMoney.m_RaycastTarget = false;
     shortOfMoney.m_Lip = UiBuilder::kButtonLip;
     nextMap.m_FullLocked = shortOfMoney.GetGameObject();
