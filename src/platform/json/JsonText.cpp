@@ -58,13 +58,26 @@ private:
         if (const auto colon = what.find(": "); what.starts_with("parse error") && colon != std::string_view::npos) {
             what.remove_prefix(colon + 2);
         }
-        std::string reason(what);
+        std::string reason = ShortenLastRead(what);
         for (char& c : reason) {
             if (c < 0x20 || c > 0x7E) {
                 c = '?';
             }
         }
         return reason;
+    }
+
+    // The bytes last read can be a whole long string of the file: the end of it says where.
+    static std::string ShortenLastRead(std::string_view what) {
+        constexpr std::string_view kQuote = "last read: '";
+        constexpr std::size_t kKept = 40;
+        const auto start = what.find(kQuote);
+        const auto from = start == std::string_view::npos ? start : start + kQuote.size();
+        const auto end = from == std::string_view::npos ? from : what.rfind('\'');
+        if (end == std::string_view::npos || end < from || end - from <= kKept) {
+            return std::string(what);
+        }
+        return std::string(what.substr(0, from)) + "..." + std::string(what.substr(end - kKept));
     }
 
     std::size_t m_MaxDepth;

@@ -55,6 +55,17 @@ TEST(JsonText, RefusesHugeNestingWithoutExhaustingTheStack) {
     EXPECT_EQ(JsonText::Parse(std::string(depth, '[')).error, "JSON nesting deeper than 64 levels");
 }
 
+// A file ending in a stray byte after one long string: the message quotes only the end of what
+// was last read, so a refused save does not print itself whole.
+TEST(JsonText, QuotesOnlyTheEndOfALongLastRead) {
+    const std::string text = "\"" + std::string(5000, 'a') + "b\"x";
+    const auto result = JsonText::Parse(text);
+    ASSERT_FALSE(result.ok);
+    EXPECT_LT(result.error.size(), 300u) << result.error;
+    EXPECT_NE(result.error.find("last read: '...aaa"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("aab\"x'; expected end of input"), std::string::npos) << result.error;
+}
+
 struct BadText {
     const char* text;
     const char* errorStart;
