@@ -51,10 +51,17 @@ Platform::GameObject* ObjectOf(const Platform::Ref<B>& button) {
     return button ? &button->GetGameObject() : nullptr;
 }
 
-void PlayBoostEnd(const UI::GameScreen& screen) {
-    if (Platform::FeedbackPlayer* feedback = screen.m_BoostEndFeedbacks.Get()) {
+void Play(const Platform::Ref<Platform::FeedbackPlayer>& feedbacks) {
+    if (Platform::FeedbackPlayer* feedback = feedbacks.Get()) {
         feedback->PlayFeedbacks();
     }
+}
+
+// Played here, where the boost starts, not when its panel is switched on: the panel comes on
+// again whenever the game screen is shown while the boost runs.
+void ShowBoostPanel(const UI::GameScreen& screen, const Platform::Ref<Platform::GameObject>& panel) {
+    SetActive(panel, true);
+    Play(screen.m_BoostStartFeedbacks);
 }
 
 // A boost's button goes while the boost and its cooldown run; a skipped advertisement leaves it.
@@ -865,7 +872,7 @@ Platform::Routine PlatformController::SpeedBoostRoutine() {
     PlayerController* player = PlayerController::Instance();
     const auto* tuning = Tuning();
     HideButton(screen->m_SpeedBoostBtn);
-    SetActive(screen->m_SpeedBoostPanel, true);
+    ShowBoostPanel(*screen, screen->m_SpeedBoostPanel);
     const float defaultSpeed = player != nullptr ? player->m_CoinDefaultSpeed : m_CoinCurrentSpeed;
     SpeedUp(defaultSpeed * (tuning != nullptr ? tuning->m_SpeedBoostMultiplier : 1.0f));
     if (player != nullptr) {
@@ -883,7 +890,7 @@ Platform::Routine PlatformController::SpeedBoostRoutine() {
         co_return;
     }
     SetActive(screen->m_SpeedBoostPanel, false);
-    PlayBoostEnd(*screen);
+    Play(screen->m_BoostEndFeedbacks);
     CoinPerSec(1);
     MapBtnsChecker();
     CooldownStart(tuning != nullptr ? tuning->m_SpeedBoostCoolDown : 0.0f, ObjectOf(screen->m_SpeedBoostBtn));
@@ -895,7 +902,7 @@ Platform::Routine PlatformController::IncomeBoostRoutine() {
         co_return;
     }
     HideButton(screen->m_IncomeBoostBtn);
-    SetActive(screen->m_IncomeBoostPanel, true);
+    ShowBoostPanel(*screen, screen->m_IncomeBoostPanel);
     m_IncomeBoost = true;
     CoinPerSec(1);
     MapBtnsChecker();
@@ -905,7 +912,7 @@ Platform::Routine PlatformController::IncomeBoostRoutine() {
         co_return;
     }
     SetActive(screen->m_IncomeBoostPanel, false);
-    PlayBoostEnd(*screen);
+    Play(screen->m_BoostEndFeedbacks);
     CoinPerSec(1);
     MapBtnsChecker();
     const auto* tuning = Tuning();
@@ -927,7 +934,7 @@ Platform::Routine PlatformController::SpecialCoinRoutine() {
 
     m_SpecialCoinBoost = true;
     HideButton(screen->m_AddSpecialCoinBtn);
-    SetActive(screen->m_AddSpecialCoinPanel, true);
+    ShowBoostPanel(*screen, screen->m_AddSpecialCoinPanel);
     Platform::Transform* parent = m_CoinPlaceHolder ? &m_CoinPlaceHolder->GetTransform() : nullptr;
     Platform::GameObject* copy = Platform::Engine::Current().GetPrefabs().Instantiate(m_RefSpecialCoin, parent);
     m_SpecialCoin = copy != nullptr ? copy->GetComponent<SpecialCoin>() : nullptr;
@@ -948,7 +955,7 @@ Platform::Routine PlatformController::SpecialCoinRoutine() {
         co_return;
     }
     SetActive(screen->m_AddSpecialCoinPanel, false);
-    PlayBoostEnd(*screen);
+    Play(screen->m_BoostEndFeedbacks);
     CoinPerSec(1);
     MapBtnsChecker();
     CooldownStart(tuning != nullptr ? tuning->m_SpecialCoinCoolDown : 0.0f, ObjectOf(screen->m_AddSpecialCoinBtn));

@@ -71,7 +71,8 @@ public:
     Platform::Ref<Platform::Text> m_AddSpecialCoinCountDownTxt;
     std::vector<Platform::Ref<CoinSec>> m_CoinSecList;
     Platform::Ref<Platform::FeedbackPlayer> m_IconFeedbacks;
-    Platform::Ref<Platform::FeedbackPlayer> m_BoostEndFeedbacks;  // played when any boost runs out
+    Platform::Ref<Platform::FeedbackPlayer> m_BoostStartFeedbacks;  // played when any boost starts
+    Platform::Ref<Platform::FeedbackPlayer> m_BoostEndFeedbacks;    // played when any boost runs out
     Platform::Ref<Platform::GameObject> m_Tutorial;
     std::vector<Platform::Ref<Track::PopUpScript>> m_PopUpScripts;
     Platform::Ref<Track::UnlockCarScript> m_UnlockCarScript;

@@ -422,6 +422,7 @@ private:
             screen->m_CoinSecList.emplace_back(&RateLabel(index, hud));
         }
         screen->m_IconFeedbacks = &Recorded("Icon", &hud);
+        screen->m_BoostStartFeedbacks = &Recorded("BoostStart", &hud);
         screen->m_BoostEndFeedbacks = &Recorded("BoostEnd", &hud);
         for (auto* button : {screen->m_AddCoinProperty.Get(), screen->m_MergeProperty.Get(), screen->m_IncomeProperty.Get()}) {
             button->m_PurchaseFeedbacks = &Recorded(button->m_PropertyId + "Purchase", &hud);

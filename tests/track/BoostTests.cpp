@@ -77,10 +77,18 @@ TEST_P(BoostTimingTest, ABoostRunsItsDurationThenItsButtonComesBackAfterTheCoold
     EXPECT_TRUE(ButtonShown());
 }
 
-TEST_P(BoostTimingTest, ABoostsEndPlaysTheBoostEndFeedbackOnce) {
+// Its start and its end are played once each, however often the panel comes on again meanwhile
+// (the game screen shown again while the boost runs).
+TEST_P(BoostTimingTest, ABoostsStartAndEndPlayTheirFeedbacksOnce) {
     BeginRiding();
     network->SetRewarded(Rewarded::Finish);
     (screen->*GetParam().button)->m_OnClick.Invoke("test");
+    EXPECT_EQ(Plays("BoostStart"), 1);
+    Platform::GameObject* panel = (screen->*GetParam().panel).Get();
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_EQ(Plays("BoostStart"), 1);
 
     Run(GetParam().duration - kFrame);
     EXPECT_EQ(Plays("BoostEnd"), 0);

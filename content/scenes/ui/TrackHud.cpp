@@ -114,17 +114,19 @@ void BuildBoost(Korvel::UI::GameScreen& screen, Platform::Transform& frame, cons
     screen.*boost.countdown = UiBuilder::MakeText(std::string(boost.name) + "CountDown", panel.GetTransform(),
                                                   {{0.0f, 0.0f}, {1.0f, 1.0f}, {40.0f, 0.0f}, {-90.0f, 0.0f}}, "", 48.0f, kWhite);
     screen.*boost.panel = panel.GetGameObject();
-    // The panel comes up as the boost starts: a rising rush and the panel swelling into place.
-    Platform::FeedbackPlayer& start = FeedbackBuilder::MakePlayer(panel.GetGameObject(), std::string(boost.name) + "Start");
-    start.m_PlayWhenEnabled = true;
-    FeedbackBuilder::AddSound(start, {WhooshSound(), kBoostStartVolume, kBoostStartPitch});
-    FeedbackBuilder::AddHaptic(start, Platform::HapticTypes::MediumImpact);
-    FeedbackBuilder::AddPunch(start, panel.GetGameObject(), kBoostStartPunch, kBoostStartPunchSeconds);
+    // The panel swells into place whenever it is shown; the rush of the start is the track's to play.
+    Platform::FeedbackPlayer& popIn = FeedbackBuilder::MakePlayer(panel.GetGameObject(), std::string(boost.name) + "PopIn");
+    popIn.m_PlayWhenEnabled = true;
+    FeedbackBuilder::AddPunch(popIn, panel.GetGameObject(), kBoostStartPunch, kBoostStartPunchSeconds);
     panel.GetGameObject().SetActive(false);
 }
 
-// Any boost running out: the start's rush played backwards, and a soft tap.
-void BuildBoostEnd(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
+// Any boost starting: a rising rush and a firm tap; running out: the rush backwards, a soft tap.
+void BuildBoostStartAndEnd(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
+    Platform::FeedbackPlayer& start = FeedbackBuilder::MakePlayer(frame.GetGameObject(), "BoostStartFeedback");
+    FeedbackBuilder::AddSound(start, {WhooshSound(), kBoostStartVolume, kBoostStartPitch});
+    FeedbackBuilder::AddHaptic(start, Platform::HapticTypes::MediumImpact);
+    screen.m_BoostStartFeedbacks = start;
     Platform::FeedbackPlayer& end = FeedbackBuilder::MakePlayer(frame.GetGameObject(), "BoostEndFeedback");
     FeedbackBuilder::AddSound(end, {WhooshSound(), kBoostEndVolume, kBoostStartPitch, 0.0f, true});
     FeedbackBuilder::AddHaptic(end, Platform::HapticTypes::SoftImpact);
@@ -183,7 +185,7 @@ void BuildTrackHud(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
         BuildBoost(screen, frame, boost, top);
         top -= kBoostGap;
     }
-    BuildBoostEnd(screen, frame);
+    BuildBoostStartAndEnd(screen, frame);
     BuildRateLabels(screen, frame);
     BuildIncomeIcon(screen, frame);
 }
