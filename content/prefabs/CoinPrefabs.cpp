@@ -1,12 +1,13 @@
 #include "prefabs/CoinPrefabs.h"
 
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "effects/FeedbackBuilder.h"
+#include "feedback/KorvelFeedbackScale.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/feedback/FeedbackTween.h"
@@ -222,7 +223,8 @@ void BuildIncomeGate(Platform::GameObject& root) {
     anchor.m_Offset = kPayBadgeOffset;
     // The gate's own reaction: its bar jumps as the coin pays.
     Platform::FeedbackPlayer& reaction = FeedbackBuilder::MakePlayer(root, "InteractFeedback");
-    FeedbackBuilder::AddPunch(reaction, barObject, kGatePunch, kGatePunchSeconds);
+    // Thicker, not longer: the bar spans the posts along x and must not poke past them.
+    FeedbackBuilder::AddPunch(reaction, barObject, kGatePunch, kGatePunchSeconds).AnimateX = false;
     gate.m_InteractFeedbacks = reaction;
     BuildGateChimes(root, gate);
 }
