@@ -14,6 +14,7 @@ namespace {
 using Placement = UiBuilder::Placement;
 
 constexpr float kCurrencySpeed = 6.0f;  // of the remaining way per second
+constexpr float kNotationFontSize = 34.0f;
 const Placement kTopLeft{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -40.0f}, {310.0f, 110.0f}, {0.0f, 1.0f}};
 const Placement kTopCentre{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {360.0f, 80.0f}, {0.5f, 1.0f}};
 const Placement kUnderTopCentre{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -140.0f}, {460.0f, 50.0f}, {0.5f, 1.0f}};
@@ -71,6 +72,7 @@ void BuildSettings(Platform::Transform& hud) {
         kButtonGreen, [&bar] { bar.OnClickBtnNotation(); });
     if (Platform::Transform* label = notation.GetTransform().Find("NotationLabel")) {
         bar.m_NotationText = label->GetGameObject().GetComponent<Platform::Text>();
+        bar.m_NotationText->m_FontSize = kNotationFontSize;  // "NUMBERS 1.5e3" on one line
     }
     bar.m_ShowFeedback = ScreenBuilder::MakeReveal(barObject, panel.GetGameObject(), panel.GetGameObject());
     bar.m_HideFeedback = ScreenBuilder::MakeConceal(barObject, panel.GetGameObject());
