@@ -67,12 +67,16 @@ std::optional<std::string> OpenEnvelope(const std::string& text, std::string& pr
 // one that the loader would have to repair is no copy of a player's game. None when it is.
 std::optional<std::string> SaveProblem(const std::filesystem::path& source, const std::string& save) {
     std::string problem;
-    std::vector<std::string> repairs;
-    if (!PlayerData::ReadSave(source, save, problem, repairs)) {
+    PlayerData::SaveReading reading;
+    if (!PlayerData::ReadSave(source, save, problem, reading)) {
         return "it is no save record (" + problem + ")";
     }
-    if (!repairs.empty()) {
-        return "it does not have the save record's shape (" + repairs.front() + ")";
+    if (!reading.repairs.empty()) {
+        return "it does not have the save record's shape (" + reading.repairs.front() + ")";
+    }
+    // A record the loader fills from defaults is no copy of a game either.
+    if (!reading.missing.empty()) {
+        return "it is not a whole save record (it has no " + reading.missing.front() + ")";
     }
     return std::nullopt;
 }

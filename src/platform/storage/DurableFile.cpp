@@ -281,6 +281,11 @@ fs::path DurableFile::Resolve(const fs::path& path) {
     return ResolveTarget(path, true).path;
 }
 
+bool DurableFile::IsLink(const fs::path& path) {
+    const std::optional<struct stat> entry = Entry(path);
+    return entry && S_ISLNK(entry->st_mode);
+}
+
 bool DurableFile::Clear(const fs::path& path) { return ClearOrWhy(path) == 0; }
 
 DurableFileResult DurableFile::Replace(const fs::path& target, std::string_view bytes,

@@ -43,6 +43,8 @@ public:
     static std::filesystem::path BackupPath(const std::filesystem::path& target);  // target + ".bak"
     // The file a save at `path` really writes: the file a symbolic link names, else the path.
     static std::filesystem::path Resolve(const std::filesystem::path& path);
+    // Whether `path` itself is a symbolic link (whatever it names, if anything).
+    static bool IsLink(const std::filesystem::path& path);
 
     // Replaces the target with `bytes`, creating it if absent. Only a regular file (or a link to
     // one) is replaced: a folder, a pipe or a device at the target is refused and left alone.
