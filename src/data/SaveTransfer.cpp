@@ -121,19 +121,23 @@ SaveTransfer::Result SaveTransfer::Import(const std::filesystem::path& dataFolde
         return Refused(file, "the save it holds: " + *saveProblem);
     }
     const std::filesystem::path target = Platform::DurableFile::Resolve(dataFolder / PlayerData::m_FileName);
+    const std::filesystem::path backup = Platform::DurableFile::BackupPath(target);
     std::error_code error;
     const bool replacing = std::filesystem::exists(target, error);
-    const Platform::DurableFileResult written = Platform::DurableFile::Replace(target, *save, {.keepBackup = true, .flush = true});
+    // The save in play goes nowhere but to its backup: where that cannot be kept, nothing is installed.
+    if (replacing && std::filesystem::exists(std::filesystem::symlink_status(backup, error)) &&
+        !std::filesystem::is_regular_file(std::filesystem::symlink_status(backup, error))) {
+        return Refused(file, "the save in play could not be kept, as " + backup.string() +
+                                 " is not a file (a folder or another kind of entry); move it away and import again");
+    }
+    const Platform::DurableFileResult written =
+        Platform::DurableFile::Replace(target, *save, {.keepBackup = true, .requireBackup = true, .flush = true});
     if (!written.ok) {
         return {Outcome::Failed, "the save cannot be installed, and the one in play is unchanged: " + written.error};
     }
-    std::string done = "the save of " + file.string() + " is installed in " + target.string() +
-                       (replacing ? "; the one it replaces is kept as " + Platform::DurableFile::BackupPath(target).string()
-                                  : "; there was no save before");
-    if (!written.warning.empty()) {
-        done += " (" + written.warning + ")";
-    }
-    return {Outcome::Done, done};
+    return {Outcome::Done, "the save of " + file.string() + " is installed in " + target.string() +
+                               (replacing ? "; the one it replaces is kept as " + backup.string()
+                                          : "; there was no save before")};
 }
 
 }  // namespace Korvel::Data

@@ -301,6 +301,9 @@ DurableFileResult DurableFile::Replace(const fs::path& target, std::string_view 
     std::string warning;
     if (options.keepBackup && resolved.exists) {
         BackupOutcome backup = KeepBackup(resolved.path, options.flush);
+        if (backup.error.empty() && !backup.warning.empty() && options.requireBackup) {
+            backup.error = std::move(backup.warning);
+        }
         if (!backup.error.empty()) {
             Files().Unlink(temp);
             return Failed(std::move(backup.error));

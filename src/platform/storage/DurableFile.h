@@ -10,6 +10,9 @@ namespace Platform {
 struct DurableReplaceOptions {
     // Keep the file being replaced as target + ".bak", so one bad save never costs the last good one.
     bool keepBackup = false;
+    // With keepBackup: a backup that cannot be kept (a folder in its place) fails the replacement,
+    // which then changes nothing, instead of going on with a warning.
+    bool requireBackup = false;
     // Force the file and its folder to disk before it counts as written. Without, a power cut
     // may still take the newest content (never leaving a torn file): for files nobody needs back.
     bool flush = true;

@@ -159,6 +159,21 @@ TEST_P(DurableFileLeftoverTest, NoLeftoverBlocksSaving) {
 INSTANTIATE_TEST_SUITE_P(Leftovers, DurableFileLeftoverTest, testing::ValuesIn(kLeftovers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DurableFileFaultTest, ARequiredBackupThatCannotBeKeptChangesNothing) {
+    std::filesystem::remove(At("data.json.bak"));
+    std::filesystem::create_directory(At("data.json.bak"));
+    Put(At("data.json.bak") / "inside", "kept");
+
+    const DurableFileResult result =
+        DurableFile::Replace(Target(), "new", {.keepBackup = true, .requireBackup = true, .flush = true});
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_THAT(result.error, HasSubstr("no backup is kept"));
+    EXPECT_EQ(Contents(Target()), "old");
+    EXPECT_EQ(Contents(At("data.json.bak") / "inside"), "kept");
+    EXPECT_THAT(Names(), ElementsAre("data.json", "data.json.bak"));
+}
+
 TEST_F(DurableFileFaultTest, ALinkedTargetIsWrittenThroughAndBackedUpBesideItsFile) {
     std::filesystem::create_directory(At("elsewhere"));
     const auto real = At("elsewhere") / "save.json";
