@@ -11,7 +11,13 @@ namespace Korvel::Data {
 // When the player was last seen playing, by the wall clock, in "last_seen.json" beside the save:
 // what the game pays the time away from. It is written with each autosave and when the game goes
 // to the background, never before the file has been read at start-up (the time away would be
-// lost); a missing or unreadable file knows no time, and the game pays nothing for it.
+// lost); a missing or unreadable file, or one without its member, knows no time, and the game
+// pays nothing for it.
+//
+// The time is a high-water mark, the latest the wall clock has ever read here: a clock set back
+// pays nothing and does not lower it, so setting the clock back and forth pays no more than the
+// real time. The file's own time of writing counts as a time seen, so an older time written into
+// it by hand pays nothing either.
 class LastSeen : public Core::Utilities::SingletonScriptableObject<LastSeen> {
 public:
     static constexpr std::string_view m_FileName = "last_seen.json";
@@ -21,9 +27,10 @@ public:
     // Reads the file; the time it holds, or none (with one warning).
     std::optional<double> LoadLastSeen();
     bool IsLoaded() const { return m_Loaded; }
-    // The time last remembered or read; none before.
+    // The latest time remembered or read; none before.
     std::optional<double> Last() const { return m_Last; }
-    // Keeps `_seconds` (seconds since 1970 UTC) as the last time seen, in memory and on disk.
+    // Keeps `_seconds` (seconds since 1970 UTC) as the last time seen, in memory and on disk,
+    // unless a later time was seen already.
     void Remember(double _seconds);
     // Waits until the last time handed to the disk is written.
     void Flush();

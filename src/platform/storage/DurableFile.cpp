@@ -343,6 +343,7 @@ DurableReadResult DurableFile::ReadAll(const fs::path& path, std::size_t maxByte
                        std::to_string(maxBytes) + " allowed";
     } else {
         result.status = DurableReadStatus::Ok;
+        result.modifiedSeconds = static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
         result.bytes.reserve(static_cast<std::size_t>(info.st_size));
         char chunk[64 * 1024];
         for (;;) {

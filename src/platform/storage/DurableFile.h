@@ -34,6 +34,7 @@ struct DurableReadResult {
     DurableReadStatus status = DurableReadStatus::ReadError;
     std::string bytes;  // the whole file when Ok
     std::string error;  // empty when Ok
+    double modifiedSeconds = 0.0;  // when Ok: when the file was last written, seconds since 1970 UTC
 };
 
 // Files that must survive a crash or a power cut at any moment (the save file above all):
