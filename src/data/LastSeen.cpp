@@ -19,6 +19,7 @@ std::optional<double> LastSeen::LoadLastSeen() {
     std::string problem;
     double written = 0.0;
     const std::optional<Record> record = m_File.Read<Record>(problem, {"m_Seconds"}, &written);
+    m_BaseRate = record && record->m_BaseCoinPerSec >= 0.0f ? std::optional(record->m_BaseCoinPerSec) : std::nullopt;
     if (!record) {
         m_Last = std::nullopt;
         Core::Logger::LogWarning(kTag, problem + "; nothing is paid for time away this once");
@@ -30,14 +31,15 @@ std::optional<double> LastSeen::LoadLastSeen() {
     return m_Last;
 }
 
-void LastSeen::Remember(double _seconds) {
+void LastSeen::Remember(double _seconds, float _baseRate) {
     if (!m_Loaded) {
         return;  // the time the file holds is still to be paid
     }
     // A clock set back lowers nothing, so setting it right again pays only the time since the
     // latest moment seen.
     m_Last = m_Last ? std::max(*m_Last, _seconds) : _seconds;
-    m_File.Write(Record{*m_Last});
+    m_BaseRate = _baseRate;
+    m_File.Write(Record{*m_Last, _baseRate});
 }
 
 void LastSeen::Flush() { m_File.Flush(); }

@@ -29,25 +29,33 @@ public:
     bool IsLoaded() const { return m_Loaded; }
     // The latest time remembered or read; none before.
     std::optional<double> Last() const { return m_Last; }
+    // The income per second of all maps without a tap or a boost, noted with the last time
+    // seen; none before, or from a file of an older version.
+    std::optional<float> BaseRate() const { return m_BaseRate; }
     // Keeps `_seconds` (seconds since 1970 UTC) as the last time seen, in memory and on disk,
-    // unless a later time was seen already.
-    void Remember(double _seconds);
+    // unless a later time was seen already; `_baseRate` is noted with it.
+    void Remember(double _seconds, float _baseRate);
     // Waits until the last time handed to the disk is written.
     void Flush();
 
 private:
     struct Record {
         double m_Seconds = 0.0;
+        float m_BaseCoinPerSec = kNoRate;
 
         template <class V>
         void Fields(V& v) {
             v("m_Seconds", m_Seconds);
+            v("m_BaseCoinPerSec", m_BaseCoinPerSec);
         }
     };
+    // No rate is negative: a file without one (or with one put in by hand) knows none.
+    static constexpr float kNoRate = -1.0f;
 
     SideFile m_File;
     bool m_Loaded = false;
     std::optional<double> m_Last;
+    std::optional<float> m_BaseRate;
 };
 
 }  // namespace Korvel::Data

@@ -126,7 +126,7 @@ void PlayerData::LoadData() {
     if (read.status == Platform::DurableReadStatus::Ok && !empty && Adopt(file, path, read.bytes, problem, true)) {
         return;
     }
-    LoadUnreadable(file, path, problem);
+    LoadUnreadable(file, path, link, problem);
 }
 
 // No save: a new game, unless the backup holds the last good one (a save lost, or moved away).
@@ -156,11 +156,12 @@ void PlayerData::LoadEmpty(const std::filesystem::path& file, const std::filesys
 
 // A file that holds no save goes aside whole, and the backup is tried before a new game. A link
 // goes aside itself: what it names may be anything of the system's, and is left as it is.
-void PlayerData::LoadUnreadable(const std::filesystem::path& file, const std::filesystem::path& path,
+void PlayerData::LoadUnreadable(const std::filesystem::path& file, const std::filesystem::path& path, bool link,
                                 const std::string& problem) {
-    const bool link = file != path;
+    std::error_code error;
+    const std::filesystem::path named = link ? std::filesystem::read_symlink(file, error) : path;
     const std::string found =
-        link ? file.string() + " is a link to " + path.string() + ", which holds no save (" + problem + ")" : problem;
+        link ? file.string() + " is a link to " + named.string() + ", which holds no save (" + problem + ")" : problem;
     const Platform::KeptCopies::Result kept = KeptAside(file).MoveIn();
     if (!kept.ok) {
         // Writing over a file that could be neither read nor moved would lose it for good.
@@ -171,11 +172,11 @@ void PlayerData::LoadUnreadable(const std::filesystem::path& file, const std::fi
     }
     Core::Logger::LogError(kTag, " Player Data Can't Load: " + found + "; " + (link ? "the link" : "the file") +
                                      " is kept as " + kept.path.string() +
-                                     (link ? ", and " + path.string() + " is left as it is" : std::string()));
+                                     (link ? ", and " + named.string() + " is left as it is" : std::string()));
     // The folder's own backup first, as the saves from now on go to a file of the folder; then
     // the one beside the file a link named, where the saves through it kept theirs.
     std::string backupProblem;
-    if (!AdoptBackup(file, false, backupProblem) && !(link && AdoptBackup(path, false, backupProblem))) {
+    if (!AdoptBackup(file, false, backupProblem) && !(path != file && AdoptBackup(path, false, backupProblem))) {
         Core::Logger::LogError(kTag, " Player Data Can't Load. New Data Created: the backup cannot be used either (" +
                                          backupProblem + ")");
         InstallNewGame();

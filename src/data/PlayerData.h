@@ -111,7 +111,8 @@ private:
                std::string& problem, bool mayPlayBackup);
     void LoadMissing(const std::filesystem::path& path);
     void LoadEmpty(const std::filesystem::path& file, const std::filesystem::path& path);
-    void LoadUnreadable(const std::filesystem::path& file, const std::filesystem::path& path, const std::string& problem);
+    void LoadUnreadable(const std::filesystem::path& file, const std::filesystem::path& path, bool link,
+                        const std::string& problem);
     bool AdoptBackup(const std::filesystem::path& path, bool onlyClean, std::string& problem);
     void KeepAsRead(const std::filesystem::path& file, const std::string& bytes);
     void Install(Local::GameData data, const std::filesystem::path& path);

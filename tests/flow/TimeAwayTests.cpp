@@ -65,6 +65,23 @@ TEST_F(TimeAwayTest, AStartAnHourAfterTheLastRunPaysHalfTheAllMapRateForAnHour) 
     EXPECT_EQ(SeenInFile(), kThen);
 }
 
+// At start no track has computed its rate yet: the base rate noted with the last time seen pays,
+// and never more than the stored rates, whatever the file says.
+TEST_F(TimeAwayTest, AStartPaysTheBaseRateNotedWithTheLastTimeSeen) {
+    struct Case {
+        const char* noted;
+        std::int64_t paid;
+    };
+    for (const Case& c : {Case{"30", 3600 * 30 / 2}, Case{"1e30", 3600 * 90 / 2}, Case{"-4", 3600 * 90 / 2}}) {
+        SCOPED_TRACE(c.noted);
+        clock.Set(kThen);
+        WriteSeen(R"({"m_Seconds":)" + std::to_string(kThen - 3600.0) + R"(,"m_BaseCoinPerSec":)" + c.noted + "}",
+                  kThen - 3600.0);
+
+        EXPECT_EQ(TimeAway::OnStart()->amount, c.paid);
+    }
+}
+
 TEST_F(TimeAwayTest, TwoDaysAwayPayTheFourHourCap) {
     SeenAt(kThen - 2 * 86400.0);
 
