@@ -61,6 +61,11 @@ public:
     static DurableFileResult Replace(const std::filesystem::path& target, std::string_view bytes,
                                      const DurableReplaceOptions& options);
 
+    // Adds `bytes` at the end of a log file in one write, creating it if absent; not flushed to
+    // disk. Only a regular file (or a link to one) is written: it is opened without blocking, so
+    // a pipe or a device put at its name is refused at once and left alone, never waited on.
+    static DurableFileResult Append(const std::filesystem::path& path, std::string_view bytes);
+
     // The whole file, refused without reading it all when it holds more than `maxBytes`.
     static DurableReadResult ReadAll(const std::filesystem::path& path, std::size_t maxBytes);
 
