@@ -190,6 +190,11 @@ bool PlayerData::Adopt(const std::filesystem::path& file, const std::filesystem:
     if (!data) {
         return false;
     }
+    // A link is followed only to a save: the saves would otherwise replace some other file.
+    if (file != path && reading.progressRepaired) {
+        problem = path.string() + " does not read as a save (" + reading.repairs.front() + ")";
+        return false;
+    }
     for (const std::string& message : reading.repairs) {
         Core::Logger::LogWarning(kTag, path.string() + ": " + message + "; that member keeps its new-game value");
     }

@@ -49,6 +49,7 @@ public:
         char pattern[] = "/tmp/spiral-outside-XXXXXX";
         m_Folder = mkdtemp(pattern);
         std::ofstream(m_Folder / "notes.txt") << "a text of the player's, no save";
+        std::ofstream(m_Folder / "other.json") << R"({"theme":"dark"})";
         mkfifo((m_Folder / "pipe").c_str(), 0644);
     }
     ~Outside() { fs::remove_all(m_Folder); }
@@ -98,6 +99,7 @@ const FolderState kStates[] = {
     {"DamagedCoinCounts", Text(GoodSaveWith("[9,4,2,", R"([9,"four",2,)")), true},
     {"NoSaveFile", [](const fs::path&, const Outside&) {}, true},
     {"LinkToAText", LinkTo("notes.txt"), true},
+    {"LinkToOtherJson", LinkTo("other.json"), true},
     {"LinkToAPipe", LinkTo("pipe"), true},
     {"LinkToNothing", LinkTo("gone.json"), true},
 };
