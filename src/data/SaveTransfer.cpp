@@ -100,7 +100,9 @@ SaveTransfer::Result SaveTransfer::Export(const std::filesystem::path& dataFolde
         return {Outcome::Refused, "the save " + path.string() + " cannot be exported: " + *problem +
                                       "; start the game once, which puts it right or plays the backup, then export"};
     }
-    const Platform::DurableFileResult written = Platform::DurableFile::Replace(file, Envelope(read.bytes), {.keepBackup = false, .flush = true, .followLinks = false});
+    // Like every output named on the command line: a new path or a regular file, never a link.
+    const Platform::DurableFileResult written = Platform::DurableFile::Replace(
+        file, Envelope(read.bytes), {.keepBackup = false, .flush = true, .followLinks = false});
     if (!written.ok) {
         return {Outcome::Failed, "the export cannot be written: " + written.error};
     }

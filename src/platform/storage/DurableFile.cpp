@@ -324,18 +324,18 @@ DurableFileResult DurableFile::Replace(const fs::path& target, std::string_view 
 }
 
 DurableFileResult DurableFile::Append(const fs::path& path, std::string_view bytes) {
+    const std::string notAFile = "cannot append to " + Quoted(path) + ": it is not a regular file (a pipe, a device or a socket)";
     int fd = -1;
     if (const int code = Files().Open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644, fd); code != 0) {
         // A pipe that nobody reads answers ENXIO to a write open that does not wait.
-        return Failed(code == ENXIO ? "cannot append to " + Quoted(path) + ": it is not a regular file (a pipe, a device or a socket)"
-                                    : Because("cannot append to " + Quoted(path), code));
+        return Failed(code == ENXIO ? notAFile : Because("cannot append to " + Quoted(path), code));
     }
     std::string error;
     struct stat info {};
     if (const int code = Files().Status(fd, info); code != 0) {
         error = Because("cannot append to " + Quoted(path), code);
     } else if (!S_ISREG(info.st_mode)) {
-        error = "cannot append to " + Quoted(path) + ": it is not a regular file (a pipe, a device or a socket)";
+        error = notAFile;
     } else if (const int writeCode = WriteAll(fd, bytes); writeCode != 0) {
         error = Because("cannot append to " + Quoted(path), writeCode);
     }
