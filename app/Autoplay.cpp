@@ -176,16 +176,25 @@ bool Autoplay::Answer(const Offer& offer) {
         m_Decisions.erase(offer.yes);
         return false;
     }
-    auto decision = m_Decisions.find(offer.yes);
-    if (decision == m_Decisions.end()) {
-        decision = m_Decisions.emplace(offer.yes, Draw(m_Profile.take.*(offer.chance))).first;
-        m_Log.OfferShown();
-    }
-    if (decision->second && Click(offer.yes)) {
-        m_Log.OfferTaken();
+    if (Decide(offer.yes, 0, m_Profile.take.*(offer.chance)) && Click(offer.yes)) {
+        TookOffer();
+        // Taken once: an offer that stays after it (a pop-up whose reward is on its way) is not taken again.
+        m_Decisions[offer.yes].take = false;
         return true;
     }
     return offer.no != nullptr && Click(offer.no);
+}
+
+bool Autoplay::Decide(const char* name, int level, double chance) {
+    if (chance > 0.0 && Platform::Time::TimeSinceStart() < m_NextAd) {
+        return false;
+    }
+    auto decision = m_Decisions.find(name);
+    if (decision == m_Decisions.end() || decision->second.level != level) {
+        decision = m_Decisions.insert_or_assign(name, Decision{level, Draw(chance)}).first;
+        m_Log.OfferShown();
+    }
+    return decision->second.take;
 }
 
 bool Autoplay::AnswerOffers() {
@@ -214,14 +223,11 @@ bool Autoplay::TakeRewardedUpgrade() {
             m_Decisions.erase(name);
             continue;
         }
-        auto decision = m_Decisions.find(name);
-        if (decision == m_Decisions.end()) {
-            decision = m_Decisions.emplace(name, Draw(m_Profile.take.rewardedUpgrade)).first;
-            m_Log.OfferShown();
-        }
+        const auto* economy = Korvel::Economy::IncrementalManager::Instance();
+        const auto* property = economy != nullptr ? economy->GetProperty(name) : nullptr;
         const std::int64_t before = Money();
-        if (decision->second && Click(name)) {
-            m_Log.OfferTaken();
+        if (Decide(name, property != nullptr ? property->m_CurrentValueIndex : 0, m_Profile.take.rewardedUpgrade) && Click(name)) {
+            TookOffer();
             NotePurchase(Platform::Time::TimeSinceStart(), std::string(name) + " (ad)", before);
             return true;
         }
@@ -334,6 +340,11 @@ void Autoplay::Tap() {
         m_Events.PointerUp(m_Events.GetPressPosition());
         ++m_Taps;
     }
+}
+
+void Autoplay::TookOffer() {
+    m_Log.OfferTaken();
+    m_NextAd = Platform::Time::TimeSinceStart() + kAdSeconds;
 }
 
 void Autoplay::Account() { m_Log.Account(Money()); }

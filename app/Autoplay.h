@@ -33,6 +33,9 @@ public:
     static constexpr double kCheapPrice = 60.0;
     // A player who tends the old maps looks back when the newest has had nothing to buy this long.
     static constexpr double kRevisitSeconds = 120.0;
+    // A rewarded advertisement takes about this long to watch, and nobody starts the next one at
+    // once: until then every offer is left.
+    static constexpr double kAdSeconds = 30.0;
 
     struct Setup {
         AutoplayProfile profile;
@@ -68,6 +71,8 @@ private:
     };
 
     bool Answer(const Offer& offer);
+    // Whether to take the offer of that name now shown; drawn once per showing (and level).
+    bool Decide(const char* name, int level, double chance);
     bool AnswerOffers();
     bool TakeRewardedUpgrade();
     bool Buy();
@@ -89,6 +94,7 @@ private:
     void GoAway();
     double PlayerTime(double now) const { return now + m_AwaySeconds; }
     void Account();
+    void TookOffer();
 
     Platform::EventSystem& m_Events;
     AutoplayProfile m_Profile;
@@ -96,13 +102,19 @@ private:
     Platform::SimulatedAdNetwork* m_Ads;
     AutoplayLog m_Log;
     std::map<std::string, std::vector<Platform::Ref<Platform::Selectable>>, std::less<>> m_Buttons;
-    std::map<std::string, bool, std::less<>> m_Decisions;  // per offer on show: take it
+    // Per offer on show: take it. An upgrade's face is a new offer at each level.
+    struct Decision {
+        int level = 0;
+        bool take = false;
+    };
+    std::map<std::string, Decision, std::less<>> m_Decisions;
     double m_NextThink = 0.0;
     double m_NextTap = 0.0;
     double m_TapSeconds;
     double m_LastProgress = 0.0;  // the last purchase, or the last look back at an old map
     double m_SessionEnd;
     double m_AwaySeconds = 0.0;
+    double m_NextAd = 0.0;  // game time from which the player takes an offer again
     std::optional<double> m_FirstMerge;
     std::vector<double> m_MapUnlocks;  // entry k: when map k + 2 was unlocked
     std::vector<double> m_HourlyIncome;  // entry h: all maps' income per second at hour h + 1
