@@ -67,6 +67,12 @@ double Sum(const std::vector<double>& values) {
     return sum;
 }
 
+int LevelOf(std::string_view property) {
+    const auto* economy = Korvel::Economy::IncrementalManager::Instance();
+    const auto* found = economy != nullptr ? economy->GetProperty(property) : nullptr;
+    return found != nullptr ? found->m_CurrentValueIndex : 0;
+}
+
 Korvel::Economy::PropertyBtn_new* PropertyButton(const Platform::Selectable* face) {
     return face != nullptr && face->GetGameObject().IsActiveInHierarchy()
                ? face->GetGameObject().GetComponent<Korvel::Economy::PropertyBtn_new>()
@@ -223,10 +229,8 @@ bool Autoplay::TakeRewardedUpgrade() {
             m_Decisions.erase(name);
             continue;
         }
-        const auto* economy = Korvel::Economy::IncrementalManager::Instance();
-        const auto* property = economy != nullptr ? economy->GetProperty(name) : nullptr;
         const std::int64_t before = Money();
-        if (Decide(name, property != nullptr ? property->m_CurrentValueIndex : 0, m_Profile.take.rewardedUpgrade) && Click(name)) {
+        if (Decide(name, LevelOf(name), m_Profile.take.rewardedUpgrade) && Click(name)) {
             TookOffer();
             NotePurchase(Platform::Time::TimeSinceStart(), std::string(name) + " (ad)", before);
             return true;
@@ -298,7 +302,9 @@ bool Autoplay::ClickIfPayable(const char* name) {
         return false;
     }
     const std::int64_t before = Money();
-    if (!Click(name)) {
+    const int level = LevelOf(name);
+    // A click that took no money and raised no level bought nothing (a merge with nothing to merge).
+    if (!Click(name) || (Money() == before && LevelOf(name) == level)) {
         return false;
     }
     NotePurchase(Platform::Time::TimeSinceStart(), name, before);
@@ -309,13 +315,9 @@ void Autoplay::NotePurchase(double now, const std::string& upgrade, std::int64_t
     m_Purchases.push_back(now);
     m_LastProgress = now;
     const auto* player = Korvel::Data::PlayerData::Instance();
-    const auto* economy = Korvel::Economy::IncrementalManager::Instance();
     const int map = player != nullptr ? player->m_Data.m_ActiveMapIndex + 1 : 0;
-    const std::string property = upgrade.substr(0, upgrade.find(' '));
-    const Korvel::Economy::IncrementalProperty* bought =
-        upgrade == "Map" || economy == nullptr ? nullptr : economy->GetProperty(property);
-    const int level = bought != nullptr ? bought->m_CurrentValueIndex : map;
-    // The income the price was weighed against: the one before the purchase changed it.
+    const int level = upgrade == "Map" ? map : LevelOf(upgrade.substr(0, upgrade.find(' ')));
+    // A coin bought rides only after its way up the stock, so the rate now is still the one the price was weighed against.
     const double base = Sum(BaseRatesOfMaps());
     m_Log.Add(AutoplayLog::Purchase{PlayerTime(now), now, map, upgrade, level, moneyBefore - Money(), base});
 }
@@ -332,7 +334,8 @@ void Autoplay::GoAway() {
     if (started) {
         Korvel::Managers::TimeAway::OnResume();
     }
-    Account();
+    // The hours passed while away are marked now, so a run that ends on the return has them.
+    Record(Platform::Time::TimeSinceStart());
 }
 
 void Autoplay::Tap() {

@@ -29,7 +29,7 @@ public:
         std::string upgrade;
         int level = 0;  // the level bought; for a map, the map's number
         std::int64_t price = 0;
-        double baseRate = 0.0;  // all maps' base rate before the purchase
+        double baseRate = 0.0;  // all maps' base rate as it was bought
     };
 
     static constexpr double kHour = 3600.0;
