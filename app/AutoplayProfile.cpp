@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -53,8 +54,9 @@ std::optional<double> NumberIn(const nlohmann::json& value, double least, double
 }
 
 std::string Range(double least, double most) {
-    nlohmann::json bounds = {least, most};
-    return "a number from " + bounds[0].dump() + " to " + bounds[1].dump();
+    char text[64];
+    std::snprintf(text, sizeof text, "a number from %g to %g", least, most);
+    return text;
 }
 
 // Empty when the chances read; else what is wrong.
