@@ -192,6 +192,14 @@ void PlayerData::SaveData() {
                                        "would write a new game over it; nothing is written");
         return;
     }
+    // A throwaway save (a balancing run's, every two seconds of play) is read by nobody before the
+    // run ends: it is written once, when the run flushes its saves.
+    if (!Platform::Application::FlushesSaves() && Platform::Application::SavesInBackground()) {
+        m_SavePending = true;
+        m_LastSaveFailed = false;
+        Core::Logger::Log(kTag, " Player Data Saved " + FilePath().string());
+        return;
+    }
     Write(FilePath(), Platform::Json::Write(m_Data));
 }
 
@@ -209,7 +217,9 @@ void PlayerData::Write(const std::filesystem::path& path, std::string bytes) {
     }
     if (!m_Writer || m_WriterTarget != path) {
         m_Writer.reset();  // flushes the writer of an earlier folder
-        m_Writer = std::make_unique<Platform::BackgroundWriter>(path, options);
+        // A throwaway save is read by nobody before the run ends: it goes to disk when the run flushes.
+        m_Writer = std::make_unique<Platform::BackgroundWriter>(
+            path, options, durable ? Platform::BackgroundWriter::When::AtOnce : Platform::BackgroundWriter::When::OnFlush);
         m_WriterTarget = path;
     }
     m_Writer->Submit(std::move(bytes));
@@ -240,6 +250,10 @@ void PlayerData::ReportBackgroundOutcomes() {
 }
 
 void PlayerData::FlushSaves() {
+    if (m_SavePending) {
+        m_SavePending = false;
+        Write(FilePath(), Platform::Json::Write(m_Data));
+    }
     if (m_Writer) {
         m_Writer->Flush();
     }
