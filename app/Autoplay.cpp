@@ -182,13 +182,24 @@ bool Autoplay::Answer(const Offer& offer) {
         m_Decisions.erase(offer.yes);
         return false;
     }
-    if (Decide(offer.yes, 0, m_Profile.take.*(offer.chance)) && Click(offer.yes)) {
+    if ((Decide(offer.yes, 0, m_Profile.take.*(offer.chance)) || NoWayOn(offer)) && Click(offer.yes)) {
         TookOffer();
         // Taken once: an offer that stays after it (a pop-up whose reward is on its way) is not taken again.
         m_Decisions[offer.yes].take = false;
         return true;
     }
     return offer.no != nullptr && Click(offer.no);
+}
+
+// Once a new coin has been taken for an advertisement the game hides that pop-up's "no" for good,
+// and the pop-up pauses the game until it is answered.
+bool Autoplay::NoWayOn(const Offer& offer) {
+    if (offer.no == nullptr || Shown(offer.no)) {
+        m_YesAlone.erase(offer.yes);
+        return false;
+    }
+    const double now = Platform::Time::TimeSinceStart();
+    return now - m_YesAlone.try_emplace(offer.yes, now).first->second >= kNoWayOnSeconds;
 }
 
 bool Autoplay::Decide(const char* name, int level, double chance) {

@@ -36,6 +36,8 @@ public:
     // A rewarded advertisement takes about this long to watch, and nobody starts the next one at
     // once: until then every offer is left.
     static constexpr double kAdSeconds = 30.0;
+    // A pop-up that offers only its yes this long leaves no other way on: the player takes it.
+    static constexpr double kNoWayOnSeconds = 5.0;
 
     struct Setup {
         AutoplayProfile profile;
@@ -73,6 +75,8 @@ private:
     bool Answer(const Offer& offer);
     // Whether to take the offer of that name now shown; drawn once per showing (and level).
     bool Decide(const char* name, int level, double chance);
+    // A pop-up shown without its "no" for kNoWayOnSeconds.
+    bool NoWayOn(const Offer& offer);
     bool AnswerOffers();
     bool TakeRewardedUpgrade();
     bool Buy();
@@ -107,6 +111,7 @@ private:
         int level = 0;
         bool take = false;
     };
+    std::map<std::string, double, std::less<>> m_YesAlone;  // per pop-up: since when it shows no "no"
     std::map<std::string, Decision, std::less<>> m_Decisions;
     double m_NextThink = 0.0;
     double m_NextTap = 0.0;
