@@ -193,8 +193,9 @@ void PlayerData::SaveData() {
         return;
     }
     // A throwaway save (a balancing run's, every two seconds of play) is read by nobody before the
-    // run ends: it is written once, when the run flushes its saves.
-    if (!Platform::Application::FlushesSaves() && Platform::Application::SavesInBackground()) {
+    // run ends: after the first, which shows the run is playing, it is written when the run
+    // flushes its saves.
+    if (!Platform::Application::FlushesSaves() && Platform::Application::SavesInBackground() && m_Writer) {
         m_SavePending = true;
         m_LastSaveFailed = false;
         Core::Logger::Log(kTag, " Player Data Saved " + FilePath().string());
@@ -217,9 +218,7 @@ void PlayerData::Write(const std::filesystem::path& path, std::string bytes) {
     }
     if (!m_Writer || m_WriterTarget != path) {
         m_Writer.reset();  // flushes the writer of an earlier folder
-        // A throwaway save is read by nobody before the run ends: it goes to disk when the run flushes.
-        m_Writer = std::make_unique<Platform::BackgroundWriter>(
-            path, options, durable ? Platform::BackgroundWriter::When::AtOnce : Platform::BackgroundWriter::When::OnFlush);
+        m_Writer = std::make_unique<Platform::BackgroundWriter>(path, options);
         m_WriterTarget = path;
     }
     m_Writer->Submit(std::move(bytes));
