@@ -1,8 +1,10 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <sstream>
+#include <tuple>
 
 #include "app/BaseRates.h"
 #include "data/LastSeen.h"

@@ -290,6 +290,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
             return Failure(std::string(option) + " is about the balancing bot's run; give it with --autoplay");
         }
     }
+    if (result.options.timeline && result.options.timeline == result.options.purchases) {
+        return Failure("--timeline and --purchases name the same file; give each its own");
+    }
     if (given("--every") && !given("--timeline")) {
         return Failure("--every sets the time between the rows of --timeline FILE; give that too");
     }

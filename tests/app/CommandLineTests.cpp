@@ -188,6 +188,7 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
         {{"--tune", "Parameters.m_MapMultiply=8"}, "--tune is about the balancing bot's run"},
         {{"--autoplay", "--every", "10"}, "--every sets the time between the rows of --timeline FILE"},
         {{"--autoplay", "--timeline", "t.csv", "--every", "0"}, "--every expects a positive number of seconds, got '0'"},
+        {{"--autoplay", "--timeline", "r.csv", "--purchases", "r.csv"}, "--timeline and --purchases name the same file"},
         {{"--autoplay", "--profile"}, "--profile expects bot, idle, engaged or a JSON file after it"},
         {{"--autoplay", "--profile", "bot", "--profile", "idle"}, "--profile is given twice"},
         {{"--autoplay", "--tune", "Parameters.m_MapMultiply"}, "--tune expects PATH=VALUE"},
