@@ -3,6 +3,7 @@
 // offscreen run that draws its first frame and quits (an upper bound of the first drawn frame:
 // it also tears down; aim: 80 ms median). Each repetition is one start; the medians count.
 // The game runs on one data folder, so after the first start it loads a save, as a player's does.
+// STARTUP_BENCH_GAME=FILE measures another build of the game (an older one, to compare in turns).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -38,7 +39,8 @@ private:
 
 // Runs the game with `options` (its output to /dev/null) and answers its exit status.
 int RunGame(const std::vector<std::string>& options) {
-    std::vector<std::string> words{SPIRAL_GAME_BINARY};
+    const char* other = std::getenv("STARTUP_BENCH_GAME");
+    std::vector<std::string> words{other != nullptr && other[0] != '\0' ? other : SPIRAL_GAME_BINARY};
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& word : words) {
