@@ -5,10 +5,8 @@
 namespace Platform {
 
 std::optional<ColliderShape> BoxCollider::GetWorldShape() const {
-    return Kept({m_Center.x, m_Center.y, m_Center.z, m_Size.x, m_Size.y, m_Size.z}, [this] {
-        const glm::vec3 halfExtents = glm::abs(m_Size * GetTransform().GetLossyScale()) * 0.5f;
-        return Place(ColliderShape::Kind::Box, m_Center, halfExtents);
-    });
+    const glm::vec3 halfExtents = glm::abs(m_Size * GetTransform().GetLossyScale()) * 0.5f;
+    return Place(ColliderShape::Kind::Box, m_Center, halfExtents);
 }
 
 }  // namespace Platform

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "platform/object/Component.h"
-#include "platform/object/Transform.h"
 #include "platform/physics/ColliderShape.h"
 
 namespace Platform {
@@ -30,30 +26,8 @@ public:
     void OnDisable() final;
 
 protected:
-    // What a collider's shape is made from besides its object's world pose (centre, size).
-    using ShapeKey = std::array<float, 6>;
-
     // A shape centred at `localCenter` of this object, turned with it, of the given world size.
     ColliderShape Place(ColliderShape::Kind kind, const glm::vec3& localCenter, const glm::vec3& halfExtents) const;
-
-    // The shape `make` works out from the world pose and `key`, kept for as long as both stay as
-    // they are: the physics step asks every collider each step, and most stand still.
-    template <class Make>
-    ColliderShape Kept(const ShapeKey& key, Make make) const {
-        const std::uint64_t stamp = GetTransform().GetWorldStamp();
-        // Compared bit for bit, so a kept shape is exactly what `make` would give again.
-        if (stamp == 0 || stamp != m_KeptStamp || std::memcmp(key.data(), m_KeptKey.data(), sizeof(ShapeKey)) != 0) {
-            m_Kept = make();
-            m_KeptKey = key;
-            m_KeptStamp = GetTransform().GetWorldStamp();  // the pose is worked out now
-        }
-        return m_Kept;
-    }
-
-private:
-    mutable ColliderShape m_Kept{};
-    mutable ShapeKey m_KeptKey{};
-    mutable std::uint64_t m_KeptStamp = 0;
 };
 
 }  // namespace Platform
