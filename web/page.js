@@ -32,6 +32,9 @@
       flushing = false;
       if (error) {
         console.error('spiralmint: the save could not be written to the browser\'s storage: ' + error);
+      } else {
+        // How many copies reached storage: tests wait for one after what they check was saved.
+        document.body.dataset.savesStored = String(Number(document.body.dataset.savesStored || 0) + 1);
       }
       if (flushAgain) {
         flushAgain = false;
