@@ -27,6 +27,13 @@ spiral_web_library(BulletCollision LIBRARIES "${SPIRAL_WEB_SYSROOT}/lib/libBulle
 spiral_web_library(LinearMath LIBRARIES "${SPIRAL_WEB_SYSROOT}/lib/libLinearMath.a")
 set(BULLET_INCLUDE_DIRS "${SPIRAL_WEB_SYSROOT}/include/bullet")
 
+# GoogleTest for the test suites that run under node.
+list(APPEND CMAKE_FIND_ROOT_PATH "${SPIRAL_WEB_SYSROOT}")
+# Test programs run under node on the machine's own files, so they read the content and the test
+# data where the native ones do; the page's calls (web/library.js) are there and do nothing.
+set(SPIRAL_WEB_TEST_LINK_OPTIONS -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1048576
+    -sEXIT_RUNTIME=1 "--js-library=${CMAKE_SOURCE_DIR}/web/library.js")
+
 # C++ exceptions as WebAssembly's own (smaller and faster than emulating them in JavaScript); the
 # game's JSON reading reports bad files through them.
 add_compile_options(-fwasm-exceptions)

@@ -17,7 +17,7 @@ target_link_options(spiralmint PRIVATE
   "--shell-file=${spiral_web_dir}/shell.html"
   "--pre-js=${spiral_web_dir}/page.js"
   "--js-library=${spiral_web_dir}/library.js"
-  "--preload-file=${CMAKE_SOURCE_DIR}/content/assets@/content/assets"
-  "--preload-file=${SPIRAL_WEB_FONT}@/content/fonts/${spiral_web_font_name}")
+  "--preload-file=${CMAKE_SOURCE_DIR}/content/assets@${SPIRAL_CONTENT_DIR}/assets"
+  "--preload-file=${SPIRAL_WEB_FONT}@${SPIRAL_CONTENT_DIR}/fonts/${spiral_web_font_name}")
 set_property(TARGET spiralmint APPEND PROPERTY LINK_DEPENDS
   "${spiral_web_dir}/shell.html" "${spiral_web_dir}/page.js" "${spiral_web_dir}/library.js")
