@@ -118,6 +118,26 @@ describe('play', () => {
   });
 });
 
+describe('sound', () => {
+  test('audio that the browser holds back starts with the player\'s touch', async () => {
+    const context = await newContext(browser, PHONE);
+    const page = await openGame(context, site.url);
+    await waitForFirstFrame(page);
+    const states = () => page.evaluate(() => Object.values(AL.contexts).map((context) => context.audioCtx.state));
+    // Headless Chromium lets pages play at once; a phone's browser holds the audio back until a
+    // gesture, as this does. Twice: a first gesture the browser did not count leaves the next to try.
+    for (const round of [1, 2]) {
+      await page.evaluate(() => Promise.all(Object.values(AL.contexts).map((context) => context.audioCtx.suspend())));
+      assert.deepEqual(await states(), ['suspended'], `round ${round}`);
+      await page.touchscreen.tap(195, 420);
+      await page.waitForFunction(() => Object.values(AL.contexts).every((context) => context.audioCtx.state === 'running'),
+                                 null, WAIT);
+    }
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+});
+
 describe('one save, one tab', () => {
   test('a second tab on the same save is turned away with a message, and plays once the first is closed', async () => {
     const context = await newContext(browser, DESKTOP);
