@@ -1,5 +1,6 @@
 // What the browser tests share: a static server for the built page, Debian's Chromium driven by
 // playwright-core, and the game's layout report read from the page's files.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -84,6 +85,20 @@ export async function openGame(context, url) {
   page.on('console', (message) => page.log.push(message.text()));
   await page.goto(`${url}?layout`);
   return page;
+}
+
+// A game in a fresh profile of `device`, at its first frame, for `play`; whatever it does, the
+// page must raise no error, and the profile goes with it.
+export async function playGame(browser, device, url, play) {
+  const context = await newContext(browser, device);
+  try {
+    const page = await openGame(context, url);
+    await waitForFirstFrame(page);
+    await play(page, context);
+    assert.deepEqual(page.errors, [], 'the page raised no error');
+  } finally {
+    await context.close();
+  }
 }
 
 export async function waitForFirstFrame(page) {
