@@ -81,7 +81,7 @@ private:
     Platform::FramePacer m_Pacer;
     Foreground m_Foreground;
     std::int64_t m_Frames = 0;
-    bool m_LayoutFailed = false;  // said once, then the run plays on without the report
+    bool m_LayoutWarned = false;  // a report that cannot be written is said once; later ones try again
     bool m_ScreenshotWritten = true;
     std::string m_ScreenshotError;
 };

@@ -16,7 +16,7 @@ std::filesystem::path SideFile::Path() const {
     return folder.empty() ? std::filesystem::path() : folder / m_FileName;
 }
 
-std::optional<std::string> SideFile::ReadText(std::string& problem) const {
+std::optional<std::string> SideFile::ReadText(std::string& problem, double* written) const {
     const std::filesystem::path path = Path();
     if (path.empty()) {
         problem = "no data folder is set";
@@ -30,6 +30,9 @@ std::optional<std::string> SideFile::ReadText(std::string& problem) const {
     if (read.status != Platform::DurableReadStatus::Ok) {
         problem = read.error;
         return std::nullopt;
+    }
+    if (written != nullptr) {
+        *written = read.modifiedSeconds;
     }
     return std::move(read.bytes);
 }
@@ -49,7 +52,9 @@ void SideFile::WriteText(std::string bytes) {
     }
     if (!m_Writer || m_WriterTarget != path) {
         m_Writer.reset();
-        m_Writer = std::make_unique<Platform::BackgroundWriter>(path, options);
+        // A throwaway save is read by nobody before the run ends: it goes to disk when the run flushes.
+        m_Writer = std::make_unique<Platform::BackgroundWriter>(
+            path, options, durable ? Platform::BackgroundWriter::When::AtOnce : Platform::BackgroundWriter::When::OnFlush);
         m_WriterTarget = path;
     }
     m_Writer->Submit(std::move(bytes));

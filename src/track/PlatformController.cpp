@@ -759,6 +759,7 @@ void PlatformController::CoinPerSec(std::int32_t _multiplier) {
     }
     const float gates = GateCount();
     const float lap = m_TourTime;
+    m_BaseCoinPerSec = UI::DisplayNumbers::UsableAmount(sum * (gates / lap));
     float rate = sum * ((gates * static_cast<float>(_multiplier)) / lap);
     if (m_SpeedBoost && tuning != nullptr) {
         rate *= tuning->m_SpeedBoostMultiplier;

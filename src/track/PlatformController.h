@@ -112,6 +112,9 @@ public:
     // Income.
     void CoinPerSec(std::int32_t _multiplier);
     void CoinPerSecWrite();
+    // The rate CoinPerSec last found without the tap and the boosts, the one an absence pays
+    // at; none before the track has computed a rate. Not saved.
+    std::optional<float> BaseCoinPerSec() const { return m_BaseCoinPerSec; }
 
     // Boosts.
     void SpeedBoost();
@@ -146,6 +149,8 @@ private:
         std::int32_t level = 0;
         bool counted = false;
     };
+
+    std::optional<float> m_BaseCoinPerSec;
 
     CoinController* MakeCoin(const Platform::Ref<Platform::GameObject>& parent);
     CoinController* Enqueue(std::int32_t _level);
