@@ -193,6 +193,7 @@ TEST_F(PlayerDataSafetyTest, InTheBackgroundTheSaveIsHandedOverAndItsFailureRepo
 // A balancing run's saves are no player's progress: the first shows on disk that the run plays,
 // the later ones wait for the flush at the end, which writes the record as it then stands.
 TEST_F(PlayerDataSafetyTest, AThrowawaySaveAfterTheFirstWaitsForTheFlush) {
+    SKIP_IN_THE_BROWSER("a page saves at once, without a writer thread");
     Platform::Application::SetSavesInBackground(true);
     Platform::Application::SetFlushesSaves(false);
     player->IncreaseCoin(42);
