@@ -8,6 +8,7 @@
 #include "core/EventParams.h"
 #include "core/Logger.h"
 #include "data/GameSettings.h"
+#include "data/PrestigeProgress.h"
 #include "data/SaveRecordCheck.h"
 #include "economy/IncrementalManager.h"
 #include "flow/LevelLoopAssetData.h"
@@ -130,6 +131,9 @@ Platform::Routine GameManager::DoInitialize() {
         co_await Platform::NextFrame();
     }
     Data::PlayerData::Instance()->LoadData();
+    if (Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance()) {
+        progress->LoadProgress();
+    }
     if (Data::GameSettings* settings = Data::GameSettings::Instance()) {
         settings->LoadSettings();
     }
