@@ -21,9 +21,10 @@
 namespace Korvel::Managers {
 
 std::string_view GameManager::ToString(State _state) {
-    static constexpr std::array<std::string_view, 12> kNames = {
-        "Initializing", "Awaiting", "ClearingLevel", "LevelSetingUp", "WaitingTapToPlay", "WaitingPlayerAct",
-        "Playing",      "Finishing", "Completed",    "Failed",        "NextLevel",        "RestartLevel"};
+    static constexpr std::array<std::string_view, 13> kNames = {
+        "Initializing", "Awaiting",  "ClearingLevel", "LevelSetingUp", "WaitingTapToPlay", "WaitingPlayerAct",
+        "Playing",      "Finishing", "Completed",     "Failed",        "NextLevel",        "RestartLevel",
+        "StartingOver"};
     const auto index = static_cast<std::size_t>(_state);
     return index < kNames.size() ? kNames[index] : "Unknown";
 }
