@@ -37,7 +37,7 @@ void PrestigePopUp::Show() {
         return;
     }
     const Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance();
-    SetTexts(kOfferTitle, "Income now " + Times(progress != nullptr ? progress->Multiplier() : 1.0) + ", after",
+    SetTexts(kOfferTitle, Times(progress != nullptr ? progress->Multiplier() : 1.0) + " now",
              Managers::PrestigeStartOver::Offered());
     if (Platform::GameObject* accept = m_AcceptButton.Get()) {
         accept->SetActive(true);
@@ -73,7 +73,7 @@ void PrestigePopUp::OnClickAccept() {
         Hide();  // the offer went while the card was open
         return;
     }
-    SetTexts(kDoneTitle, "Your income from now on", offered);
+    SetTexts(kDoneTitle, "from now on", offered);
     if (Platform::GameObject* accept = m_AcceptButton.Get()) {
         accept->SetActive(false);
     }

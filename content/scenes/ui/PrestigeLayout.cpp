@@ -16,8 +16,8 @@ using Korvel::Core::UI::CoreButton;
 
 // Over the game and the HUD like the other offers, under the advertisements.
 constexpr int kPrestigeOrder = kPromptOrder + 1;
-// Under the money at the top left, clear of the map and upgrade rows at the bottom.
-const Placement kOfferButton{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -170.0f}, {310.0f, 90.0f}, {0.0f, 1.0f}};
+// At the top left under the money and the shown rate, clear of the boosts on the right.
+const Placement kOfferButton{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -270.0f}, {310.0f, 90.0f}, {0.0f, 1.0f}};
 const Placement kCardPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {820.0f, 760.0f}};
 const Placement kTitle{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}};
 const Placement kWhat{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -180.0f}, {760.0f, 100.0f}};
@@ -42,7 +42,7 @@ void BuildPrestige() {
     Platform::Image& shade = UiBuilder::MakePanel("PrestigeShade", canvas.GetTransform(), UiBuilder::Stretch(), kShade);
     Platform::Transform& card = UiBuilder::MakePanel("PrestigeCard", shade.GetTransform(), kCardPlace, kCard, 48.0f).GetTransform();
     popUp.m_TitleText = UiBuilder::MakeText("PrestigeTitle", card, kTitle, Korvel::UI::PrestigePopUp::kOfferTitle, 64.0f, kDeepGreen);
-    UiBuilder::MakeText("PrestigeWhat", card, kWhat, "Maps, coins, upgrades and money\nstart again. Your income keeps", 34.0f,
+    UiBuilder::MakeText("PrestigeWhat", card, kWhat, "Maps, coins, upgrades and money\nstart again. Every coin then pays", 34.0f,
                         kDeepGreen);
     popUp.m_CurrentText = UiBuilder::MakeText("PrestigeCurrent", card, kCurrent, "", 40.0f, kDeepGreen);
     popUp.m_OfferedText = UiBuilder::MakeText("PrestigeOffered", card, kOffered, "", 88.0f, kButtonGreen);
