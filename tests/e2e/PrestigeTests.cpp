@@ -10,10 +10,17 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// A played game whose lifetime earnings are past the unlock (1e9 by default): 5e9 is worth
-// 1 + sqrt(5) = 3.236 with the authored tuning.
+// A played game with lifetime earnings, under a remote tuning of its own: past the unlock of 1e9,
+// 5e9 is worth 1 + sqrt(5) = 3.236.
 class PrestigeTests : public ScriptedGameTest {
 protected:
+    GameRun PlayTuned(const std::string& script) {
+        const std::filesystem::path remote = DataDir().parent_path() / "prestige-remote.json";
+        std::ofstream(remote, std::ios::trunc)
+            << R"({"Prestige":{"m_UnlockEarnings":1e9,"m_BonusAtUnlock":1.0,"m_Growth":0.5,"m_LeastGain":1.25}})";
+        return Play(script, {"--remote-config", remote.string()});
+    }
+
     void PrepareLongGame(double lifetime) {
         PrepareSave([](nlohmann::json& save) {
             save["m_Currencies"]["m_Coin"]["m_Value"] = 400'000;
@@ -30,7 +37,7 @@ protected:
 TEST_F(PrestigeTests, AStartOverClearsTheGameKeepsTheSettingsAndPaysTheMultiplierFromThenOn) {
     PrepareLongGame(5e9);
 
-    const GameRun run = Play("wait 2\nexpect button PrestigeOffer shown\nclick PrestigeOffer\n"
+    const GameRun run = PlayTuned("wait 2\nexpect button PrestigeOffer shown\nclick PrestigeOffer\n"
                              "expect button PrestigeAccept shown\nclick PrestigeAccept\nwait 3\n"
                              "expect state Playing\nexpect button PrestigeOffer hidden\nsave\nquit\n");
 
@@ -47,13 +54,13 @@ TEST_F(PrestigeTests, AStartOverClearsTheGameKeepsTheSettingsAndPaysTheMultiplie
 
     // The multiplier is in every coin's value: a new game's first coin now pays three times as much.
     const std::string dumped = (DataDir() / "after.json").string();
-    const GameRun later = Play("wait 2\ndump " + dumped + "\nquit\n");
+    const GameRun later = PlayTuned("wait 2\ndump " + dumped + "\nquit\n");
     ASSERT_EQ(later.exitCode, 0) << later.err;
     std::filesystem::remove(DataDir() / "prestige.json");
     std::filesystem::remove(DataDir() / "data.json");
     std::filesystem::remove(DataDir() / "data.json.bak");
     const std::string fresh = (DataDir() / "fresh.json").string();
-    ASSERT_EQ(Play("wait 2\ndump " + fresh + "\nquit\n").exitCode, 0);
+    ASSERT_EQ(PlayTuned("wait 2\ndump " + fresh + "\nquit\n").exitCode, 0);
     const double multiplied = ReadJson(dumped)["maps"][0]["rate"].get<double>();
     const double plain = ReadJson(fresh)["maps"][0]["rate"].get<double>();
     ASSERT_GT(plain, 0.0);
@@ -63,7 +70,7 @@ TEST_F(PrestigeTests, AStartOverClearsTheGameKeepsTheSettingsAndPaysTheMultiplie
 TEST_F(PrestigeTests, BelowTheUnlockThereIsNoOfferAndNothingChanges) {
     PrepareLongGame(1e8);
 
-    const GameRun run = Play("wait 2\nexpect button PrestigeOffer hidden\nclick PrestigeOffer\nquit\n");
+    const GameRun run = PlayTuned("wait 2\nexpect button PrestigeOffer hidden\nclick PrestigeOffer\nquit\n");
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Progress()["m_Prestiges"], 0);

@@ -10,10 +10,10 @@ class RemoteRecordCheck;
 // over for a permanent income multiplier of 1 + m_BonusAtUnlock * (lifetime / m_UnlockEarnings) ^
 // m_Growth. The offer stands only while it raises the multiplier by at least m_LeastGain times.
 struct PrestigeData : Core::Data::RemoteData {
-    double m_UnlockEarnings = 1.0e9;
+    double m_UnlockEarnings = 1.0e10;
     float m_BonusAtUnlock = 1.0f;
-    float m_Growth = 0.5f;
-    float m_LeastGain = 1.25f;
+    float m_Growth = 0.7f;
+    float m_LeastGain = 2.0f;
 
     template <class V>
     void Fields(V& v) {
