@@ -35,8 +35,11 @@ double PrestigeStartOver::Offered() {
 bool PrestigeStartOver::Stands() {
     const Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance();
     const Data::Remote::PrestigeData* tuning = Tuning();
-    // Before the file is read the lifetime is not known, and a start over could not be kept.
-    if (progress == nullptr || tuning == nullptr || !progress->IsLoaded() || Data::PlayerData::Instance() == nullptr) {
+    // Before the file is read the lifetime is not known, and a start over could not be kept; outside
+    // play the level would not be set up again from the fresh record.
+    const GameManager* game = GameManager::Instance();
+    if (progress == nullptr || tuning == nullptr || !progress->IsLoaded() || Data::PlayerData::Instance() == nullptr ||
+        game == nullptr || game->m_State != GameManager::State::Playing) {
         return false;
     }
     return Economy::PrestigeOffer::Stands(progress->Progress().m_LifetimeEarnings, progress->Multiplier(), *tuning);
@@ -66,9 +69,7 @@ bool PrestigeStartOver::Accept() {
     if (Economy::IncrementalManager* economy = Economy::IncrementalManager::Instance()) {
         economy->Init();
     }
-    if (GameManager* game = GameManager::Instance(); game != nullptr && game->m_State == GameManager::State::Playing) {
-        game->m_State = GameManager::State::StartingOver;
-    }
+    GameManager::Instance()->m_State = GameManager::State::StartingOver;
     Core::Logger::Log(kTag, "started over for an income multiplier of x" + UI::DisplayNumbers::Amount(multiplier));
     return true;
 }

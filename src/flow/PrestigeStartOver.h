@@ -9,7 +9,7 @@ namespace Korvel::Managers {
 // level plays again from the fresh record.
 class PrestigeStartOver {
 public:
-    // Whether the offer stands now (the long game's file read, past the unlock, worth the least gain).
+    // Whether the offer stands now: in play, the long game's file read, past the unlock and worth the least gain.
     static bool Stands();
     // The multiplier a start over now would give.
     static double Offered();
