@@ -8,6 +8,7 @@
 
 #include "app/BaseRates.h"
 #include "data/LastSeen.h"
+#include "flow/PrestigeStartOver.h"
 #include "data/PlayerData.h"
 #include "economy/IncrementalManager.h"
 #include "economy/PropertyBtn_new.h"
@@ -125,7 +126,7 @@ void Autoplay::Step() {
         m_SessionEnd = now + m_Profile.playMinutes * 60.0;
         return;
     }
-    if (AnswerOffers() || TakeRewardedUpgrade() || Buy() || MoveBetweenMaps()) {
+    if (AnswerOffers() || StartOver() || TakeRewardedUpgrade() || Buy() || MoveBetweenMaps()) {
         return;
     }
     if (m_TapSeconds > 0.0 && now >= m_NextTap) {
@@ -250,6 +251,20 @@ bool Autoplay::TakeRewardedUpgrade() {
         }
     }
     return false;
+}
+
+// Every profile starts over as soon as the offer stands: the tuned least gain is what makes it pay.
+bool Autoplay::StartOver() {
+    if (!Korvel::Managers::PrestigeStartOver::Stands() || !Click("PrestigeOffer")) {
+        return false;
+    }
+    const std::int64_t before = Money();
+    const bool accepted = Click("PrestigeAccept");
+    Click("PrestigeClose");
+    if (accepted) {
+        NotePurchase(Platform::Time::TimeSinceStart(), "StartOver", before);
+    }
+    return accepted;
 }
 
 bool Autoplay::Buy() {

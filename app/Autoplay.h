@@ -80,6 +80,7 @@ private:
     bool AnswerOffers();
     bool TakeRewardedUpgrade();
     bool Buy();
+    bool StartOver();
     bool MoveBetweenMaps();
     bool ClickIfPayable(const char* name);
     // Taps the first button of that name that is shown now.

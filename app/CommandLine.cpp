@@ -137,14 +137,15 @@ constexpr std::array kOptions{
                    return o.screenshot.has_value();
                }},
     OptionEntry{kExportSave, "FILE", "a file",
-               "write the save of the data folder to FILE with a checksum, to move it to another device, and exit",
+               "write the save and long-game progress of the data folder to FILE with checksums, to move them to "
+               "another device, and exit",
                [](LaunchOptions& o, std::string_view v) {
                    o.exportSave = ParsePath(v);
                    return o.exportSave.has_value();
                }},
     OptionEntry{kImportSave, "FILE", "a file",
-               "check a file of --export-save and install its save in the data folder (the old one kept as "
-               "data.json.bak), and exit",
+               "check a file of --export-save and install its save and long-game progress in the data folder "
+               "(the old ones kept as data.json.bak and prestige.json.bak), and exit",
                [](LaunchOptions& o, std::string_view v) {
                    o.importSave = ParsePath(v);
                    return o.importSave.has_value();

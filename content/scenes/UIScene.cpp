@@ -20,6 +20,7 @@ void BuildUIScene(Platform::Scene&) {
     UIScene::BuildCompletedScreen();
     UIScene::BuildAdsPopUp();
     UIScene::BuildWelcomeBack();
+    UIScene::BuildPrestige();
 }
 
 }  // namespace Content

@@ -144,6 +144,15 @@ std::shared_ptr<const Platform::AudioClip> FanfareSound() {
     return clip;
 }
 
+std::shared_ptr<const Platform::AudioClip> StartOverSound() {
+    // A long sweep up two octaves that lands on a held C major chord: everything begins again, higher.
+    static const auto clip = Render("StartOver", {{0.00, 0.60, 261.6, 1046.5, 0.7, 0.05, 2.0, 0.4, 0.2},
+                                                  {0.55, 1.00, 523.3, 523.3, 0.7, 0.02, 1.8, 0.5, 0.3},
+                                                  {0.55, 1.00, 659.3, 659.3, 0.6, 0.02, 1.8, 0.5, 0.3},
+                                                  {0.55, 1.00, 784.0, 784.0, 0.6, 0.02, 1.8, 0.5, 0.3}});
+    return clip;
+}
+
 std::shared_ptr<const Platform::AudioClip> MusicLoop() {
     // Four bars of a slow, plucked arpeggio over a soft bass: C, A minor, F and G, eight notes a
     // bar at 96 beats a minute; the last notes ring on into the first.
@@ -171,7 +180,7 @@ std::shared_ptr<const Platform::AudioClip> MusicLoop() {
 }
 
 void RegisterFeedbackSounds() {
-    for (const auto& clip : {ChimeSound(), CashSound(), WhooshSound(), PopSound(), ClickSound(), FanfareSound()}) {
+    for (const auto& clip : {ChimeSound(), CashSound(), WhooshSound(), PopSound(), ClickSound(), FanfareSound(), StartOverSound()}) {
         Platform::AudioClipLibrary::Register(clip);
     }
 }

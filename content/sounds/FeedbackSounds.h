@@ -16,6 +16,7 @@ std::shared_ptr<const Platform::AudioClip> WhooshSound();   // coins flying to t
 std::shared_ptr<const Platform::AudioClip> PopSound();      // a new coin appears: a falling blip
 std::shared_ptr<const Platform::AudioClip> ClickSound();    // a button or a tap: a short tick
 std::shared_ptr<const Platform::AudioClip> FanfareSound();  // level complete: four rising notes
+std::shared_ptr<const Platform::AudioClip> StartOverSound();  // a start over: a sweep up into a held chord
 // The background music: a gentle loop of a few seconds whose end joins its start.
 std::shared_ptr<const Platform::AudioClip> MusicLoop();
 

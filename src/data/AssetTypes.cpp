@@ -3,6 +3,7 @@
 #include "data/GameSettings.h"
 #include "data/LastSeen.h"
 #include "data/PlayerData.h"
+#include "data/PrestigeProgress.h"
 #include "data/RemoteVariables.h"
 #include "data/shop/ShopData.h"
 #include "data/shop/ShopItem.h"
@@ -14,6 +15,7 @@ void RegisterAssetTypes(Platform::AssetRegistry& assets) {
     assets.RegisterType<GameSettings>("GameSettings");
     assets.RegisterType<LastSeen>("LastSeen");
     assets.RegisterType<PlayerData>("PlayerData");
+    assets.RegisterType<PrestigeProgress>("PrestigeProgress");
     assets.RegisterType<RemoteVariables>("RemoteVariables");
     assets.RegisterType<ShopData>("ShopData");
     assets.RegisterType<ShopItem>("ShopItem");

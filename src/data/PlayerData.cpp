@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Logger.h"
+#include "data/PrestigeProgress.h"
 #include "data/SaveRecordCheck.h"
 #include "platform/json/Json.h"
 #include "platform/loop/Application.h"
@@ -279,9 +280,17 @@ void PlayerData::SaveData() {
         m_SavePending = true;
         m_LastSaveFailed = false;
         Core::Logger::Log(kTag, " Player Data Saved " + FilePath().string());
+        SaveProgress();
         return;
     }
     Write(FilePath(), Platform::Json::Write(m_Data));
+    SaveProgress();
+}
+
+void PlayerData::SaveProgress() {
+    if (PrestigeProgress* progress = PrestigeProgress::Instance()) {
+        progress->Save();
+    }
 }
 
 void PlayerData::Write(const std::filesystem::path& path, std::string bytes) {
@@ -338,6 +347,9 @@ void PlayerData::FlushSaves() {
         m_Writer->Flush();
     }
     ReportBackgroundOutcomes();
+    if (PrestigeProgress* progress = PrestigeProgress::Instance()) {
+        progress->Flush();
+    }
 }
 
 void PlayerData::ResetData() {
@@ -360,6 +372,10 @@ void PlayerData::SaveInGameCurrencies() { IncreaseCoin(m_Data.m_InGameCurrencies
 
 void PlayerData::IncreaseCoin(std::int64_t _amount) {
     m_Data.m_Currencies.m_Coin.m_Value = Earn(m_Data.m_Currencies.m_Coin.m_Value, _amount);
+    // Every coin banked counts toward the long game, which outlives this record.
+    if (PrestigeProgress* progress = PrestigeProgress::Instance()) {
+        progress->Earn(_amount);
+    }
 }
 
 void PlayerData::DecreaseCoin(std::int64_t _amount) {

@@ -118,6 +118,8 @@ private:
     void Install(Local::GameData data, const std::filesystem::path& path);
     void InstallNewGame();
     void Write(const std::filesystem::path& path, std::string bytes);
+    // The long game's progress is written with each save, beside it.
+    static void SaveProgress();
     void Report(const Platform::DurableFileResult& written);
     void ReportBackgroundOutcomes();
 

@@ -33,6 +33,7 @@ void RemoteVariables::JsonToData() {
     m_IncrementalData = ReadRecord<Remote::IncrementalData>(IncrementalKey, fallbacks.incremental);
     m_LevelOrderData = ReadRecord<Remote::LevelOrderData>(LevelOrderKey, fallbacks.levelOrder);
     m_TimeAwayData = ReadRecord<Remote::TimeAwayData>(TimeAwayKey, fallbacks.timeAway);
+    m_PrestigeData = ReadRecord<Remote::PrestigeData>(PrestigeKey, fallbacks.prestige);
     m_IsReady = true;
 }
 
@@ -41,11 +42,13 @@ void RemoteVariables::DataToJson() { TakeOutputs(); }
 RemoteVariables::Fallbacks RemoteVariables::TakeOutputs() {
     Platform::IRemoteConfigStore& store = Platform::RemoteConfigService::Instance();
     Fallbacks fallbacks{Platform::Json::Write(m_Parameters), Platform::Json::Write(m_IncrementalData),
-                        Platform::Json::Write(m_LevelOrderData), Platform::Json::Write(m_TimeAwayData)};
+                        Platform::Json::Write(m_LevelOrderData), Platform::Json::Write(m_TimeAwayData),
+                        Platform::Json::Write(m_PrestigeData)};
     SetOutput(ParametersKey, store.Get(ParametersKey, fallbacks.parameters));
     SetOutput(IncrementalKey, store.Get(IncrementalKey, fallbacks.incremental));
     SetOutput(LevelOrderKey, store.Get(LevelOrderKey, fallbacks.levelOrder));
     SetOutput(TimeAwayKey, store.Get(TimeAwayKey, fallbacks.timeAway));
+    SetOutput(PrestigeKey, store.Get(PrestigeKey, fallbacks.prestige));
     return fallbacks;
 }
 

@@ -9,6 +9,7 @@
 #include "data/remote/IncrementalData.h"
 #include "data/remote/LevelOrderData.h"
 #include "data/remote/Parameters.h"
+#include "data/remote/PrestigeData.h"
 #include "data/remote/TimeAwayData.h"
 
 namespace Korvel::Data {
@@ -22,12 +23,14 @@ public:
     static constexpr std::string_view IncrementalKey = "Incremental";
     static constexpr std::string_view LevelOrderKey = "LevelOrder";
     static constexpr std::string_view TimeAwayKey = "TimeAway";
+    static constexpr std::string_view PrestigeKey = "Prestige";
 
     bool m_IsReady = false;
     Remote::Parameters m_Parameters;
     Remote::IncrementalData m_IncrementalData;
     Remote::LevelOrderData m_LevelOrderData;
     Remote::TimeAwayData m_TimeAwayData;
+    Remote::PrestigeData m_PrestigeData;
     std::vector<Core::Data::RemoteOutPut> m_OutPuts;  // the last text taken for each key
     bool m_UseRemote = false;                         // authoring switch; the store is always asked
 
@@ -53,6 +56,7 @@ public:
         v("m_IncrementalData", m_IncrementalData);
         v("m_LevelOrderData", m_LevelOrderData);
         v("m_TimeAwayData", m_TimeAwayData);
+        v("m_PrestigeData", m_PrestigeData);
         v("m_OutPuts", m_OutPuts);
         v("m_UseRemote", m_UseRemote);
     }
@@ -63,6 +67,7 @@ private:
         std::string incremental;
         std::string levelOrder;
         std::string timeAway;
+        std::string prestige;
     };
     Fallbacks TakeOutputs();
     template <class R>

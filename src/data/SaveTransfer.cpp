@@ -1,10 +1,12 @@
 #include "data/SaveTransfer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "data/PlayerData.h"
+#include "data/PrestigeProgress.h"
 #include "platform/json/Json.h"
 #include "platform/storage/Crc32.h"
 #include "platform/storage/DurableFile.h"
@@ -18,6 +20,9 @@ struct EnvelopeRecord {
     std::int32_t m_Version = 0;
     std::string m_Crc32;
     std::string m_Save;
+    // From the second version on; "" where the game had no long-game progress.
+    std::string m_PrestigeCrc32;
+    std::string m_Prestige;
 
     template <class V>
     void Fields(V& v) {
@@ -25,7 +30,15 @@ struct EnvelopeRecord {
         v("m_Version", m_Version);
         v("m_Crc32", m_Crc32);
         v("m_Save", m_Save);
+        v("m_PrestigeCrc32", m_PrestigeCrc32);
+        v("m_Prestige", m_Prestige);
     }
+};
+
+// What an exported file carries.
+struct Contents {
+    std::string save;
+    std::string prestige;  // "" for none
 };
 
 std::string Hex(std::uint32_t value) {
@@ -38,8 +51,8 @@ SaveTransfer::Result Refused(const std::filesystem::path& file, const std::strin
     return {SaveTransfer::Outcome::Refused, file.string() + " is refused: " + why + "; the save in play is unchanged"};
 }
 
-// The save bytes an exported file holds, or none with the reason in `problem`.
-std::optional<std::string> OpenEnvelope(const std::string& text, std::string& problem) {
+// What an exported file holds, or none with the reason in `problem`.
+std::optional<Contents> OpenEnvelope(const std::string& text, std::string& problem) {
     EnvelopeRecord envelope;
     const Platform::JsonReadReport report =
         Platform::Json::ReadText(text, envelope, {.maxBytes = SaveTransfer::kMaxFileBytes});
@@ -51,16 +64,27 @@ std::optional<std::string> OpenEnvelope(const std::string& text, std::string& pr
         problem = "it is not a file of --export-save (m_Game is not \"" + std::string(SaveTransfer::kGame) + "\")";
         return std::nullopt;
     }
-    if (envelope.m_Version != SaveTransfer::kVersion) {
-        problem = "it is of version " + std::to_string(envelope.m_Version) + ", and this game reads version " +
-                  std::to_string(SaveTransfer::kVersion) + "; export it again with this game's version";
+    if (envelope.m_Version < SaveTransfer::kOldestVersion || envelope.m_Version > SaveTransfer::kVersion) {
+        problem = "it is of version " + std::to_string(envelope.m_Version) + ", and this game reads versions " +
+                  std::to_string(SaveTransfer::kOldestVersion) + " to " + std::to_string(SaveTransfer::kVersion) +
+                  "; export it again with this game's version";
         return std::nullopt;
     }
-    if (envelope.m_Crc32 != Hex(Platform::Crc32::Of(envelope.m_Save))) {
+    const bool carriesPrestige = envelope.m_Version >= 2;
+    if (carriesPrestige) {
+        for (const char* member : {"m_PrestigeCrc32", "m_Prestige"}) {
+            if (std::find(report.missingMembers.begin(), report.missingMembers.end(), member) != report.missingMembers.end()) {
+                problem = "it is not a whole file of --export-save (it has no " + std::string(member) + ")";
+                return std::nullopt;
+            }
+        }
+    }
+    const bool prestigeMatches = !carriesPrestige || envelope.m_PrestigeCrc32 == Hex(Platform::Crc32::Of(envelope.m_Prestige));
+    if (envelope.m_Crc32 != Hex(Platform::Crc32::Of(envelope.m_Save)) || !prestigeMatches) {
         problem = "its save does not match its checksum, so it was damaged or changed on the way; export it again";
         return std::nullopt;
     }
-    return std::move(envelope.m_Save);
+    return Contents{std::move(envelope.m_Save), carriesPrestige ? std::move(envelope.m_Prestige) : std::string()};
 }
 
 // Why `save` is not a whole save record as the game writes it, through the loader's own checks:
@@ -81,10 +105,39 @@ std::optional<std::string> SaveProblem(const std::filesystem::path& source, cons
     return std::nullopt;
 }
 
+// Why `prestige` is not long-game progress the game could have written; none when it is.
+std::optional<std::string> PrestigeProblem(const std::string& prestige) {
+    std::string problem;
+    if (!PrestigeProgress::Parse(prestige, problem)) {
+        return "it is no record of the long game's progress (" + problem + ")";
+    }
+    return std::nullopt;
+}
+
+// The long game's progress of `dataFolder`: "" where it has none; none, with the reason, where
+// it cannot be read or is no record.
+std::optional<std::string> ReadPrestige(const std::filesystem::path& dataFolder, std::string& problem) {
+    const std::filesystem::path path = dataFolder / PrestigeProgress::m_FileName;
+    Platform::DurableReadResult read = Platform::DurableFile::ReadAll(path, SideFile::kMaxFileBytes);
+    if (read.status == Platform::DurableReadStatus::NotFound) {
+        return std::string();
+    }
+    if (read.status != Platform::DurableReadStatus::Ok) {
+        problem = read.error;
+        return std::nullopt;
+    }
+    if (std::optional<std::string> bad = PrestigeProblem(read.bytes)) {
+        problem = path.string() + ": " + *bad;
+        return std::nullopt;
+    }
+    return std::move(read.bytes);
+}
+
 }  // namespace
 
-std::string SaveTransfer::Envelope(const std::string& save) {
-    return Platform::Json::Write(EnvelopeRecord{kGame, kVersion, Hex(Platform::Crc32::Of(save)), save});
+std::string SaveTransfer::Envelope(const std::string& save, const std::string& prestige) {
+    return Platform::Json::Write(EnvelopeRecord{kGame, kVersion, Hex(Platform::Crc32::Of(save)), save,
+                                                Hex(Platform::Crc32::Of(prestige)), prestige});
 }
 
 SaveTransfer::Result SaveTransfer::Export(const std::filesystem::path& dataFolder, const std::filesystem::path& file) {
@@ -100,9 +153,15 @@ SaveTransfer::Result SaveTransfer::Export(const std::filesystem::path& dataFolde
         return {Outcome::Refused, "the save " + path.string() + " cannot be exported: " + *problem +
                                       "; start the game once, which puts it right or plays the backup, then export"};
     }
+    std::string prestigeProblem;
+    const std::optional<std::string> prestige = ReadPrestige(dataFolder, prestigeProblem);
+    if (!prestige) {
+        return {Outcome::Refused, "the long game's progress cannot be exported: " + prestigeProblem +
+                                      "; start the game once, which keeps a bad file aside, then export"};
+    }
     // Like every output named on the command line: a new path or a regular file, never a link.
     const Platform::DurableFileResult written = Platform::DurableFile::Replace(
-        file, Envelope(read.bytes), {.keepBackup = false, .flush = true, .followLinks = false});
+        file, Envelope(read.bytes, *prestige), {.keepBackup = false, .flush = true, .followLinks = false});
     if (!written.ok) {
         return {Outcome::Failed, "the export cannot be written: " + written.error};
     }
@@ -115,12 +174,17 @@ SaveTransfer::Result SaveTransfer::Import(const std::filesystem::path& dataFolde
         return Refused(file, read.status == Platform::DurableReadStatus::NotFound ? "there is no such file" : read.error);
     }
     std::string problem;
-    const std::optional<std::string> save = OpenEnvelope(read.bytes, problem);
-    if (!save) {
+    const std::optional<Contents> contents = OpenEnvelope(read.bytes, problem);
+    if (!contents) {
         return Refused(file, problem);
     }
-    if (const std::optional<std::string> saveProblem = SaveProblem(file, *save)) {
+    if (const std::optional<std::string> saveProblem = SaveProblem(file, contents->save)) {
         return Refused(file, "the save it holds: " + *saveProblem);
+    }
+    if (!contents->prestige.empty()) {
+        if (const std::optional<std::string> prestigeProblem = PrestigeProblem(contents->prestige)) {
+            return Refused(file, "the long game's progress it holds: " + *prestigeProblem);
+        }
     }
     const std::filesystem::path target = Platform::DurableFile::Resolve(dataFolder / PlayerData::m_FileName);
     const std::filesystem::path backup = Platform::DurableFile::BackupPath(target);
@@ -133,13 +197,23 @@ SaveTransfer::Result SaveTransfer::Import(const std::filesystem::path& dataFolde
                                  " is not a file (a folder or another kind of entry); move it away and import again");
     }
     const Platform::DurableFileResult written =
-        Platform::DurableFile::Replace(target, *save, {.keepBackup = true, .requireBackup = true, .flush = true});
+        Platform::DurableFile::Replace(target, contents->save, {.keepBackup = true, .requireBackup = true, .flush = true});
     if (!written.ok) {
         return {Outcome::Failed, "the save cannot be installed, and the one in play is unchanged: " + written.error};
     }
-    return {Outcome::Done, "the save of " + file.string() + " is installed in " + target.string() +
-                               (replacing ? "; the one it replaces is kept as " + backup.string()
-                                          : "; there was no save before")};
+    std::string message = "the save of " + file.string() + " is installed in " + target.string() +
+                          (replacing ? "; the one it replaces is kept as " + backup.string() : "; there was no save before");
+    if (contents->prestige.empty()) {
+        return {Outcome::Done, message + "; the long game's progress in the folder is left as it is"};
+    }
+    const std::filesystem::path prestigeTarget = dataFolder / PrestigeProgress::m_FileName;
+    const Platform::DurableFileResult progress =
+        Platform::DurableFile::Replace(prestigeTarget, contents->prestige, {.keepBackup = true, .flush = true});
+    if (!progress.ok) {
+        return {Outcome::Failed, message + ", but the long game's progress cannot be installed: " + progress.error +
+                                     "; import again to bring it"};
+    }
+    return {Outcome::Done, message + "; the long game's progress is installed beside it"};
 }
 
 }  // namespace Korvel::Data

@@ -6,17 +6,22 @@
 
 namespace Korvel::Data {
 
-// Moving a player's save to another device: Export writes the data folder's save into one file
-// with a CRC-32 of its exact bytes; Import checks such a file whole (JSON, the envelope, the
-// checksum, then the save's own record with the loader's checks, taking nothing that needs a
-// repair) before it installs the save durably, keeping the save it replaces as "data.json.bak".
-// A file that fails a check changes nothing. The caller holds the data folder's lock.
+// Moving a player's save to another device: Export writes the data folder's save, and the long
+// game's progress beside it when there is one, into one file with a CRC-32 of each one's exact
+// bytes; Import checks such a file whole (JSON, the envelope, the checksums, then the save's own
+// record with the loader's checks, taking nothing that needs a repair, and the progress with its
+// own) before it installs them durably, keeping the files they replace as "data.json.bak" and
+// "prestige.json.bak". A file that fails a check changes nothing. A file of the first version
+// carries no progress: it installs the save alone and leaves the progress in the folder as it is.
+// The caller holds the data folder's lock.
 class SaveTransfer {
 public:
     // Far above a real save (a few kilobytes) with its envelope, well below trouble.
     static constexpr std::size_t kMaxFileBytes = 8 * 1024 * 1024;
     static constexpr const char* kGame = "spiralmint-save";
-    static constexpr std::int32_t kVersion = 1;
+    static constexpr std::int32_t kVersion = 2;
+    // Files of this version on are still read.
+    static constexpr std::int32_t kOldestVersion = 1;
 
     enum class Outcome { Done, Refused, Failed };
     struct Result {
@@ -29,8 +34,8 @@ public:
     // Checks `file` and installs its save in `dataFolder`.
     static Result Import(const std::filesystem::path& dataFolder, const std::filesystem::path& file);
 
-    // The file Export writes for these save bytes.
-    static std::string Envelope(const std::string& save);
+    // The file Export writes for these save bytes and long-game progress bytes ("" for none).
+    static std::string Envelope(const std::string& save, const std::string& prestige = {});
 };
 
 }  // namespace Korvel::Data

@@ -8,6 +8,7 @@
 #include "core/EventParams.h"
 #include "core/Logger.h"
 #include "data/GameSettings.h"
+#include "data/PrestigeProgress.h"
 #include "data/SaveRecordCheck.h"
 #include "economy/IncrementalManager.h"
 #include "flow/LevelLoopAssetData.h"
@@ -20,9 +21,10 @@
 namespace Korvel::Managers {
 
 std::string_view GameManager::ToString(State _state) {
-    static constexpr std::array<std::string_view, 12> kNames = {
-        "Initializing", "Awaiting", "ClearingLevel", "LevelSetingUp", "WaitingTapToPlay", "WaitingPlayerAct",
-        "Playing",      "Finishing", "Completed",    "Failed",        "NextLevel",        "RestartLevel"};
+    static constexpr std::array<std::string_view, 13> kNames = {
+        "Initializing", "Awaiting",  "ClearingLevel", "LevelSetingUp", "WaitingTapToPlay", "WaitingPlayerAct",
+        "Playing",      "Finishing", "Completed",     "Failed",        "NextLevel",        "RestartLevel",
+        "StartingOver"};
     const auto index = static_cast<std::size_t>(_state);
     return index < kNames.size() ? kNames[index] : "Unknown";
 }
@@ -130,6 +132,9 @@ Platform::Routine GameManager::DoInitialize() {
         co_await Platform::NextFrame();
     }
     Data::PlayerData::Instance()->LoadData();
+    if (Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance()) {
+        progress->LoadProgress();
+    }
     if (Data::GameSettings* settings = Data::GameSettings::Instance()) {
         settings->LoadSettings();
     }

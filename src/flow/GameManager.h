@@ -37,6 +37,8 @@ public:
         Failed = 9,
         NextLevel = 10,
         RestartLevel = 11,
+        // The player started over for the long game: the level plays again from a new game's record.
+        StartingOver = 12,
     };
 
     // The value's name, as logs, dumps and the HUD show it.

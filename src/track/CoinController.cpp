@@ -1,6 +1,7 @@
 #include "track/CoinController.h"
 
 #include "data/PlayerData.h"
+#include "data/PrestigeProgress.h"
 #include "data/RemoteVariables.h"
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
@@ -33,8 +34,12 @@ std::int32_t CoinController::ValueOfLevel(std::int32_t level) {
     if (factor == 0.0f) {
         factor = 1.0f;
     }
+    // The long game's multiplier is in the coin's value, so the gates, the shown rates, the maps
+    // not shown and the time away all pay it alike.
+    const Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance();
+    const float prestige = progress != nullptr ? static_cast<float>(progress->Multiplier()) : 1.0f;
     const auto value = static_cast<float>(table[static_cast<std::size_t>(level - 1)].m_CoinAmount);
-    return DisplayNumbers::TruncateToInt32(DisplayNumbers::UsableAmount(factor * value));
+    return DisplayNumbers::TruncateToInt32(DisplayNumbers::UsableAmount(factor * prestige * value));
 }
 
 CoinController* CoinController::OfBody(const Platform::Component& body) {

@@ -76,6 +76,13 @@ const BadMember kBadMembers[] = {
     {"LevelOrder", "m_LevelList", "[]"},
     {"LevelOrder", "m_LevelList", R"(["Level1",""])"},
     {"LevelOrder", "m_LevelList", "[1,2]"},
+    // The unlock divides the lifetime earnings; a factor below one would offer a start over for nothing.
+    {"Prestige", "m_UnlockEarnings", "0"},
+    {"Prestige", "m_UnlockEarnings", "-1e9"},
+    {"Prestige", "m_BonusAtUnlock", "-1"},
+    {"Prestige", "m_Growth", "-0.5"},
+    {"Prestige", "m_LeastGain", "0.5"},
+    {"Prestige", "m_LeastGain", R"("twice")"},
 };
 
 class RemoteMemberFallbackTest : public RemoteVariablesTest, public ::testing::WithParamInterface<BadMember> {
@@ -84,6 +91,9 @@ protected:
     nlohmann::json Record(std::string_view key) const {
         if (key == "Parameters") {
             return Members(variables->m_Parameters);
+        }
+        if (key == "Prestige") {
+            return Members(variables->m_PrestigeData);
         }
         return key == "Incremental" ? Members(variables->m_IncrementalData) : Members(variables->m_LevelOrderData);
     }

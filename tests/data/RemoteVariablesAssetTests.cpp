@@ -79,9 +79,10 @@ TEST_F(AuthoredRemoteVariablesTest, LevelOrderAndOutputsAreComplete) {
     RemoteVariables& asset = Asset();
     EXPECT_GE(asset.m_LevelOrderData.m_LevelList.size(), 3u);
     EXPECT_LE(asset.m_Parameters.m_StartLoopLevel, static_cast<int>(asset.m_LevelOrderData.m_LevelList.size()));
-    ASSERT_EQ(asset.m_OutPuts.size(), 4u);
+    ASSERT_EQ(asset.m_OutPuts.size(), 5u);
     EXPECT_EQ(asset.m_OutPuts[0].m_Key, RemoteVariables::ParametersKey);
     EXPECT_EQ(asset.m_OutPuts[1].m_Key, RemoteVariables::IncrementalKey);
     EXPECT_EQ(asset.m_OutPuts[2].m_Key, RemoteVariables::LevelOrderKey);
     EXPECT_EQ(asset.m_OutPuts[3].m_Key, RemoteVariables::TimeAwayKey);
+    EXPECT_EQ(asset.m_OutPuts[4].m_Key, RemoteVariables::PrestigeKey);
 }

@@ -64,7 +64,7 @@ protected:
         asset.m_IncrementalData.m_List = {Property("AddCoin", {0, 10, 12}), Property("Merge", {0, 50, 60, 70}),
                                           Property("Income", {0, 120, 210})};
         asset.m_LevelOrderData.m_LevelList = {"Level1", "Level2", "Level3"};
-        asset.m_OutPuts = {{"Parameters", ""}, {"Incremental", ""}, {"LevelOrder", ""}, {"TimeAway", ""}};
+        asset.m_OutPuts = {{"Parameters", ""}, {"Incremental", ""}, {"LevelOrder", ""}, {"TimeAway", ""}, {"Prestige", ""}};
     }
 
     // A record's written members, to compare records member by member.

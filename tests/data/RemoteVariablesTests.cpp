@@ -108,7 +108,7 @@ TEST_F(RemoteVariablesTest, ASecondInitializeFallsBackOnTheCurrentRecords) {
 }
 
 TEST_F(RemoteVariablesTest, OnlyTheFirstEntryOfAKeyIsWrittenAndRead) {
-    variables->m_OutPuts = {{"Parameters", "first"}, {"Parameters", "second"}, {"Incremental", ""}, {"LevelOrder", ""}, {"TimeAway", ""}};
+    variables->m_OutPuts = {{"Parameters", "first"}, {"Parameters", "second"}, {"Incremental", ""}, {"LevelOrder", ""}, {"TimeAway", ""}, {"Prestige", ""}};
     remote->Set("Parameters", R"({"m_PopUpDelay":12})");
 
     variables->JsonToData();

@@ -55,7 +55,11 @@ struct RefusalCase {
     const char* reason;
 };
 
-std::string WithSave(const std::string& save) { return SaveTransfer::Envelope(save); }
+std::string WithSave(const std::string& save, const std::string& prestige = {}) {
+    return SaveTransfer::Envelope(save, prestige);
+}
+
+constexpr const char* kProgress = R"({"m_LifetimeEarnings":5000000000.0,"m_Prestiges":2,"m_Multiplier":3.5})";
 
 class SaveTransferRefusalTest : public SaveTransferTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -81,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AnotherVersion",
                     [](const std::string& s) {
                         std::string text = WithSave(s);
-                        return text.replace(text.find("\"m_Version\":1"), 13, "\"m_Version\":7");
+                        return text.replace(text.find("\"m_Version\":2"), 13, "\"m_Version\":7");
                     },
                     "version 7"},
         RefusalCase{"AChangedSave",
@@ -104,7 +108,23 @@ INSTANTIATE_TEST_SUITE_P(
                         const std::size_t to = save.rfind(",\"m_MergeLevelIndex\"");
                         return WithSave(save.erase(from, to - from));
                     },
-                    "it has no m_MapsData"}),
+                    "it has no m_MapsData"},
+        RefusalCase{"AChangedProgress",
+                    [](const std::string& s) {
+                        std::string text = WithSave(s, kProgress);
+                        return text.replace(text.find("3.5"), 3, "9.5");
+                    },
+                    "does not match its checksum"},
+        RefusalCase{"AProgressThatIsNoRecord",
+                    [](const std::string& s) { return WithSave(s, R"({"m_LifetimeEarnings":-1,"m_Prestiges":2,"m_Multiplier":3.5})"); },
+                    "the long game's progress it holds"},
+        RefusalCase{"ASecondVersionWithoutItsProgress",
+                    [](const std::string& s) {
+                        nlohmann::json text = nlohmann::json::parse(WithSave(s));
+                        text.erase("m_Prestige");
+                        return text.dump();
+                    },
+                    "it has no m_Prestige"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveTransferTest, ASaveWhoseBackupCannotBeKeptIsNotReplaced) {
@@ -120,6 +140,47 @@ TEST_F(SaveTransferTest, ASaveWhoseBackupCannotBeKeptIsNotReplaced) {
     EXPECT_THAT(imported.message, ::testing::Not(HasSubstr("is kept as")));
     EXPECT_EQ(Read(other / "data.json"), before);
     EXPECT_TRUE(std::filesystem::is_directory(other / "data.json.bak" / "photos"));
+}
+
+// The long game's progress moves with the save, and what it replaces is kept.
+TEST_F(SaveTransferTest, TheLongGamesProgressIsCarriedAndTheOneItReplacesKept) {
+    Write(File("prestige.json"), kProgress);
+    Write(other / "prestige.json", R"({"m_LifetimeEarnings":10.0,"m_Prestiges":0,"m_Multiplier":1.0})");
+
+    ASSERT_EQ(SaveTransfer::Export(folder, Exported()).outcome, SaveTransfer::Outcome::Done);
+    const SaveTransfer::Result imported = SaveTransfer::Import(other, Exported());
+
+    EXPECT_EQ(imported.outcome, SaveTransfer::Outcome::Done) << imported.message;
+    EXPECT_EQ(Read(other / "data.json"), played);
+    EXPECT_EQ(Read(other / "prestige.json"), kProgress);
+    EXPECT_EQ(Read(other / "prestige.json.bak"), R"({"m_LifetimeEarnings":10.0,"m_Prestiges":0,"m_Multiplier":1.0})");
+}
+
+// A file exported before the long game existed still moves the save, and takes no progress away.
+TEST_F(SaveTransferTest, AFileOfTheFirstVersionInstallsTheSaveAndLeavesTheProgressAsItIs) {
+    Write(other / "prestige.json", kProgress);
+    nlohmann::json old = nlohmann::json::parse(WithSave(played));
+    old["m_Version"] = 1;
+    old.erase("m_Prestige");
+    old.erase("m_PrestigeCrc32");
+    Write(Exported(), old.dump());
+
+    const SaveTransfer::Result imported = SaveTransfer::Import(other, Exported());
+
+    EXPECT_EQ(imported.outcome, SaveTransfer::Outcome::Done) << imported.message;
+    EXPECT_EQ(Read(other / "data.json"), played);
+    EXPECT_EQ(Read(other / "prestige.json"), kProgress);
+    EXPECT_THAT(imported.message, HasSubstr("left as it is"));
+}
+
+TEST_F(SaveTransferTest, ABadProgressFileIsNotExported) {
+    Write(File("prestige.json"), R"({"m_LifetimeEarnings":5e9)");
+
+    const SaveTransfer::Result exported = SaveTransfer::Export(folder, Exported());
+
+    EXPECT_EQ(exported.outcome, SaveTransfer::Outcome::Refused);
+    EXPECT_THAT(exported.message, HasSubstr("long game's progress cannot be exported"));
+    EXPECT_FALSE(std::filesystem::exists(Exported()));
 }
 
 TEST_F(SaveTransferTest, AMissingFileIsRefused) {

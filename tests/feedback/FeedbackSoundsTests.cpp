@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, FeedbackSoundsTest,
                                            SoundCase{"Whoosh", &Content::WhooshSound, 0.2f, 0.8f},
                                            SoundCase{"Pop", &Content::PopSound, 0.05f, 0.3f},
                                            SoundCase{"Click", &Content::ClickSound, 0.01f, 0.1f},
-                                           SoundCase{"Fanfare", &Content::FanfareSound, 0.8f, 2.0f}),
+                                           SoundCase{"Fanfare", &Content::FanfareSound, 0.8f, 2.0f},
+                                           SoundCase{"StartOver", &Content::StartOverSound, 1.2f, 2.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The music loops: a few seconds that join end to start without a step, quiet enough under the
@@ -78,7 +79,7 @@ TEST(MusicLoopTest, LastsAFewSecondsJoinsItsEndToItsStartAndStaysUnclipped) {
 TEST(FeedbackSoundsRegistrationTest, EverySoundIsFoundByItsName) {
     Platform::AudioClipLibrary::Clear();
     Content::RegisterFeedbackSounds();
-    for (const char* name : {"Chime", "Cash", "Whoosh", "Pop", "Click", "Fanfare"}) {
+    for (const char* name : {"Chime", "Cash", "Whoosh", "Pop", "Click", "Fanfare", "StartOver"}) {
         EXPECT_NE(Platform::AudioClipLibrary::Find(name), nullptr) << name;
     }
     Platform::AudioClipLibrary::Clear();

@@ -143,5 +143,16 @@ INSTANTIATE_TEST_SUITE_P(GameStates, FinishBranchTest,
                              return std::string(Korvel::Managers::GameManager::ToString(info.param.afterFinishing));
                          });
 
+// A start over is no failure: the level is cleared and set up again at once, with no fail screen
+// and no failure reported.
+TEST_F(LevelEndTest, AStartOverClearsAndSetsUpTheLevelAgainWithoutAFailure) {
+    StartGameAndPlay();
+    Manager().m_State = GameState::StartingOver;
+
+    ASSERT_TRUE(StepUntilEvent("LevelSetupStart", 1));
+    EXPECT_EQ(Find("LevelFailStart"), nullptr);
+    EXPECT_NE(Find("LevelClearStart"), nullptr);
+}
+
 }  // namespace
 }  // namespace FlowTests

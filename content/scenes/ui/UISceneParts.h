@@ -47,6 +47,7 @@ void BuildHud();
 void BuildShopScreen();
 // The welcome-back pop-up, over the game and the HUD.
 void BuildWelcomeBack();
+void BuildPrestige();
 
 // Parts of the game screen: the map and boost buttons, the income labels and the money icon;
 // the boost offers and the new-coin pop-up (laid last, so they cover the rest).

@@ -12,8 +12,13 @@ Platform::Routine ActionLevelFinish::Action() {
     while (manager.m_State == GameState::Finishing) {
         co_await Platform::NextFrame();
     }
-    // Whatever ended play other than a completion counts as a failure.
-    manager.m_CurrentLevelState->m_NextState = manager.m_State == GameState::Completed ? m_CompleteState : m_FailState;
+    // A start over plays the level again from the fresh record at once; whatever else ended play
+    // other than a completion counts as a failure.
+    if (manager.m_State == GameState::StartingOver) {
+        manager.m_CurrentLevelState->m_NextState = LevelLoopStateDB::FindState("LevelClear");
+    } else {
+        manager.m_CurrentLevelState->m_NextState = manager.m_State == GameState::Completed ? m_CompleteState : m_FailState;
+    }
     co_await Platform::NextFrame();
     manager.m_LastLevelIndex = Managers::GameManager::m_CurrentLevelIndex();
 }

@@ -1,0 +1,69 @@
+#include "effects/FeedbackBuilder.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/ui/UISceneParts.h"
+#include "sounds/FeedbackSounds.h"
+#include "ui/CoreButton.h"
+#include "ui/PrestigePopUp.h"
+#include "ui/UiBuilder.h"
+
+namespace Content::UIScene {
+
+namespace {
+
+using Placement = UiBuilder::Placement;
+using Korvel::Core::UI::CoreButton;
+
+// Over the game and the HUD like the other offers, under the advertisements.
+constexpr int kPrestigeOrder = kPromptOrder + 1;
+// At the top left under the money and the shown rate, clear of the boosts on the right.
+const Placement kOfferButton{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -270.0f}, {310.0f, 90.0f}, {0.0f, 1.0f}};
+const Placement kCardPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {820.0f, 760.0f}};
+const Placement kTitle{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}};
+const Placement kWhat{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -180.0f}, {760.0f, 100.0f}};
+const Placement kCurrent{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -280.0f}, {760.0f, 60.0f}};
+const Placement kOffered{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -380.0f}, {760.0f, 110.0f}};
+const Placement kAccept{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 210.0f}, {560.0f, 130.0f}};
+const Placement kClose{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 70.0f}, {400.0f, 100.0f}};
+constexpr float kStartOverVolume = 0.8f;
+constexpr float kCardPunch = 1.08f;
+constexpr float kCardPunchSeconds = 0.3f;
+constexpr float kStartOverPunch = 1.15f;
+constexpr float kStartOverPunchSeconds = 0.45f;
+
+}  // namespace
+
+void BuildPrestige() {
+    Platform::Canvas& canvas = UiBuilder::MakeCanvas("Prestige", kPrestigeOrder);
+    auto& popUp = canvas.GetGameObject().AddComponent<Korvel::UI::PrestigePopUp>();
+    CoreButton& offer = UiBuilder::MakeButton<CoreButton>("PrestigeOffer", canvas.GetTransform(), kOfferButton,
+                                                          "START OVER", kAdOrange, [&popUp] { popUp.Show(); });
+    popUp.m_OfferButton = offer.GetGameObject();
+    Platform::Image& shade = UiBuilder::MakePanel("PrestigeShade", canvas.GetTransform(), UiBuilder::Stretch(), kShade);
+    Platform::Transform& card = UiBuilder::MakePanel("PrestigeCard", shade.GetTransform(), kCardPlace, kCard, 48.0f).GetTransform();
+    popUp.m_TitleText = UiBuilder::MakeText("PrestigeTitle", card, kTitle, Korvel::UI::PrestigePopUp::kOfferTitle, 64.0f, kDeepGreen);
+    UiBuilder::MakeText("PrestigeWhat", card, kWhat, "Maps, coins, upgrades and money\nstart again. Every coin then pays", 34.0f,
+                        kDeepGreen);
+    popUp.m_CurrentText = UiBuilder::MakeText("PrestigeCurrent", card, kCurrent, "", 40.0f, kDeepGreen);
+    popUp.m_OfferedText = UiBuilder::MakeText("PrestigeOffered", card, kOffered, "", 88.0f, kButtonGreen);
+    popUp.m_AcceptButton = UiBuilder::MakeButton<CoreButton>("PrestigeAccept", card, kAccept, "START OVER", kButtonGreen,
+                                                             [&popUp] { popUp.OnClickAccept(); })
+                               .GetGameObject();
+    UiBuilder::MakeButton<CoreButton>("PrestigeClose", card, kClose, "CLOSE", kAdOrange, [&popUp] { popUp.OnClickClose(); });
+    popUp.m_Container = shade.GetGameObject();
+    Platform::FeedbackPlayer& shown = FeedbackBuilder::MakePlayer(canvas.GetGameObject(), "PrestigeShow");
+    FeedbackBuilder::AddRevealSound(shown);
+    FeedbackBuilder::AddPunch(shown, card.GetGameObject(), kCardPunch, kCardPunchSeconds);
+    popUp.m_ShowFeedbacks = shown;
+    // The start over is the biggest moment of the long game: heard, felt and seen on the card,
+    // which stays open to say so.
+    Platform::FeedbackPlayer& accepted = FeedbackBuilder::MakePlayer(canvas.GetGameObject(), "PrestigeAccepted");
+    FeedbackBuilder::AddSound(accepted, {StartOverSound(), kStartOverVolume});
+    FeedbackBuilder::AddHaptic(accepted, Platform::HapticTypes::Success);
+    FeedbackBuilder::AddPunch(accepted, card.GetGameObject(), kStartOverPunch, kStartOverPunchSeconds);
+    popUp.m_AcceptFeedbacks = accepted;
+    offer.GetGameObject().SetActive(false);
+    shade.GetGameObject().SetActive(false);
+}
+
+}  // namespace Content::UIScene
