@@ -6,7 +6,7 @@
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "platform/log/Log.h"
-#include "ui/DisplayNumbers.h"
+#include "core/MoneyAmount.h"
 
 namespace Korvel::Economy {
 
@@ -94,15 +94,16 @@ void IncrementalManager::RaiseLevel(const std::string& _propertyId, bool _charge
         return;
     }
     PlayerData& player = *PlayerData::Instance();
-    // Money is compared in single precision: a balance of 16,777,217 counts as 16,777,216.
-    const auto balance = static_cast<float>(player.m_Data.m_Currencies.m_Coin.m_Value);
+    // The price is a float, the balance a count: compared exactly, so that a balance above 2^24
+    // is never taken for a rounding more than it holds and charged below zero.
+    const std::int64_t balance = player.m_Data.m_Currencies.m_Coin.m_Value;
     const std::optional<IncrementalValue> next = property->GetNextValue();
     if (!next) {
         Platform::Log::Info("Max Level (" + _propertyId + ")");
         return;
     }
     const std::int64_t cost = Cost(*next);
-    if (_charge && !(static_cast<float>(cost) > balance)) {
+    if (_charge && Core::MoneyAmount::CanPay(balance, cost)) {
         player.DecreaseCoin(cost);
     }
     property->IncrementValue();
@@ -176,15 +177,14 @@ void IncrementalManager::ApplyLevel(IncrementalProperty& _property, Data::Local:
 }
 
 std::int64_t IncrementalManager::Cost(const IncrementalValue& _level) const {
-    using UI::DisplayNumbers;
     // A factor or cost below zero would pay the buyer: neither goes below zero.
-    float factor = DisplayNumbers::UsableAmount(RemoteVariables::Instance()->m_Parameters.m_MapMultiply *
+    float factor = Core::MoneyAmount::UsableAmount(RemoteVariables::Instance()->m_Parameters.m_MapMultiply *
                                                 static_cast<float>(m_ActiveMapIndex()));
     if (factor == 0.0f) {
         factor = 1.0f;  // map 0 always sells at the base price
     }
     // Toward zero like the game's conversion; a price beyond the 64-bit range saturates.
-    return DisplayNumbers::TruncateToInt64(DisplayNumbers::UsableAmount(factor * static_cast<float>(_level.m_Cost)));
+    return Core::MoneyAmount::TruncateToInt64(Core::MoneyAmount::UsableAmount(factor * static_cast<float>(_level.m_Cost)));
 }
 
 const std::string& IncrementalManager::Tag() const { return GetGameObject().GetName(); }

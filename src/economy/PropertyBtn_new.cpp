@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ads/AnalyticsReporter.h"
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "economy/IncrementalManager.h"
@@ -26,8 +27,8 @@ constexpr const char* kUpgradeEventPrefix = "upgrade_";
 // whole number first; map 0 (a factor of 0) keeps the table's prices, and so does a factor
 // below zero, which no price follows.
 std::int64_t MapFactor(float _mapMultiply, std::int32_t _mapIndex) {
-    const std::int64_t factor = UI::DisplayNumbers::TruncateToInt64(
-        UI::DisplayNumbers::UsableAmount(_mapMultiply * static_cast<float>(_mapIndex)));
+    const std::int64_t factor = Core::MoneyAmount::TruncateToInt64(
+        Core::MoneyAmount::UsableAmount(_mapMultiply * static_cast<float>(_mapIndex)));
     return factor == 0 ? 1 : factor;
 }
 
@@ -88,7 +89,7 @@ void PropertyBtn_new::IncrementValue(bool isRewarded) {
 }
 
 void PropertyBtn_new::ShowNextLevel(const IncrementalValue& _next, std::int64_t _price, std::int64_t _balance) {
-    if (_balance >= _price) {
+    if (Core::MoneyAmount::CanPay(_balance, _price)) {
         if (m_isInteractable) {
             SetInteractable(true);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
@@ -68,10 +69,10 @@ void InComeGateController::OnTriggerEnter(Platform::Collider& other) {
     const MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
     if (const PlatformController* track = shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
         track != nullptr && track->m_IncomeBoost) {
-        amount = UI::DisplayNumbers::UsableAmount(track->m_IncomeBoostMultiplier * amount);
+        amount = Core::MoneyAmount::UsableAmount(track->m_IncomeBoostMultiplier * amount);
     }
     if (auto* player = Data::PlayerData::Instance()) {
-        player->IncreaseCoin(UI::DisplayNumbers::TruncateToInt32(amount));
+        player->IncreaseCoin(Core::MoneyAmount::TruncateToInt32(amount));
     }
     ShowAmount(amount);
     if (auto* screen = UI::GameScreen::Instance(); screen != nullptr && screen->m_IconFeedbacks) {

@@ -12,7 +12,7 @@
 #include "track/PlayerController.h"
 #include "track/UnlockCarScript.h"
 #include "ui/CoinSec.h"
-#include "ui/DisplayNumbers.h"
+#include "core/MoneyAmount.h"
 #include "ui/GameScreen.h"
 
 namespace Korvel::Track {
@@ -166,12 +166,12 @@ void MapManager::NextMap() {
     const bool unlocking = active == record->m_LastMapIndex;
     if (unlocking) {
         const float cost = CostOfMap(next);
-        if (static_cast<float>(record->m_Currencies.m_Coin.m_Value) < cost) {
+        if (!Core::MoneyAmount::CanPay(record->m_Currencies.m_Coin.m_Value, cost)) {
             return;
         }
         // Whole units of the price, however large the remote table makes it: a price beyond
         // the 32-bit range must not wrap round into a gift.
-        Data::PlayerData::Instance()->DecreaseCoin(UI::DisplayNumbers::TruncateToInt64(cost));
+        Data::PlayerData::Instance()->DecreaseCoin(Core::MoneyAmount::TruncateToInt64(cost));
         Ads::AnalyticsReporter::SendCustomEvent("unlock_new_map", next + 1);
         // The unlock's own save (made by the map change below) already holds the new map.
         record->m_LastMapIndex = next;
@@ -252,7 +252,7 @@ Platform::Routine MapManager::CoinPerSec() {
             continue;
         }
         const Rates rates = RatesOf(*record, m_MapList.size());
-        Data::PlayerData::Instance()->IncreaseCoin(UI::DisplayNumbers::TruncateToInt64(rates.background));
+        Data::PlayerData::Instance()->IncreaseCoin(Core::MoneyAmount::TruncateToInt64(rates.background));
         m_AllMapCoinPerSec = rates.all;
     }
 }
@@ -262,7 +262,7 @@ MapManager::Rates MapManager::RatesOf(const Data::Local::GameData& record, std::
     const std::size_t maps = std::min(mapCount, record.m_MapsData.size());
     for (std::size_t i = 0; i < maps; ++i) {
         // The saved rates are paid out: none of them may take money.
-        const float rate = UI::DisplayNumbers::UsableAmount(record.m_MapsData[i].m_SecCoinValue);
+        const float rate = Core::MoneyAmount::UsableAmount(record.m_MapsData[i].m_SecCoinValue);
         if (static_cast<std::int32_t>(i) == record.m_ActiveMapIndex) {
             rates.all += rate * 0.5f;
         } else {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "track/MapManager.h"
 #include "ui/DisplayNumbers.h"
@@ -32,7 +33,7 @@ void NextMapBtn::Lock() {
         const float cost = NextCost();
         // On the last map there is nothing left to buy.
         label->m_Text = std::isfinite(cost)
-                            ? UI::DisplayNumbers::Amount(static_cast<double>(UI::DisplayNumbers::TruncateToInt64(cost)))
+                            ? UI::DisplayNumbers::Amount(static_cast<double>(Core::MoneyAmount::TruncateToInt64(cost)))
                             : "-";
     }
 }
@@ -47,8 +48,7 @@ void NextMapBtn::CheckBuyable() {
     if (player == nullptr) {
         return;
     }
-    const float money = static_cast<float>(player->m_Data.m_Currencies.m_Coin.m_Value);
-    SetActive(m_FullLocked, !(NextCost() <= money));
+    SetActive(m_FullLocked, !Core::MoneyAmount::CanPay(player->m_Data.m_Currencies.m_Coin.m_Value, NextCost()));
 }
 
 }  // namespace Korvel::Track

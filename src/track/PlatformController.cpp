@@ -6,6 +6,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsReporter.h"
+#include "core/MoneyAmount.h"
 #include "core/Utilities.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
@@ -270,7 +271,7 @@ void PlatformController::SetGateActive(int slot) const {
 void PlatformController::PlatformChange(float _value) {
     // The income table is outside input: a gate count beyond the int range stops at its end,
     // where no gate or stage is, rather than wrap round.
-    SetGateActive(std::max(UI::DisplayNumbers::TruncateToInt32(_value), 0) - 1);
+    SetGateActive(std::max(Core::MoneyAmount::TruncateToInt32(_value), 0) - 1);
     const int stage = StageOf(_value);
     if (Platform::GameObject* bodies = m_PlatformPlaceholder.Get()) {
         Platform::Transform& holder = bodies->GetTransform();
@@ -303,7 +304,7 @@ void PlatformController::PlatformChange(float _value) {
 }
 
 int PlatformController::StageOf(float _gates) {
-    int stage = UI::DisplayNumbers::TruncateToInt32(std::floor(_gates / 6.0f));
+    int stage = Core::MoneyAmount::TruncateToInt32(std::floor(_gates / 6.0f));
     if (_gates >= 6.0f) {
         stage -= 1;
     }
@@ -770,7 +771,7 @@ void PlatformController::CoinPerSec(std::int32_t _multiplier) {
         rate *= m_IncomeBoostMultiplier;
     }
     // The rate is saved and paid out every second, so it stays an amount the save can hold.
-    rate = UI::DisplayNumbers::UsableAmount(rate);
+    rate = Core::MoneyAmount::UsableAmount(rate);
     if (UI::GameScreen* screen = Screen(); screen != nullptr && static_cast<std::size_t>(m_MapIndex) < screen->m_CoinSecList.size()) {
         if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
             label->SetCoinTxt("$" + UI::DisplayNumbers::Rate(rate) + "/S");
@@ -800,7 +801,7 @@ namespace {
 // can take it past that, and the coin then holds the most it can rather than a wrapped amount.
 // Like every coin it earns nothing below zero, whatever the tuning.
 std::int32_t SpecialCoinValue(float rate, float multiplier, std::int32_t base) {
-    const std::int64_t share = UI::DisplayNumbers::TruncateToInt32(std::ceil(UI::DisplayNumbers::UsableAmount(rate * multiplier)));
+    const std::int64_t share = Core::MoneyAmount::TruncateToInt32(std::ceil(Core::MoneyAmount::UsableAmount(rate * multiplier)));
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(share + base, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
