@@ -22,6 +22,8 @@
 #include "platform/spline/SplineFollower.h"
 #include "platform/ui/Text.h"
 #include "track/CoinController.h"
+#include "track/CoinMerger.h"
+#include "track/IncomeRate.h"
 #include "track/MapManager.h"
 #include "track/PlayerController.h"
 #include "track/SpecialCoin.h"
@@ -75,10 +77,6 @@ void HideButton(const Platform::Ref<Core::UI::CoreButton>& button) {
 // Drops references to coins that no longer exist, so no list ever hands out a dead coin.
 void Prune(std::vector<Platform::Ref<CoinController>>& coins) {
     std::erase_if(coins, [](const Platform::Ref<CoinController>& coin) { return !coin; });
-}
-
-void Remove(std::vector<Platform::Ref<CoinController>>& coins, const CoinController* coin) {
-    std::erase_if(coins, [coin](const Platform::Ref<CoinController>& entry) { return entry.Get() == coin; });
 }
 
 }  // namespace
@@ -595,38 +593,26 @@ void PlatformController::AddCoinAmount(std::int32_t _amount) {
 
 void PlatformController::MergeChecker() {
     const auto* tuning = Tuning();
-    const bool bigFirst = tuning != nullptr && tuning->m_BigToSmallMerge;
-    Prune(m_ActiveCoins);
+    const CoinMerger::Pick pick = m_Merger.PickThree(tuning != nullptr && tuning->m_BigToSmallMerge);
     UI::GameScreen* screen = Screen();
-    Platform::GameObject* button = screen != nullptr ? ObjectOf(screen->m_MergeProperty) : nullptr;
-    for (int step = 0; step < CoinController::kMaxLevel - 1; ++step) {
-        const std::int32_t level = bigFirst ? CoinController::kMaxLevel - 1 - step : 1 + step;
-        m_MergeCoins.clear();
-        for (const auto& coin : m_ActiveCoins) {
-            if (coin->m_Level == level) {
-                m_MergeCoins.push_back(coin);
-                if (m_MergeCoins.size() == 3) {
-                    break;
-                }
-            }
+    if (Platform::GameObject* button = screen != nullptr ? ObjectOf(screen->m_MergeProperty) : nullptr) {
+        // Each level looked at in vain switched the button off before the one found switched it on.
+        if (pick.missedFirst || !pick.found) {
+            button->SetActive(false);
         }
-        const bool found = m_MergeCoins.size() == 3;
-        if (button != nullptr) {
-            button->SetActive(found);
-        }
-        if (found) {
-            return;
+        if (pick.found) {
+            button->SetActive(true);
         }
     }
 }
 
-bool PlatformController::CanMerge() const {
-    return m_MergeCoins.size() == 3 && std::ranges::all_of(m_MergeCoins, [](const auto& coin) { return coin.Get() != nullptr; });
-}
+bool PlatformController::CanMerge() const { return m_Merger.CanMerge(); }
+
+bool PlatformController::IsMergePending() const { return m_Merger.IsPending(); }
 
 void PlatformController::Merge() {
-    Prune(m_MergeCoins);
-    if (m_MergeCoins.size() != 3) {
+    if (!m_Merger.CanMerge()) {
+        Prune(m_MergeCoins);
         return;
     }
     m_MergeBolean = true;
@@ -639,19 +625,8 @@ void PlatformController::Merge() {
             screen->m_UnlockCarScript->_tempMergeLevel = merged;
         }
     }
-    for (int n = 0; n < 3; ++n) {
-        const Platform::Ref<CoinController> coin = m_MergeCoins.front();
-        Remove(m_AllCoins, coin.Get());
-        Remove(m_ActiveCoins, coin.Get());
-        Remove(m_DeActiveCoins, coin.Get());
-        if (Platform::GameObject* target = m_MergeTarget.Get()) {
-            coin->Merge(*target);
-        } else {
-            coin->Merge(GetGameObject());
-        }
-        m_MergeCoins.erase(m_MergeCoins.begin());
-        CountCoin(merged - 1, -1);
-    }
+    const std::optional<CoinMerger::Begun> begun = m_Merger.Begin(m_MergeTarget ? *m_MergeTarget : GetGameObject());
+    CountCoin(merged - 1, -3);
     CoinPerSec(1);  // the three have left the ride
     // Nothing can merge until the next check; the button must not sell a merge meanwhile.
     if (UI::GameScreen* screen = Screen()) {
@@ -659,10 +634,8 @@ void PlatformController::Merge() {
             button->SetActive(false);
         }
     }
-    m_PendingMerges.push_back({merged, false});
-    const std::size_t pending = m_PendingMerges.size() - 1;
     Platform::Ref<PlatformController> self(this);
-    Core::Utilities::Utilities::DelayedCall(kMergeDuration, [self, merged, pending] {
+    Core::Utilities::Utilities::DelayedCall(kMergeDuration, [self, merged, pending = begun->pending] {
         if (PlatformController* track = self.Get()) {
             track->MergeAddCoin(merged, pending);
             track->m_MergeBolean = false;
@@ -676,21 +649,7 @@ void PlatformController::MergeAddCoin(std::int32_t _level, std::size_t pending) 
     if (coin == nullptr) {
         return;
     }
-    if (Platform::GameObject* target = m_MergeTarget.Get()) {
-        coin->GetTransform().SetPosition(target->GetTransform().GetPosition());
-    }
-    coin->MergeSpawn();
-    coin->m_Level = _level;
-    Prune(m_DeActiveCoins);
-    if (Platform::SplineFollower* follower = coin->m_SplineController.Get()) {
-        follower->m_Path = m_StockSpline;
-        follower->m_Speed = 0.0f;
-        // Held still at the merge point until it joins the queue.
-        follower->SetEnabled(false);
-        follower->SetAbsolutePosition(m_StockPos - static_cast<float>(m_DeActiveCoins.size()));
-        coin->GetTransform().SetPosition(m_MergeTarget ? m_MergeTarget->GetTransform().GetPosition()
-                                                       : coin->GetTransform().GetPosition());
-    }
+    m_Merger.Hold(*coin, _level, m_MergeTarget, m_StockSpline, m_StockPos);
     Platform::Ref<PlatformController> self(this);
     Platform::Ref<CoinController> merged(coin);
     Core::Utilities::Utilities::DelayedCall(kMergedCoinDelay, [self, merged, _level, pending] {
@@ -701,77 +660,62 @@ void PlatformController::MergeAddCoin(std::int32_t _level, std::size_t pending) 
 }
 
 void PlatformController::JoinQueue(const Platform::Ref<CoinController>& coin, std::int32_t _level, std::size_t pending) {
-    const bool counted = pending < m_PendingMerges.size() && m_PendingMerges[pending].counted;
-    if (pending < m_PendingMerges.size()) {
-        m_PendingMerges[pending].level = 0;
-    }
-    if (std::ranges::all_of(m_PendingMerges, [](const PendingMerge& entry) { return entry.level == 0; })) {
-        m_PendingMerges.clear();
-    }
-    if (!counted) {
+    if (m_Merger.Join(pending)) {
         CountCoin(_level, +1);
     }
-    if (auto* player = Data::PlayerData::Instance()) {
-        player->SaveData();
-    }
-    CoinController* joining = coin.Get();
-    if (joining == nullptr) {
+    SaveRecord();
+    if (!coin) {
         return;
     }
-    joining->GetTransform().SetParent(m_CoinPlaceHolder ? &m_CoinPlaceHolder->GetTransform() : nullptr, true);
-    if (Platform::SplineFollower* follower = joining->m_SplineController.Get()) {
-        follower->SetEnabled(true);
-        joining->PlaceOn(m_StockSpline, follower->GetAbsolutePosition());
-    }
-    m_DeActiveCoins.push_back(coin);
-    m_AllCoins.push_back(coin);
+    m_Merger.Enqueue(coin, m_CoinPlaceHolder, m_StockSpline);
     MergeChecker();
     MaxCoinsChecker();
 }
 
 void PlatformController::CommitPendingMerges() {
-    bool committed = false;
-    for (PendingMerge& entry : m_PendingMerges) {
-        if (entry.level != 0 && !entry.counted) {
-            CountCoin(entry.level, +1);
-            entry.counted = true;
-            committed = true;
-        }
+    const std::vector<std::int32_t> levels = m_Merger.CountPending();
+    for (const std::int32_t level : levels) {
+        CountCoin(level, +1);
     }
-    if (committed) {
-        if (auto* player = Data::PlayerData::Instance()) {
-            player->SaveData();
-        }
+    if (!levels.empty()) {
+        SaveRecord();
+    }
+}
+
+void PlatformController::SaveRecord() {
+    if (auto* player = Data::PlayerData::Instance()) {
+        player->SaveData();
     }
 }
 
 // ---- income rate ----------------------------------------------------------------------------
 
-void PlatformController::CoinPerSec(std::int32_t _multiplier) {
+IncomeRate::Inputs PlatformController::RateInputs(std::int32_t _multiplier) const {
     const auto* tuning = Tuning();
+    IncomeRate::Inputs inputs;
     // Only riding coins pass the gates: a coin waiting in the stock for room on a full spiral
     // earns nothing, so counting it would show (and pay in the background, and price the
     // special coin on) money the track does not make.
-    float sum = 0.0f;
     for (const auto& coin : m_ActiveCoins) {
         if (const CoinController* riding = coin.Get()) {
-            sum += static_cast<float>(riding->m_CoinAmount);
+            inputs.ridingAmount += static_cast<float>(riding->m_CoinAmount);
         }
     }
-    const float gates = GateCount();
-    const float lap = m_TourTime;
-    float rate = sum * ((gates * static_cast<float>(_multiplier)) / lap);
-    if (m_SpeedBoost && tuning != nullptr) {
-        rate *= tuning->m_SpeedBoostMultiplier;
-    }
-    if (m_SpecialCoinBoost && m_SpecialCoin) {
-        rate += (gates * static_cast<float>(m_SpecialCoin->m_CoinAmount)) / lap;
-    }
-    if (m_IncomeBoost) {
-        rate *= m_IncomeBoostMultiplier;
-    }
+    inputs.gates = GateCount();
+    inputs.lapTime = m_TourTime;
+    inputs.tapMultiplier = _multiplier;
+    inputs.speedBoost = m_SpeedBoost && tuning != nullptr;
+    inputs.speedBoostMultiplier = tuning != nullptr ? tuning->m_SpeedBoostMultiplier : 1.0f;
+    inputs.specialCoin = m_SpecialCoinBoost && m_SpecialCoin;
+    inputs.specialCoinAmount = m_SpecialCoin ? m_SpecialCoin->m_CoinAmount : 0;
+    inputs.incomeBoost = m_IncomeBoost;
+    inputs.incomeBoostMultiplier = m_IncomeBoostMultiplier;
+    return inputs;
+}
+
+void PlatformController::CoinPerSec(std::int32_t _multiplier) {
     // The rate is saved and paid out every second, so it stays an amount the save can hold.
-    rate = Core::MoneyAmount::UsableAmount(rate);
+    const float rate = IncomeRate::Of(RateInputs(_multiplier));
     if (UI::GameScreen* screen = Screen(); screen != nullptr && static_cast<std::size_t>(m_MapIndex) < screen->m_CoinSecList.size()) {
         if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
             label->SetCoinTxt("$" + UI::DisplayNumbers::Rate(rate) + "/S");
@@ -794,18 +738,6 @@ void PlatformController::CoinPerSecWrite() {
 }
 
 // ---- boosts ---------------------------------------------------------------------------------
-
-namespace {
-
-// ceil(rate x multiplier) + base, kept within a coin's 32-bit amount: a late map's boosted rate
-// can take it past that, and the coin then holds the most it can rather than a wrapped amount.
-// Like every coin it earns nothing below zero, whatever the tuning.
-std::int32_t SpecialCoinValue(float rate, float multiplier, std::int32_t base) {
-    const std::int64_t share = Core::MoneyAmount::TruncateToInt32(std::ceil(Core::MoneyAmount::UsableAmount(rate * multiplier)));
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(share + base, 0, std::numeric_limits<std::int32_t>::max()));
-}
-
-}  // namespace
 
 void PlatformController::RequestBoost(void (PlatformController::*start)(), bool PlatformController::*running,
                                       std::string_view event) {
@@ -931,7 +863,7 @@ Platform::Routine PlatformController::SpecialCoinRoutine() {
     const float rate = record != nullptr ? record->m_SecCoinValue : 0.0f;
     const float multiplier = tuning != nullptr ? tuning->m_SpecialCoinAmountMultiplier : 0.0f;
     const std::int32_t base = tuning != nullptr ? tuning->m_SpecialCoinAmountBase : 0;
-    const std::int32_t value = SpecialCoinValue(rate, multiplier, base);
+    const std::int32_t value = IncomeRate::SpecialCoinValue(rate, multiplier, base);
 
     m_SpecialCoinBoost = true;
     HideButton(screen->m_AddSpecialCoinBtn);

@@ -14,6 +14,8 @@
 #include "platform/routine/Routine.h"
 #include "platform/routine/RoutineHandle.h"
 #include "platform/spline/SplinePath.h"
+#include "track/CoinMerger.h"
+#include "track/IncomeRate.h"
 
 namespace Korvel::Data::Local {
 struct MapData;
@@ -131,7 +133,7 @@ public:
     // Three riding coins of one level are picked for the next merge.
     bool CanMerge() const;
     // How many coins are merging or about to join the queue from a merge.
-    bool IsMergePending() const { return !m_PendingMerges.empty(); }
+    bool IsMergePending() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -139,14 +141,6 @@ public:
     void LateUpdate() override;
 
 private:
-    // A merged coin between the merge and its joining the queue. Its count is written into the
-    // record early when the track stops before it joins (a quit, a level change), so the save
-    // that follows keeps it; it is then not counted again when it joins.
-    struct PendingMerge {
-        std::int32_t level = 0;
-        bool counted = false;
-    };
-
     CoinController* MakeCoin(const Platform::Ref<Platform::GameObject>& parent);
     CoinController* Enqueue(std::int32_t _level);
     void CountCoin(std::int32_t _level, std::int32_t _delta);
@@ -155,6 +149,9 @@ private:
     void MergeAddCoin(std::int32_t _level, std::size_t pending);
     void JoinQueue(const Platform::Ref<CoinController>& coin, std::int32_t _level, std::size_t pending);
     void CommitPendingMerges();
+    void SaveRecord();
+    // What the income rate is worked out from, with the tap multiplier asked for.
+    IncomeRate::Inputs RateInputs(std::int32_t _multiplier) const;
     // A rewarded advertisement, then the boost and its analytics event.
     void RequestBoost(void (PlatformController::*start)(), bool PlatformController::*running, std::string_view event);
     void PlaceHead();
@@ -173,7 +170,7 @@ private:
     Platform::Routine Countdown(float (PlatformController::*duration)() const, Platform::Ref<Platform::Text> label);
 
     bool m_IsSetUp = false;
-    std::vector<PendingMerge> m_PendingMerges;
+    CoinMerger m_Merger{{m_AllCoins, m_ActiveCoins, m_DeActiveCoins, m_MergeCoins}};
     int m_SpeedBoostListener = 0;
     int m_IncomeBoostListener = 0;
     int m_SpecialCoinListener = 0;
