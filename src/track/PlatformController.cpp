@@ -11,7 +11,6 @@
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "economy/IncrementalManager.h"
-#include "flow/LevelManager.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
@@ -20,59 +19,23 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/PrefabRegistry.h"
 #include "platform/spline/SplineFollower.h"
-#include "platform/ui/Text.h"
 #include "track/CoinController.h"
-#include "track/CoinMerger.h"
-#include "track/IncomeRate.h"
-#include "track/MapManager.h"
 #include "track/PlayerController.h"
 #include "track/SpecialCoin.h"
-#include "track/UnlockCarScript.h"
-#include "ui/CoinSec.h"
-#include "ui/DisplayNumbers.h"
-#include "ui/GameScreen.h"
+#include "track/TrackListener.h"
 
 namespace Korvel::Track {
 
 namespace {
 
-const Data::Remote::Parameters* Tuning() {
+using Parameters = Data::Remote::Parameters;
+
+const Parameters* Tuning() {
     auto* remote = Data::RemoteVariables::Instance();
     return remote != nullptr ? &remote->m_Parameters : nullptr;
 }
 
-UI::GameScreen* Screen() { return UI::GameScreen::Instance(); }
-
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* target = object.Get()) {
-        target->SetActive(active);
-    }
-}
-
-template <class B>
-Platform::GameObject* ObjectOf(const Platform::Ref<B>& button) {
-    return button ? &button->GetGameObject() : nullptr;
-}
-
-void Play(const Platform::Ref<Platform::FeedbackPlayer>& feedbacks) {
-    if (Platform::FeedbackPlayer* feedback = feedbacks.Get()) {
-        feedback->PlayFeedbacks();
-    }
-}
-
-// Played here, where the boost starts, not when its panel is switched on: the panel comes on
-// again whenever the game screen is shown while the boost runs.
-void ShowBoostPanel(const UI::GameScreen& screen, const Platform::Ref<Platform::GameObject>& panel) {
-    SetActive(panel, true);
-    Play(screen.m_BoostStartFeedbacks);
-}
-
-// A boost's button goes while the boost and its cooldown run; a skipped advertisement leaves it.
-void HideButton(const Platform::Ref<Core::UI::CoreButton>& button) {
-    if (Platform::GameObject* object = ObjectOf(button)) {
-        object->SetActive(false);
-    }
-}
+TrackListener* Hud() { return TrackListener::Current(); }
 
 // Drops references to coins that no longer exist, so no list ever hands out a dead coin.
 void Prune(std::vector<Platform::Ref<CoinController>>& coins) {
@@ -80,6 +43,30 @@ void Prune(std::vector<Platform::Ref<CoinController>>& coins) {
 }
 
 }  // namespace
+
+// The three boosts differ only in these: what they switch, how long they run and cool down,
+// what they are reported as, and what the speed boost and the special coin do on the track.
+struct PlatformController::BoostRow {
+    BoostKind kind;
+    bool PlatformController::*running;
+    float (PlatformController::*duration)() const;
+    float Parameters::*cooldown;
+    std::string_view event;
+    std::string_view routine;
+    void (PlatformController::*begin)();
+    void (PlatformController::*end)();
+};
+
+const PlatformController::BoostRow PlatformController::kBoosts[kBoostKindCount] = {
+    {BoostKind::Speed, &PlatformController::m_SpeedBoost, &PlatformController::m_SpeedBoostDuration,
+     &Parameters::m_SpeedBoostCoolDown, "rw_speed_boost", "IESpeedBoost", &PlatformController::BeginSpeedBoost,
+     &PlatformController::EndSpeedBoost},
+    {BoostKind::Income, &PlatformController::m_IncomeBoost, &PlatformController::m_IncomeBoostDuration,
+     &Parameters::m_IncomeBoostCoolDown, "rw_income_boost", "IEIncomeBoost", nullptr, nullptr},
+    {BoostKind::SpecialCoin, &PlatformController::m_SpecialCoinBoost, &PlatformController::m_SpecialCoinDuration,
+     &Parameters::m_SpecialCoinCoolDown, "rw_special_coin", "IEAddSpecialCoin", &PlatformController::BeginSpecialCoin,
+     &PlatformController::EndSpecialCoin},
+};
 
 // ---- read-through tuning -------------------------------------------------------------------
 
@@ -135,14 +122,11 @@ int PlatformController::GateSlotCount() const {
 // ---- lifecycle ------------------------------------------------------------------------------
 
 void PlatformController::OnEnable() {
-    ListenToScreen(true);
     if (auto* incremental = Economy::IncrementalManager::Instance()) {
         incremental->onPropertyUpgraded.Add(this, &PlatformController::OnIncrementalUpdate);
     }
-    if (auto* screen = Screen(); screen != nullptr && static_cast<std::size_t>(m_MapIndex) < screen->m_CoinSecList.size()) {
-        if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
-            label->Select();
-        }
+    if (TrackListener* hud = Hud()) {
+        hud->TrackShown(*this, true);
     }
     IECheckCoin();
     MergeChecker();
@@ -157,13 +141,8 @@ void PlatformController::OnEnable() {
 }
 
 void PlatformController::OnDisable() {
-    if (auto* screen = Screen()) {
-        ListenToScreen(false);
-        if (static_cast<std::size_t>(m_MapIndex) < screen->m_CoinSecList.size()) {
-            if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
-                label->DeSelect();
-            }
-        }
+    if (TrackListener* hud = Hud()) {
+        hud->TrackShown(*this, false);
         CoinPerSec(1);
     }
     if (auto* incremental = Economy::IncrementalManager::Instance()) {
@@ -173,39 +152,6 @@ void PlatformController::OnDisable() {
 }
 
 void PlatformController::Start() { Setup(); }
-
-void PlatformController::ListenToScreen(bool listen) {
-    UI::GameScreen* screen = Screen();
-    if (screen == nullptr) {
-        return;
-    }
-    struct Wiring {
-        Platform::Ref<Core::UI::CoreButton>& button;
-        int& listener;
-        void (PlatformController::*request)();
-    };
-    const Wiring wiring[] = {
-        {screen->m_SpeedBoostBtn, m_SpeedBoostListener, &PlatformController::SpeedBoost},
-        {screen->m_IncomeBoostBtn, m_IncomeBoostListener, &PlatformController::IncomeBoost},
-        {screen->m_AddSpecialCoinBtn, m_SpecialCoinListener, &PlatformController::AddSpecialCoin},
-    };
-    for (const Wiring& entry : wiring) {
-        Core::UI::CoreButton* button = entry.button.Get();
-        if (button == nullptr) {
-            continue;
-        }
-        if (listen) {
-            Platform::Ref<PlatformController> self(this);
-            entry.listener = button->m_OnClick.AddListener([self, request = entry.request] {
-                if (PlatformController* track = self.Get()) {
-                    (track->*request)();
-                }
-            });
-        } else {
-            button->m_OnClick.RemoveListener(entry.listener);
-        }
-    }
-}
 
 // ---- set-up, stage, gates -------------------------------------------------------------------
 
@@ -490,28 +436,24 @@ void PlatformController::SpeedDown(float _speed) {
 // ---- button checks and upgrades ---------------------------------------------------------------
 
 void PlatformController::MaxCoinsChecker() {
-    UI::GameScreen* screen = Screen();
-    auto* levels = Managers::LevelManager::Instance();
+    TrackListener* hud = Hud();
     const Data::Local::MapData* record = MapRecord();
-    if (screen == nullptr || levels == nullptr || record == nullptr || !screen->m_AddCoinProperty) {
+    if (hud == nullptr || record == nullptr) {
         return;
     }
     Prune(m_AllCoins);
-    levels->CheckInteractable(*screen->m_AddCoinProperty, static_cast<std::int64_t>(m_AllCoins.size()) < record->m_MaxCoins);
+    hud->CoinRoom(static_cast<std::int64_t>(m_AllCoins.size()) < record->m_MaxCoins);
 }
 
 void PlatformController::CheckIncome(const Economy::IncrementalValue& _value) {
-    UI::GameScreen* screen = Screen();
-    auto* levels = Managers::LevelManager::Instance();
-    if (screen == nullptr || levels == nullptr || !screen->m_IncomeProperty) {
-        return;
+    if (TrackListener* hud = Hud()) {
+        hud->GateRoom(_value.m_Value < static_cast<float>(GateSlotCount()));
     }
-    levels->CheckInteractable(*screen->m_IncomeProperty, _value.m_Value < static_cast<float>(GateSlotCount()));
 }
 
 void PlatformController::MapBtnsChecker() {
-    if (UI::GameScreen* screen = Screen()) {
-        SetActive(screen->m_MapBtnsContainer, !(m_IncomeBoost || m_SpecialCoinBoost || m_SpeedBoost || m_MergeBolean));
+    if (TrackListener* hud = Hud()) {
+        hud->MapChangeAllowed(!(m_IncomeBoost || m_SpecialCoinBoost || m_SpeedBoost || m_MergeBolean));
     }
 }
 
@@ -594,15 +536,8 @@ void PlatformController::AddCoinAmount(std::int32_t _amount) {
 void PlatformController::MergeChecker() {
     const auto* tuning = Tuning();
     const CoinMerger::Pick pick = m_Merger.PickThree(tuning != nullptr && tuning->m_BigToSmallMerge);
-    UI::GameScreen* screen = Screen();
-    if (Platform::GameObject* button = screen != nullptr ? ObjectOf(screen->m_MergeProperty) : nullptr) {
-        // Each level looked at in vain switched the button off before the one found switched it on.
-        if (pick.missedFirst || !pick.found) {
-            button->SetActive(false);
-        }
-        if (pick.found) {
-            button->SetActive(true);
-        }
+    if (TrackListener* hud = Hud()) {
+        hud->MergeChecked(pick.found, pick.missedFirst);
     }
 }
 
@@ -619,20 +554,15 @@ void PlatformController::Merge() {
     MapBtnsChecker();
     const std::int32_t merged = m_MergeCoins.front()->m_Level + 1;
     const Data::Local::MapData* record = MapRecord();
-    if (record != nullptr && merged == record->m_MergeLevelIndex) {
-        if (UI::GameScreen* screen = Screen(); screen != nullptr && screen->m_UnlockCarScript) {
-            screen->m_UnlockCarScript->ShowUnlock();
-            screen->m_UnlockCarScript->_tempMergeLevel = merged;
-        }
+    if (TrackListener* hud = Hud(); hud != nullptr && record != nullptr && merged == record->m_MergeLevelIndex) {
+        hud->MergeLevelReached(merged);
     }
     const std::optional<CoinMerger::Begun> begun = m_Merger.Begin(m_MergeTarget ? *m_MergeTarget : GetGameObject());
     CountCoin(merged - 1, -3);
     CoinPerSec(1);  // the three have left the ride
     // Nothing can merge until the next check; the button must not sell a merge meanwhile.
-    if (UI::GameScreen* screen = Screen()) {
-        if (Platform::GameObject* button = ObjectOf(screen->m_MergeProperty)) {
-            button->SetActive(false);
-        }
+    if (TrackListener* hud = Hud()) {
+        hud->MergeChecked(false, false);
     }
     Platform::Ref<PlatformController> self(this);
     Core::Utilities::Utilities::DelayedCall(kMergeDuration, [self, merged, pending = begun->pending] {
@@ -716,10 +646,8 @@ IncomeRate::Inputs PlatformController::RateInputs(std::int32_t _multiplier) cons
 void PlatformController::CoinPerSec(std::int32_t _multiplier) {
     // The rate is saved and paid out every second, so it stays an amount the save can hold.
     const float rate = IncomeRate::Of(RateInputs(_multiplier));
-    if (UI::GameScreen* screen = Screen(); screen != nullptr && static_cast<std::size_t>(m_MapIndex) < screen->m_CoinSecList.size()) {
-        if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
-            label->SetCoinTxt("$" + UI::DisplayNumbers::Rate(rate) + "/S");
-        }
+    if (TrackListener* hud = Hud()) {
+        hud->RateChanged(m_MapIndex, rate);
     }
     if (Data::Local::MapData* record = MapRecord()) {
         record->m_SecCoinValue = rate;
@@ -728,135 +656,104 @@ void PlatformController::CoinPerSec(std::int32_t _multiplier) {
 
 void PlatformController::CoinPerSecWrite() {
     const Data::Local::MapData* record = MapRecord();
-    UI::GameScreen* screen = Screen();
-    if (record == nullptr || screen == nullptr || static_cast<std::size_t>(m_MapIndex) >= screen->m_CoinSecList.size()) {
-        return;
-    }
-    if (auto* label = screen->m_CoinSecList[static_cast<std::size_t>(m_MapIndex)].Get()) {
-        label->SetCoinTxt("$" + UI::DisplayNumbers::Rate(record->m_SecCoinValue) + "/S");
+    if (TrackListener* hud = Hud(); hud != nullptr && record != nullptr) {
+        hud->RateChanged(m_MapIndex, record->m_SecCoinValue);
     }
 }
 
 // ---- boosts ---------------------------------------------------------------------------------
 
-void PlatformController::RequestBoost(void (PlatformController::*start)(), bool PlatformController::*running,
-                                      std::string_view event) {
+const PlatformController::BoostRow& PlatformController::RowOf(BoostKind _kind) {
+    return kBoosts[static_cast<std::size_t>(_kind)];
+}
+
+void PlatformController::RequestBoost(BoostKind _kind) {
+    const BoostRow& row = RowOf(_kind);
     Ads::AdsManager* ads = Ads::AdsManager::Instance();
-    if (ads == nullptr || this->*running) {
+    if (ads == nullptr || this->*row.running) {
         return;  // no advertisement for a boost that is already running
     }
     // Skipped or failed, the boost simply stays on offer.
     Platform::Ref<PlatformController> self(this);
     ads->ShowRewarded(
-        [self, start, event] {
+        [self, _kind] {
             if (PlatformController* track = self.Get()) {
-                (track->*start)();
-                Ads::AnalyticsReporter::SendCustomEvent(event);
+                track->StartBoost(_kind);
+                Ads::AnalyticsReporter::SendCustomEvent(RowOf(_kind).event);
             }
         },
         [] {}, [] {});
 }
 
-void PlatformController::SpeedBoost() {
-    RequestBoost(&PlatformController::IESpeedBoost, &PlatformController::m_SpeedBoost, "rw_speed_boost");
-}
-void PlatformController::IncomeBoost() {
-    RequestBoost(&PlatformController::IEIncomeBoost, &PlatformController::m_IncomeBoost, "rw_income_boost");
-}
-void PlatformController::AddSpecialCoin() {
-    RequestBoost(&PlatformController::IEAddSpecialCoin, &PlatformController::m_SpecialCoinBoost, "rw_special_coin");
-}
+void PlatformController::SpeedBoost() { RequestBoost(BoostKind::Speed); }
+void PlatformController::IncomeBoost() { RequestBoost(BoostKind::Income); }
+void PlatformController::AddSpecialCoin() { RequestBoost(BoostKind::SpecialCoin); }
+
+void PlatformController::IESpeedBoost() { StartBoost(BoostKind::Speed); }
+void PlatformController::IEIncomeBoost() { StartBoost(BoostKind::Income); }
+void PlatformController::IEAddSpecialCoin() { StartBoost(BoostKind::SpecialCoin); }
 
 // A boost already running is not started again: its end would cut the second one short.
-void PlatformController::IESpeedBoost() {
-    if (!m_SpeedBoost) {
-        StartRoutine(SpeedBoostRoutine(), "IESpeedBoost");
+void PlatformController::StartBoost(BoostKind _kind) {
+    const BoostRow& row = RowOf(_kind);
+    if (!(this->*row.running)) {
+        StartRoutine(BoostRoutine(row), std::string(row.routine));
     }
 }
 
-void PlatformController::IEIncomeBoost() {
-    if (!m_IncomeBoost) {
-        StartRoutine(IncomeBoostRoutine(), "IEIncomeBoost");
+Platform::Routine PlatformController::BoostRoutine(const BoostRow& _row) {
+    TrackListener* hud = Hud();
+    if (hud == nullptr) {
+        co_return;
     }
-}
-
-void PlatformController::IEAddSpecialCoin() {
-    if (!m_SpecialCoinBoost) {
-        StartRoutine(SpecialCoinRoutine(), "IEAddSpecialCoin");
+    hud->BoostStarted(_row.kind);
+    if (_row.begin != nullptr) {
+        (this->*_row.begin)();
     }
-}
-
-Platform::Routine PlatformController::Countdown(float (PlatformController::*duration)() const, Platform::Ref<Platform::Text> label) {
+    this->*_row.running = true;
+    CoinPerSec(1);
+    MapBtnsChecker();
     float elapsed = 0.0f;
-    while (elapsed < (this->*duration)()) {
+    while (elapsed < (this->*_row.duration)()) {
         elapsed += Platform::Time::DeltaTime();
-        if (Platform::Text* text = label.Get()) {
-            text->m_Text = UI::DisplayNumbers::FixedForm((this->*duration)() - elapsed, 1);
+        if ((hud = Hud()) != nullptr) {
+            hud->BoostCountdown(_row.kind, (this->*_row.duration)() - elapsed);
         }
         co_await Platform::NextFrame();
     }
-}
-
-Platform::Routine PlatformController::SpeedBoostRoutine() {
-    UI::GameScreen* screen = Screen();
-    if (screen == nullptr) {
+    this->*_row.running = false;
+    if (_row.end != nullptr) {
+        (this->*_row.end)();
+    }
+    if ((hud = Hud()) == nullptr) {
         co_return;
     }
-    PlayerController* player = PlayerController::Instance();
+    hud->BoostEnded(_row.kind);
+    CoinPerSec(1);
+    MapBtnsChecker();
     const auto* tuning = Tuning();
-    HideButton(screen->m_SpeedBoostBtn);
-    ShowBoostPanel(*screen, screen->m_SpeedBoostPanel);
+    hud->BoostCoolingDown(_row.kind, tuning != nullptr ? tuning->*_row.cooldown : 0.0f);
+}
+
+// The coins run at the boosted speed, and a tap cannot slow them until the boost ends.
+void PlatformController::BeginSpeedBoost() {
+    const auto* tuning = Tuning();
+    PlayerController* player = PlayerController::Instance();
     const float defaultSpeed = player != nullptr ? player->m_CoinDefaultSpeed : m_CoinCurrentSpeed;
     SpeedUp(defaultSpeed * (tuning != nullptr ? tuning->m_SpeedBoostMultiplier : 1.0f));
     if (player != nullptr) {
         player->StopRoutine(player->m_TapRoutine);
     }
-    m_SpeedBoost = true;
-    CoinPerSec(1);
-    MapBtnsChecker();
-    co_await Countdown(&PlatformController::m_SpeedBoostDuration, screen->m_SpeedBoostCountDownTxt);
-    m_SpeedBoost = false;
+}
+
+void PlatformController::EndSpeedBoost() {
     if (PlayerController* tapper = PlayerController::Instance()) {
         tapper->OnFingerDown(nullptr);
     }
-    if ((screen = Screen()) == nullptr) {
-        co_return;
-    }
-    SetActive(screen->m_SpeedBoostPanel, false);
-    Play(screen->m_BoostEndFeedbacks);
-    CoinPerSec(1);
-    MapBtnsChecker();
-    CooldownStart(tuning != nullptr ? tuning->m_SpeedBoostCoolDown : 0.0f, ObjectOf(screen->m_SpeedBoostBtn));
 }
 
-Platform::Routine PlatformController::IncomeBoostRoutine() {
-    UI::GameScreen* screen = Screen();
-    if (screen == nullptr) {
-        co_return;
-    }
-    HideButton(screen->m_IncomeBoostBtn);
-    ShowBoostPanel(*screen, screen->m_IncomeBoostPanel);
-    m_IncomeBoost = true;
-    CoinPerSec(1);
-    MapBtnsChecker();
-    co_await Countdown(&PlatformController::m_IncomeBoostDuration, screen->m_IncomeBoostCountDownTxt);
-    m_IncomeBoost = false;
-    if ((screen = Screen()) == nullptr) {
-        co_return;
-    }
-    SetActive(screen->m_IncomeBoostPanel, false);
-    Play(screen->m_BoostEndFeedbacks);
-    CoinPerSec(1);
-    MapBtnsChecker();
-    const auto* tuning = Tuning();
-    CooldownStart(tuning != nullptr ? tuning->m_IncomeBoostCoolDown : 0.0f, ObjectOf(screen->m_IncomeBoostBtn));
-}
-
-Platform::Routine PlatformController::SpecialCoinRoutine() {
-    UI::GameScreen* screen = Screen();
-    if (screen == nullptr) {
-        co_return;
-    }
+// The special coin rides the spiral for the boost's time, worth a share of the rate it starts at.
+void PlatformController::BeginSpecialCoin() {
     const auto* tuning = Tuning();
     // Boosts run on the shown map's track, so this record is the active map's.
     const Data::Local::MapData* record = MapRecord();
@@ -864,10 +761,6 @@ Platform::Routine PlatformController::SpecialCoinRoutine() {
     const float multiplier = tuning != nullptr ? tuning->m_SpecialCoinAmountMultiplier : 0.0f;
     const std::int32_t base = tuning != nullptr ? tuning->m_SpecialCoinAmountBase : 0;
     const std::int32_t value = IncomeRate::SpecialCoinValue(rate, multiplier, base);
-
-    m_SpecialCoinBoost = true;
-    HideButton(screen->m_AddSpecialCoinBtn);
-    ShowBoostPanel(*screen, screen->m_AddSpecialCoinPanel);
     Platform::Transform* parent = m_CoinPlaceHolder ? &m_CoinPlaceHolder->GetTransform() : nullptr;
     Platform::GameObject* copy = Platform::Engine::Current().GetPrefabs().Instantiate(m_RefSpecialCoin, parent);
     m_SpecialCoin = copy != nullptr ? copy->GetComponent<SpecialCoin>() : nullptr;
@@ -877,26 +770,11 @@ Platform::Routine PlatformController::SpecialCoinRoutine() {
         }
         special->m_CoinAmount = value;
     }
-    CoinPerSec(1);
-    MapBtnsChecker();
-    co_await Countdown(&PlatformController::m_SpecialCoinDuration, screen->m_AddSpecialCoinCountDownTxt);
-    if (SpecialCoin* special = m_SpecialCoin.Get()) {
-        Platform::Object::Destroy(&special->GetGameObject());
-    }
-    m_SpecialCoinBoost = false;
-    if ((screen = Screen()) == nullptr) {
-        co_return;
-    }
-    SetActive(screen->m_AddSpecialCoinPanel, false);
-    Play(screen->m_BoostEndFeedbacks);
-    CoinPerSec(1);
-    MapBtnsChecker();
-    CooldownStart(tuning != nullptr ? tuning->m_SpecialCoinCoolDown : 0.0f, ObjectOf(screen->m_AddSpecialCoinBtn));
 }
 
-void PlatformController::CooldownStart(float _Cooldown, Platform::GameObject* _BoostPanel) {
-    if (UI::GameScreen* screen = Screen()) {
-        screen->CooldownStart(_Cooldown, _BoostPanel);
+void PlatformController::EndSpecialCoin() {
+    if (SpecialCoin* special = m_SpecialCoin.Get()) {
+        Platform::Object::Destroy(&special->GetGameObject());
     }
 }
 

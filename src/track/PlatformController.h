@@ -14,15 +14,12 @@
 #include "platform/routine/Routine.h"
 #include "platform/routine/RoutineHandle.h"
 #include "platform/spline/SplinePath.h"
+#include "track/BoostKind.h"
 #include "track/CoinMerger.h"
 #include "track/IncomeRate.h"
 
 namespace Korvel::Data::Local {
 struct MapData;
-}
-
-namespace Platform {
-class Text;
 }
 
 namespace Korvel::Track {
@@ -33,8 +30,9 @@ class SpecialCoin;
 // One map's coin track: a platform with a stock path, where bought coins queue, and a spiral
 // path, where coins ride in a loop past the income gates. It owns the coins, lets waiting coins
 // onto the spiral one at a time, sets their common speed, merges three riding coins of a level
-// into one of the next, runs the boosts, keeps the map's income rate, follows the "Income"
-// level with gates, platform stage and sky, and gates the game screen's upgrade buttons.
+// into one of the next (through its CoinMerger), runs the boosts, keeps the map's income rate
+// and follows the "Income" level with gates, platform stage and sky. It writes no widget: what
+// the game screen shows of it, it announces to the TrackListener.
 //
 // The templates are prefab names. The saved state is the map's record in the player's save.
 class PlatformController : public Platform::Component {
@@ -115,15 +113,15 @@ public:
     void CoinPerSec(std::int32_t _multiplier);
     void CoinPerSecWrite();
 
-    // Boosts.
+    // Boosts: each asks for a rewarded advertisement and, once it is watched, starts.
     void SpeedBoost();
     void IncomeBoost();
     void AddSpecialCoin();
+    void RequestBoost(BoostKind _kind);
     void IESpeedBoost();
     void IEIncomeBoost();
     void IEAddSpecialCoin();
-    // On the game screen, so that the cooldown outlives a change of map.
-    void CooldownStart(float _Cooldown, Platform::GameObject* _BoostPanel);
+    void StartBoost(BoostKind _kind);
 
     // The map's saved record; none when the save holds no entry for this map.
     Data::Local::MapData* MapRecord() const;
@@ -152,8 +150,6 @@ private:
     void SaveRecord();
     // What the income rate is worked out from, with the tap multiplier asked for.
     IncomeRate::Inputs RateInputs(std::int32_t _multiplier) const;
-    // A rewarded advertisement, then the boost and its analytics event.
-    void RequestBoost(void (PlatformController::*start)(), bool PlatformController::*running, std::string_view event);
     void PlaceHead();
     void SpaceOutQueue();
     float GapAtEntry() const;
@@ -161,19 +157,19 @@ private:
     // The platform stage of a gate count: 0 to 5 gates stage 0, then one stage per six gates.
     static int StageOf(float _gates);
     void SetGateActive(int slot) const;
-    void ListenToScreen(bool listen);
 
     Platform::Routine PlacementRoutine();
-    Platform::Routine SpeedBoostRoutine();
-    Platform::Routine IncomeBoostRoutine();
-    Platform::Routine SpecialCoinRoutine();
-    Platform::Routine Countdown(float (PlatformController::*duration)() const, Platform::Ref<Platform::Text> label);
+    struct BoostRow;
+    static const BoostRow kBoosts[kBoostKindCount];
+    static const BoostRow& RowOf(BoostKind _kind);
+    Platform::Routine BoostRoutine(const BoostRow& _row);
+    void BeginSpeedBoost();
+    void EndSpeedBoost();
+    void BeginSpecialCoin();
+    void EndSpecialCoin();
 
     bool m_IsSetUp = false;
     CoinMerger m_Merger{{m_AllCoins, m_ActiveCoins, m_DeActiveCoins, m_MergeCoins}};
-    int m_SpeedBoostListener = 0;
-    int m_IncomeBoostListener = 0;
-    int m_SpecialCoinListener = 0;
 };
 
 }  // namespace Korvel::Track

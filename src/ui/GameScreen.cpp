@@ -48,6 +48,9 @@ void NothingOnTrack(bool) {}
 
 void GameScreen::Awake() {
     EventScreen<GameScreen>::Awake();
+    if (Instance() == this) {
+        Track::TrackListener::Listen(&m_Hud);
+    }
     if (auto* tutorials = Managers::TutorialManager::Instance(); tutorials != nullptr && !tutorials->m_Tutorials.empty()) {
         tutorials->m_Tutorials.front().m_TutorialObject = m_Tutorial;
     }
@@ -101,6 +104,11 @@ void GameScreen::OnDisable() {
     EventScreen<GameScreen>::OnDisable();
     // The cooldowns end with the screen's routines; their boosts are on offer again.
     m_CoolingDown.clear();
+}
+
+void GameScreen::OnDestroy() {
+    EventScreen<GameScreen>::OnDestroy();
+    Track::TrackListener::StopListening(&m_Hud);
 }
 
 void GameScreen::Show() {

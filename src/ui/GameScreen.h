@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CoreButton.h"
 #include "ui/EventScreen.h"
+#include "ui/HudBinding.h"
 
 namespace Korvel::Track {
 class NextMapBtn;
@@ -28,8 +29,8 @@ class CoinSec;
 // everything the player touches in the idle game - the three upgrade buttons (sold paid or,
 // when the player cannot pay, for a rewarded advertisement), the map buttons, the boost buttons
 // with their countdowns, one income label per map, the play field's touch area and the offer
-// pop-ups, shown one after another on a timer that stands still while one is open. The track
-// and the tap controller drive most of these objects through the singleton.
+// pop-ups, shown one after another on a timer that stands still while one is open. What the
+// shown track announces reaches these objects through the screen's HUD binding.
 class GameScreen : public EventScreen<GameScreen> {
 public:
     static constexpr std::string_view kShowEvent = "PlayStart";
@@ -81,6 +82,7 @@ public:
 
     void Awake() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 protected:
     void Show() override;
@@ -99,6 +101,7 @@ private:
 
     Platform::Routine IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton);
 
+    HudBinding m_Hud{*this};
     Platform::RoutineHandle m_PopUpTimer;
     std::vector<const Platform::GameObject*> m_CoolingDown;  // the buttons of the boosts cooling down
 };
