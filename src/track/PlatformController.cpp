@@ -16,13 +16,13 @@
 #include "platform/loop/Time.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/scene/PrefabRegistry.h"
 #include "platform/spline/SplineFollower.h"
 #include "track/CoinController.h"
 #include "track/PlayerController.h"
 #include "track/SpecialCoin.h"
 #include "track/TrackListener.h"
+#include "track/TrackStage.h"
 
 namespace Korvel::Track {
 
@@ -115,9 +115,7 @@ float PlatformController::GateCount() const {
     return table[static_cast<std::size_t>(index)].m_Value;
 }
 
-int PlatformController::GateSlotCount() const {
-    return m_IncomeGatesPlaceholder ? m_IncomeGatesPlaceholder->GetTransform().GetChildCount() : 0;
-}
+int PlatformController::GateSlotCount() const { return m_Stage.GateSlotCount(); }
 
 // ---- lifecycle ------------------------------------------------------------------------------
 
@@ -133,7 +131,7 @@ void PlatformController::OnEnable() {
     SoundChecker();
     // The sky is the shown map's: a map shown again puts its own stage's sky back at once.
     if (m_IsSetUp) {
-        SetSky(static_cast<std::size_t>(StageOf(GateCount())));
+        m_Stage.SetSky(static_cast<std::size_t>(TrackStage::StageOf(GateCount())));
     }
     if (auto* player = PlayerController::Instance()) {
         player->m_CameraContainer = m_CameraContainer;
@@ -162,9 +160,7 @@ void PlatformController::Setup() {
     m_IsSetUp = true;
     const float gates = GateCount();
     PlatformChange(gates);
-    for (int index = 0; gates > static_cast<float>(index) && index < GateSlotCount(); ++index) {
-        SetGateActive(index);
-    }
+    m_Stage.OpenGates(gates);
     Data::Local::MapData* record = MapRecord();
     if (record == nullptr) {
         Data::PlayerData* player = Data::PlayerData::Instance();
@@ -206,59 +202,15 @@ std::vector<std::int32_t> PlatformController::BuildableCounts(Data::Local::MapDa
     return counts;
 }
 
-void PlatformController::SetGateActive(int slot) const {
-    if (slot >= 0 && slot < GateSlotCount()) {
-        m_IncomeGatesPlaceholder->GetTransform().GetChild(slot).GetGameObject().SetActive(true);
-    }
-}
-
 void PlatformController::PlatformChange(float _value) {
-    // The income table is outside input: a gate count beyond the int range stops at its end,
-    // where no gate or stage is, rather than wrap round.
-    SetGateActive(std::max(Core::MoneyAmount::TruncateToInt32(_value), 0) - 1);
-    const int stage = StageOf(_value);
-    if (Platform::GameObject* bodies = m_PlatformPlaceholder.Get()) {
-        Platform::Transform& holder = bodies->GetTransform();
-        if (stage >= 1 && stage - 1 < holder.GetChildCount()) {
-            holder.GetChild(stage - 1).GetGameObject().SetActive(false);
-        }
-        if (stage < holder.GetChildCount()) {
-            holder.GetChild(stage).GetGameObject().SetActive(true);
-        } else {
-            Platform::Log::Error("[PlatformController] No platform stage " + std::to_string(stage) + " on map " +
-                                 std::to_string(m_MapIndex));
-        }
-    }
-    m_Platform.clear();
-    if (static_cast<std::size_t>(stage) < m_Platforms.size()) {
-        if (Platform::GameObject* parts = m_Platforms[static_cast<std::size_t>(stage)].Get()) {
-            Platform::Transform& holder = parts->GetTransform();
-            for (int child = 0; child < holder.GetChildCount(); ++child) {
-                m_Platform.emplace_back(holder.GetChild(child).GetGameObject());
-            }
-        }
-    }
+    const int stage = m_Stage.Change(_value, m_MapIndex);
     Platform::Ref<PlatformController> self(this);
     Core::Utilities::Utilities::DelayedCall(kSkyChangeDelay, [self, stage] {
         // A map left meanwhile keeps its sky to itself.
         if (const PlatformController* track = self.Get(); track != nullptr && track->IsActiveAndEnabled()) {
-            track->SetSky(static_cast<std::size_t>(stage));
+            track->m_Stage.SetSky(static_cast<std::size_t>(stage));
         }
     });
-}
-
-int PlatformController::StageOf(float _gates) {
-    int stage = Core::MoneyAmount::TruncateToInt32(std::floor(_gates / 6.0f));
-    if (_gates >= 6.0f) {
-        stage -= 1;
-    }
-    return std::max(stage, 0);
-}
-
-void PlatformController::SetSky(std::size_t stage) const {
-    if (stage < m_Skyboxes.size()) {
-        Platform::RenderSettings::SetSkybox(m_Skyboxes[stage].Get());
-    }
 }
 
 // ---- the stock queue and the placement routine ----------------------------------------------
@@ -476,15 +428,7 @@ void PlatformController::SoundChecker() {
     }
 }
 
-void PlatformController::LateUpdate() {
-    for (const auto& part : m_Platform) {
-        if (Platform::GameObject* spinning = part.Get()) {
-            Platform::Transform& transform = spinning->GetTransform();
-            transform.SetLocalRotation(transform.GetLocalRotation() *
-                                       glm::angleAxis(glm::radians(kSpinDegreesPerFrame), glm::vec3(0.0f, 0.0f, 1.0f)));
-        }
-    }
-}
+void PlatformController::LateUpdate() { m_Stage.Spin(kSpinDegreesPerFrame); }
 
 // ---- design-time tools ----------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include "track/BoostKind.h"
 #include "track/CoinMerger.h"
 #include "track/IncomeRate.h"
+#include "track/TrackStage.h"
 
 namespace Korvel::Data::Local {
 struct MapData;
@@ -153,10 +154,6 @@ private:
     void PlaceHead();
     void SpaceOutQueue();
     float GapAtEntry() const;
-    void SetSky(std::size_t stage) const;
-    // The platform stage of a gate count: 0 to 5 gates stage 0, then one stage per six gates.
-    static int StageOf(float _gates);
-    void SetGateActive(int slot) const;
 
     Platform::Routine PlacementRoutine();
     struct BoostRow;
@@ -169,6 +166,7 @@ private:
     void EndSpecialCoin();
 
     bool m_IsSetUp = false;
+    TrackStage m_Stage{{m_IncomeGatesPlaceholder, m_PlatformPlaceholder, m_Platforms, m_Platform, m_Skyboxes}};
     CoinMerger m_Merger{{m_AllCoins, m_ActiveCoins, m_DeActiveCoins, m_MergeCoins}};
 };
 
