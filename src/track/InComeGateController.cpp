@@ -14,8 +14,8 @@
 #include "track/IncomeTxtController.h"
 #include "track/MapController.h"
 #include "track/MapManager.h"
+#include "track/TrackListener.h"
 #include "ui/DisplayNumbers.h"
-#include "ui/GameScreen.h"
 
 namespace Korvel::Track {
 
@@ -75,8 +75,8 @@ void InComeGateController::OnTriggerEnter(Platform::Collider& other) {
         player->IncreaseCoin(Core::MoneyAmount::TruncateToInt32(amount));
     }
     ShowAmount(amount);
-    if (auto* screen = UI::GameScreen::Instance(); screen != nullptr && screen->m_IconFeedbacks) {
-        screen->m_IconFeedbacks->PlayFeedbacks();
+    if (TrackListener* hud = TrackListener::Current()) {
+        hud->GatePaid();
     }
     if (auto* feedback = m_InteractFeedbacks.Get()) {
         feedback->PlayFeedbacks();

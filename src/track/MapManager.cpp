@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "ads/AnalyticsReporter.h"
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "economy/IncrementalManager.h"
 #include "platform/log/Log.h"
 #include "track/MapController.h"
-#include "track/NextMapBtn.h"
 #include "track/PlayerController.h"
-#include "track/UnlockCarScript.h"
-#include "ui/CoinSec.h"
-#include "core/MoneyAmount.h"
-#include "ui/GameScreen.h"
+#include "track/TrackListener.h"
 
 namespace Korvel::Track {
 
@@ -24,20 +21,17 @@ Data::Local::GameData* Record() {
     return player != nullptr ? &player->m_Data : nullptr;
 }
 
+TrackListener* Hud() { return TrackListener::Current(); }
+
 void ShowRateLabel(std::int32_t index) {
-    UI::GameScreen* screen = UI::GameScreen::Instance();
-    if (screen != nullptr && index >= 0 && static_cast<std::size_t>(index) < screen->m_CoinSecList.size()) {
-        if (UI::CoinSec* label = screen->m_CoinSecList[static_cast<std::size_t>(index)].Get()) {
-            label->GetGameObject().SetActive(true);
-        }
+    if (TrackListener* hud = Hud()) {
+        hud->RateLabelUnlocked(index);
     }
 }
 
 void PlayUnlockFeedbacks() {
-    const UI::GameScreen* screen = UI::GameScreen::Instance();
-    const NextMapBtn* button = screen != nullptr ? screen->m_NextMapBtn.Get() : nullptr;
-    if (Platform::FeedbackPlayer* feedback = button != nullptr ? button->m_UnlockFeedbacks.Get() : nullptr) {
-        feedback->PlayFeedbacks();
+    if (TrackListener* hud = Hud()) {
+        hud->MapBought();
     }
 }
 
@@ -68,25 +62,15 @@ void MapManager::OnEnable() {
     }
     SetMap(record->m_ActiveMapIndex);
     KeepUnlockedMapsInReach(*record);
-    if (UI::GameScreen* screen = UI::GameScreen::Instance()) {
-        if (NextMapBtn* next = screen->m_NextMapBtn.Get(); next != nullptr && next->m_Btn) {
-            m_NextListener = next->m_Btn->m_OnClick.AddListener([this] { NextMap(); });
-        }
-        if (screen->m_PrevMapBtn) {
-            m_PreviousListener = screen->m_PrevMapBtn->m_OnClick.AddListener([this] { PreviousMap(); });
-        }
+    if (TrackListener* hud = Hud()) {
+        hud->MapsShown(*this, true);
     }
     StartRoutine(CoinPerSec(), "CoinPerSec");
 }
 
 void MapManager::OnDisable() {
-    if (UI::GameScreen* screen = UI::GameScreen::Instance()) {
-        if (NextMapBtn* next = screen->m_NextMapBtn.Get(); next != nullptr && next->m_Btn) {
-            next->m_Btn->m_OnClick.RemoveListener(m_NextListener);
-        }
-        if (screen->m_PrevMapBtn) {
-            screen->m_PrevMapBtn->m_OnClick.RemoveListener(m_PreviousListener);
-        }
+    if (TrackListener* hud = Hud()) {
+        hud->MapsShown(*this, false);
     }
 }
 
@@ -213,14 +197,12 @@ void MapManager::PreviousMap() {
 }
 
 void MapManager::MapBtnChecker() {
-    UI::GameScreen* screen = UI::GameScreen::Instance();
+    TrackListener* hud = Hud();
     const Data::Local::GameData* record = Record();
-    if (screen == nullptr || record == nullptr) {
+    if (hud == nullptr || record == nullptr) {
         return;
     }
-    if (UnlockCarScript* unlock = screen->m_UnlockCarScript.Get()) {
-        unlock->BoostClose();
-    }
+    hud->MapChanged();
     MapController* shown = GetMap();
     PlatformController* track = shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
     if (auto* incremental = Economy::IncrementalManager::Instance(); incremental != nullptr && track != nullptr) {
@@ -229,16 +211,7 @@ void MapManager::MapBtnChecker() {
             track->CheckIncome(properties[PlatformController::kIncomePropertyIndex].GetCurrentValue());
         }
     }
-    if (screen->m_PrevMapBtn) {
-        screen->m_PrevMapBtn->GetGameObject().SetActive(record->m_ActiveMapIndex != 0);
-    }
-    if (NextMapBtn* next = screen->m_NextMapBtn.Get()) {
-        if (record->m_ActiveMapIndex == record->m_LastMapIndex) {
-            next->Lock();
-        } else {
-            next->UnLock();
-        }
-    }
+    hud->MapButtonsChecked(record->m_ActiveMapIndex != 0, record->m_ActiveMapIndex == record->m_LastMapIndex);
     if (track != nullptr) {
         track->MaxCoinsChecker();
     }

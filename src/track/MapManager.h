@@ -54,9 +54,6 @@ private:
     static void KeepUnlockedMapsInReach(Data::Local::GameData& record);
     MapController* MapAt(std::int32_t index) const;
     void HideAllMaps() const;
-
-    int m_NextListener = 0;
-    int m_PreviousListener = 0;
 };
 
 }  // namespace Korvel::Track

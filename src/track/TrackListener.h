@@ -6,10 +6,11 @@
 
 namespace Korvel::Track {
 
+class MapManager;
 class PlatformController;
 
-// What a track announces to whoever shows it (the game screen's HUD): the track is a model and
-// never writes a widget. There is one listener at a time, the one the shown screen registers;
+// What the tracks and the maps announce to whoever shows them (the game screen's HUD): they are
+// models and never write a widget. There is one listener at a time, the one the shown screen registers;
 // with none, nothing is shown and the track plays on without a HUD, as headless tests do.
 class TrackListener {
 public:
@@ -39,6 +40,19 @@ public:
     // Whether the track has room for another coin and for another gate.
     virtual void CoinRoom(bool _room) = 0;
     virtual void GateRoom(bool _room) = 0;
+    // A gate paid out.
+    virtual void GatePaid() = 0;
+
+    // The maps come on or go; the map buttons' clicks go to them while they are on.
+    virtual void MapsShown(MapManager& _maps, bool _shown) = 0;
+    // A map is unlocked: its rate label shows from now on.
+    virtual void RateLabelUnlocked(std::int32_t _mapIndex) = 0;
+    // Money has bought the next map.
+    virtual void MapBought() = 0;
+    // Another map is shown: any open offer of the map left is closed.
+    virtual void MapChanged() = 0;
+    // The way back shows from the second map on; the way on is locked on the last unlocked map.
+    virtual void MapButtonsChecked(bool _backShown, bool _onLocked) = 0;
 
 private:
     static TrackListener* s_Current;

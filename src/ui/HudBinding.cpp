@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "flow/LevelManager.h"
+#include "track/MapManager.h"
+#include "track/NextMapBtn.h"
 #include "track/PlatformController.h"
 #include "ui/CoinSec.h"
 #include "ui/DisplayNumbers.h"
@@ -160,5 +162,67 @@ void HudBinding::MapChangeAllowed(bool _allowed) { SetActive(m_Screen.m_MapBtnsC
 void HudBinding::CoinRoom(bool _room) { CheckInteractable(m_Screen.m_AddCoinProperty, _room); }
 
 void HudBinding::GateRoom(bool _room) { CheckInteractable(m_Screen.m_IncomeProperty, _room); }
+
+void HudBinding::GatePaid() { Play(m_Screen.m_IconFeedbacks); }
+
+void HudBinding::MapsShown(Track::MapManager& _maps, bool _shown) {
+    Track::NextMapBtn* next = m_Screen.m_NextMapBtn.Get();
+    Core::UI::CoreButton* previous = m_Screen.m_PrevMapBtn.Get();
+    if (!_shown) {
+        if (next != nullptr && next->m_Btn) {
+            next->m_Btn->m_OnClick.RemoveListener(m_NextListener);
+        }
+        if (previous != nullptr) {
+            previous->m_OnClick.RemoveListener(m_PreviousListener);
+        }
+        return;
+    }
+    const Platform::Ref<Track::MapManager> maps(&_maps);
+    if (next != nullptr && next->m_Btn) {
+        m_NextListener = next->m_Btn->m_OnClick.AddListener([maps] {
+            if (Track::MapManager* shown = maps.Get()) {
+                shown->NextMap();
+            }
+        });
+    }
+    if (previous != nullptr) {
+        m_PreviousListener = previous->m_OnClick.AddListener([maps] {
+            if (Track::MapManager* shown = maps.Get()) {
+                shown->PreviousMap();
+            }
+        });
+    }
+}
+
+void HudBinding::RateLabelUnlocked(std::int32_t _mapIndex) {
+    if (CoinSec* label = RateLabel(_mapIndex)) {
+        label->GetGameObject().SetActive(true);
+    }
+}
+
+void HudBinding::MapBought() {
+    if (const Track::NextMapBtn* next = m_Screen.m_NextMapBtn.Get()) {
+        Play(next->m_UnlockFeedbacks);
+    }
+}
+
+void HudBinding::MapChanged() {
+    if (Track::UnlockCarScript* unlock = m_Screen.m_UnlockCarScript.Get()) {
+        unlock->BoostClose();
+    }
+}
+
+void HudBinding::MapButtonsChecked(bool _backShown, bool _onLocked) {
+    if (Platform::GameObject* previous = ObjectOf(m_Screen.m_PrevMapBtn)) {
+        previous->SetActive(_backShown);
+    }
+    if (Track::NextMapBtn* next = m_Screen.m_NextMapBtn.Get()) {
+        if (_onLocked) {
+            next->Lock();
+        } else {
+            next->UnLock();
+        }
+    }
+}
 
 }  // namespace Korvel::UI

@@ -33,6 +33,12 @@ public:
     void MapChangeAllowed(bool _allowed) override;
     void CoinRoom(bool _room) override;
     void GateRoom(bool _room) override;
+    void GatePaid() override;
+    void MapsShown(Track::MapManager& _maps, bool _shown) override;
+    void RateLabelUnlocked(std::int32_t _mapIndex) override;
+    void MapBought() override;
+    void MapChanged() override;
+    void MapButtonsChecked(bool _backShown, bool _onLocked) override;
 
     // The screen's button that buys a boost of `_kind`.
     Core::UI::CoreButton* BoostButton(Track::BoostKind _kind) const;
@@ -57,6 +63,8 @@ private:
 
     GameScreen& m_Screen;
     std::vector<Wired> m_Wired;
+    int m_NextListener = 0;
+    int m_PreviousListener = 0;
 };
 
 }  // namespace Korvel::UI
