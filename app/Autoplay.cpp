@@ -6,14 +6,14 @@
 
 #include "data/PlayerData.h"
 #include "economy/IncrementalManager.h"
-#include "economy/PropertyBtn_new.h"
 #include "platform/input/EventSystem.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/Find.h"
 #include "track/MapManager.h"
-#include "track/NextMapBtn.h"
 #include "ui/CoreButton.h"
+#include "ui/NextMapBtn.h"
+#include "ui/PropertyBtn_new.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ bool Autoplay::Buy() {
     const bool mapToUnlock = maps != nullptr && player != nullptr &&
                              static_cast<std::size_t>(player->m_Data.m_LastMapIndex) + 1 < maps->m_MapList.size();
     const auto& next = ButtonsNamed("NextMap");
-    const auto* nextMap = next.empty() || !next.front() ? nullptr : next.front()->GetGameObject().GetComponent<Korvel::Track::NextMapBtn>();
+    const auto* nextMap = next.empty() || !next.front() ? nullptr : next.front()->GetGameObject().GetComponent<Korvel::UI::NextMapBtn>();
     if (mapToUnlock && nextMap != nullptr && nextMap->m_FullLocked && !nextMap->m_FullLocked->IsActiveSelf() &&
         Click("NextMap")) {
         return true;
@@ -119,7 +119,7 @@ bool Autoplay::ClickIfPayable(const char* name) {
     const auto& found = ButtonsNamed(name);
     const Platform::Selectable* face = found.empty() ? nullptr : found.front().Get();
     const auto* button = face != nullptr && face->GetGameObject().IsActiveInHierarchy()
-                             ? face->GetGameObject().GetComponent<Korvel::Economy::PropertyBtn_new>()
+                             ? face->GetGameObject().GetComponent<Korvel::UI::PropertyBtn_new>()
                              : nullptr;
     if (button == nullptr || button->IsRewardedFaceShown() || button->m_isMax) {
         return false;

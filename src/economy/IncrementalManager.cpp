@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/Logger.h"
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "platform/log/Log.h"
-#include "core/MoneyAmount.h"
 
 namespace Korvel::Economy {
 

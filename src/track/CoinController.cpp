@@ -1,11 +1,11 @@
 #include "track/CoinController.h"
 
 #include "data/PlayerData.h"
+#include "core/MoneyAmount.h"
 #include "data/RemoteVariables.h"
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
-#include "core/MoneyAmount.h"
 
 namespace Korvel::Track {
 

@@ -12,7 +12,7 @@
 #include "platform/loop/Time.h"
 #include "track/MapController.h"
 #include "track/MapManager.h"
-#include "track/PopUpScript.h"
+#include "ui/PopUpScript.h"
 #include "ui/TutorialManager.h"
 
 namespace Korvel::UI {
@@ -58,7 +58,7 @@ void GameScreen::Awake() {
 
 // An offer whose boost runs or cools down gives its turn to the next one in order.
 Platform::Routine GameScreen::IEPopUpShow() {
-    const std::vector<Platform::Ref<Track::PopUpScript>> popUps = m_PopUpScripts;
+    const std::vector<Platform::Ref<UI::PopUpScript>> popUps = m_PopUpScripts;
     for (auto popUp = popUps.begin(); popUp != popUps.end(); ++popUp) {
         float elapsed = 0.0f;
         for (;;) {
@@ -129,7 +129,7 @@ void GameScreen::Hide() {
     StopRoutine(m_PopUpTimer);
 }
 
-void GameScreen::Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events) {
+void GameScreen::Sell(const Platform::Ref<UI::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events) {
     if (!button) {
         return;
     }

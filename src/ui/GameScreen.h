@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/PropertyBtn_new.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/input/TouchArea.h"
 #include "platform/object/GameObject.h"
@@ -14,16 +13,14 @@
 #include "ui/CoreButton.h"
 #include "ui/EventScreen.h"
 #include "ui/HudBinding.h"
-
-namespace Korvel::Track {
-class NextMapBtn;
-class PopUpScript;
-class UnlockCarScript;
-}  // namespace Korvel::Track
+#include "ui/PropertyBtn_new.h"
 
 namespace Korvel::UI {
 
 class CoinSec;
+class NextMapBtn;
+class PopUpScript;
+class UnlockCarScript;
 
 // The heads-up display of play: shown while the level loop is in its Play state, it holds
 // everything the player touches in the idle game - the three upgrade buttons (sold paid or,
@@ -55,11 +52,11 @@ public:
     bool IsCoolingDown(const Platform::GameObject* _BoostButton) const;
 
     Platform::Ref<Platform::TouchArea> m_TouchArea;
-    Platform::Ref<Economy::PropertyBtn_new> m_AddCoinProperty;
-    Platform::Ref<Economy::PropertyBtn_new> m_MergeProperty;
-    Platform::Ref<Economy::PropertyBtn_new> m_IncomeProperty;
+    Platform::Ref<UI::PropertyBtn_new> m_AddCoinProperty;
+    Platform::Ref<UI::PropertyBtn_new> m_MergeProperty;
+    Platform::Ref<UI::PropertyBtn_new> m_IncomeProperty;
     Platform::Ref<Platform::GameObject> m_MapBtnsContainer;
-    Platform::Ref<Track::NextMapBtn> m_NextMapBtn;
+    Platform::Ref<UI::NextMapBtn> m_NextMapBtn;
     Platform::Ref<Core::UI::CoreButton> m_PrevMapBtn;
     Platform::Ref<Core::UI::CoreButton> m_SpeedBoostBtn;
     Platform::Ref<Core::UI::CoreButton> m_IncomeBoostBtn;
@@ -75,8 +72,8 @@ public:
     Platform::Ref<Platform::FeedbackPlayer> m_BoostStartFeedbacks;  // played when any boost starts
     Platform::Ref<Platform::FeedbackPlayer> m_BoostEndFeedbacks;    // played when any boost runs out
     Platform::Ref<Platform::GameObject> m_Tutorial;
-    std::vector<Platform::Ref<Track::PopUpScript>> m_PopUpScripts;
-    Platform::Ref<Track::UnlockCarScript> m_UnlockCarScript;
+    std::vector<Platform::Ref<UI::PopUpScript>> m_PopUpScripts;
+    Platform::Ref<UI::UnlockCarScript> m_UnlockCarScript;
     Platform::Ref<Platform::Text> m_AddCoinValueTxt;
     float m_TimeMultiplier = 1.0f;
 
@@ -97,7 +94,7 @@ private:
     };
     // What a sale does on the shown map's track before the upgrade's level rises.
     using TrackAction = void (*)(bool rewarded);
-    void Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events);
+    void Sell(const Platform::Ref<UI::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events);
 
     Platform::Routine IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton);
 

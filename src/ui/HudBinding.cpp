@@ -4,12 +4,12 @@
 
 #include "flow/LevelManager.h"
 #include "track/MapManager.h"
-#include "track/NextMapBtn.h"
 #include "track/PlatformController.h"
 #include "ui/CoinSec.h"
 #include "ui/DisplayNumbers.h"
 #include "ui/GameScreen.h"
-#include "track/UnlockCarScript.h"
+#include "ui/NextMapBtn.h"
+#include "ui/UnlockCarScript.h"
 
 namespace Korvel::UI {
 
@@ -32,7 +32,7 @@ void Play(const Platform::Ref<Platform::FeedbackPlayer>& feedbacks) {
     }
 }
 
-void CheckInteractable(const Platform::Ref<Economy::PropertyBtn_new>& button, bool interactable) {
+void CheckInteractable(const Platform::Ref<UI::PropertyBtn_new>& button, bool interactable) {
     auto* levels = Managers::LevelManager::Instance();
     if (levels != nullptr && button) {
         levels->CheckInteractable(*button, interactable);
@@ -125,7 +125,7 @@ void HudBinding::MergeChecked(bool _found, bool _missedFirst) {
 }
 
 void HudBinding::MergeLevelReached(std::int32_t _level) {
-    if (Track::UnlockCarScript* unlock = m_Screen.m_UnlockCarScript.Get()) {
+    if (UI::UnlockCarScript* unlock = m_Screen.m_UnlockCarScript.Get()) {
         unlock->ShowUnlock();
         unlock->_tempMergeLevel = _level;
     }
@@ -166,7 +166,7 @@ void HudBinding::GateRoom(bool _room) { CheckInteractable(m_Screen.m_IncomePrope
 void HudBinding::GatePaid() { Play(m_Screen.m_IconFeedbacks); }
 
 void HudBinding::MapsShown(Track::MapManager& _maps, bool _shown) {
-    Track::NextMapBtn* next = m_Screen.m_NextMapBtn.Get();
+    UI::NextMapBtn* next = m_Screen.m_NextMapBtn.Get();
     Core::UI::CoreButton* previous = m_Screen.m_PrevMapBtn.Get();
     if (!_shown) {
         if (next != nullptr && next->m_Btn) {
@@ -201,13 +201,13 @@ void HudBinding::RateLabelUnlocked(std::int32_t _mapIndex) {
 }
 
 void HudBinding::MapBought() {
-    if (const Track::NextMapBtn* next = m_Screen.m_NextMapBtn.Get()) {
+    if (const UI::NextMapBtn* next = m_Screen.m_NextMapBtn.Get()) {
         Play(next->m_UnlockFeedbacks);
     }
 }
 
 void HudBinding::MapChanged() {
-    if (Track::UnlockCarScript* unlock = m_Screen.m_UnlockCarScript.Get()) {
+    if (UI::UnlockCarScript* unlock = m_Screen.m_UnlockCarScript.Get()) {
         unlock->BoostClose();
     }
 }
@@ -216,7 +216,7 @@ void HudBinding::MapButtonsChecked(bool _backShown, bool _onLocked) {
     if (Platform::GameObject* previous = ObjectOf(m_Screen.m_PrevMapBtn)) {
         previous->SetActive(_backShown);
     }
-    if (Track::NextMapBtn* next = m_Screen.m_NextMapBtn.Get()) {
+    if (UI::NextMapBtn* next = m_Screen.m_NextMapBtn.Get()) {
         if (_onLocked) {
             next->Lock();
         } else {

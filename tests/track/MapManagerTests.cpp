@@ -14,7 +14,7 @@ namespace {
 
 class MapManagerTest : public TestSupport::TrackTest {
 protected:
-    Korvel::Track::NextMapBtn& Next() const { return *screen->m_NextMapBtn; }
+    Korvel::UI::NextMapBtn& Next() const { return *screen->m_NextMapBtn; }
     bool MapShown(int map) const { return maps[static_cast<std::size_t>(map)].map->GetGameObject().IsActiveSelf(); }
     std::vector<bool> ShownMaps() const {
         std::vector<bool> shown;

@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CoreButton.h"
 
-namespace Korvel::Economy {
+namespace Korvel::UI {
 
 // An upgrade button of the game screen: one incremental property with its level, the price of
 // its next level on the active map and what that level adds. It shows the pay face while the
@@ -67,7 +67,7 @@ private:
     std::string m_ShownCost;  // as written: the level manager may have written "MAX" over it
 
     void IncrementValue(bool isRewarded);
-    void ShowNextLevel(const IncrementalValue& _next, std::int64_t _price, std::int64_t _balance);
+    void ShowNextLevel(const Economy::IncrementalValue& _next, std::int64_t _price, std::int64_t _balance);
     void ShowLastLevel();
     void ShowPayFace();
     void ShowRewardedFace();
@@ -75,4 +75,4 @@ private:
     void SetInteractable(bool _interactable) const;
 };
 
-}  // namespace Korvel::Economy
+}  // namespace Korvel::UI

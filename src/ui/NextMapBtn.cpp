@@ -1,4 +1,4 @@
-#include "track/NextMapBtn.h"
+#include "ui/NextMapBtn.h"
 
 #include <cmath>
 #include <limits>
@@ -8,7 +8,7 @@
 #include "track/MapManager.h"
 #include "ui/DisplayNumbers.h"
 
-namespace Korvel::Track {
+namespace Korvel::UI {
 
 namespace {
 
@@ -22,7 +22,7 @@ void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
 
 float NextMapBtn::NextCost() {
     const auto* player = Data::PlayerData::Instance();
-    return player != nullptr ? MapManager::CostOfMap(player->m_Data.m_ActiveMapIndex + 1)
+    return player != nullptr ? Track::MapManager::CostOfMap(player->m_Data.m_ActiveMapIndex + 1)
                              : std::numeric_limits<float>::infinity();
 }
 
@@ -51,4 +51,4 @@ void NextMapBtn::CheckBuyable() {
     SetActive(m_FullLocked, !Core::MoneyAmount::CanPay(player->m_Data.m_Currencies.m_Coin.m_Value, NextCost()));
 }
 
-}  // namespace Korvel::Track
+}  // namespace Korvel::UI

@@ -1,4 +1,4 @@
-#include "economy/PropertyBtn.h"
+#include "ui/PropertyBtn.h"
 
 #include <optional>
 #include <string>

@@ -7,7 +7,6 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 #include "economy/EconomyFixture.h"
-#include "economy/PropertyBtn.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"
@@ -15,6 +14,7 @@
 #include "platform/services/SimulatedAdNetwork.h"
 #include "platform/ui/Text.h"
 #include "ui/CoreButton.h"
+#include "ui/PropertyBtn.h"
 
 namespace EconomyTests {
 namespace {

@@ -30,7 +30,7 @@ protected:
         Offer().ShowUnlock();
     }
 
-    Korvel::Track::PopUpScript& Offer() { return *screen->m_PopUpScripts.at(GetParam().popUp); }
+    Korvel::UI::PopUpScript& Offer() { return *screen->m_PopUpScripts.at(GetParam().popUp); }
     bool ButtonShown() const { return ObjectShown(screen->*GetParam().button); }
 };
 

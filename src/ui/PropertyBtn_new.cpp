@@ -1,4 +1,4 @@
-#include "economy/PropertyBtn_new.h"
+#include "ui/PropertyBtn_new.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,7 +14,7 @@
 #include "ui/DisplayNumbers.h"
 #include "ui/OptionalUi.h"
 
-namespace Korvel::Economy {
+namespace Korvel::UI {
 
 using UI::SetActive;
 using UI::SetText;
@@ -45,17 +45,17 @@ std::int64_t Price(std::int64_t _cost, std::int64_t _factor) {
 }  // namespace
 
 void PropertyBtn_new::UpdateState() {
-    IncrementalManager* manager = IncrementalManager::Instance();
+    Economy::IncrementalManager* manager = Economy::IncrementalManager::Instance();
     const Data::PlayerData* player = Data::PlayerData::Instance();
     const Data::RemoteVariables* remote = Data::RemoteVariables::Instance();
     if (manager == nullptr || player == nullptr || remote == nullptr) {
         return;  // the economy is not there yet: nothing to show
     }
-    const IncrementalProperty* property = manager->GetProperty(m_PropertyId);
+    const Economy::IncrementalProperty* property = manager->GetProperty(m_PropertyId);
     if (property == nullptr) {
         return;
     }
-    if (const std::optional<IncrementalValue> next = property->GetNextValue()) {
+    if (const std::optional<Economy::IncrementalValue> next = property->GetNextValue()) {
         const std::int64_t factor = MapFactor(remote->m_Parameters.m_MapMultiply, player->m_Data.m_ActiveMapIndex);
         ShowNextLevel(*next, Price(next->m_Cost, factor), player->m_Data.m_Currencies.m_Coin.m_Value);
     } else {
@@ -69,7 +69,7 @@ void PropertyBtn_new::OnClick() { IncrementValue(IsRewardedFaceShown()); }
 void PropertyBtn_new::GrantRewarded() { IncrementValue(true); }
 
 void PropertyBtn_new::IncrementValue(bool isRewarded) {
-    IncrementalManager* manager = IncrementalManager::Instance();
+    Economy::IncrementalManager* manager = Economy::IncrementalManager::Instance();
     if (manager == nullptr) {
         return;
     }
@@ -88,7 +88,7 @@ void PropertyBtn_new::IncrementValue(bool isRewarded) {
     UpdateState();
 }
 
-void PropertyBtn_new::ShowNextLevel(const IncrementalValue& _next, std::int64_t _price, std::int64_t _balance) {
+void PropertyBtn_new::ShowNextLevel(const Economy::IncrementalValue& _next, std::int64_t _price, std::int64_t _balance) {
     if (Core::MoneyAmount::CanPay(_balance, _price)) {
         if (m_isInteractable) {
             SetInteractable(true);
@@ -152,4 +152,4 @@ void PropertyBtn_new::SetInteractable(bool _interactable) const {
     }
 }
 
-}  // namespace Korvel::Economy
+}  // namespace Korvel::UI

@@ -7,7 +7,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CoreButton.h"
 
-namespace Korvel::Track {
+namespace Korvel::UI {
 
 // The next-map button: a locked look with the next map's price while the next map is still to
 // be bought, an unlocked look otherwise, and an overlay while the money is short of the price.
@@ -30,4 +30,4 @@ private:
     static float NextCost();
 };
 
-}  // namespace Korvel::Track
+}  // namespace Korvel::UI
