@@ -21,6 +21,7 @@
 #include "track/CoinController.h"
 #include "track/PlayerController.h"
 #include "track/SpecialCoin.h"
+#include "track/StockQueue.h"
 #include "track/TrackListener.h"
 #include "track/TrackStage.h"
 
@@ -215,40 +216,8 @@ void PlatformController::PlatformChange(float _value) {
 
 // ---- the stock queue and the placement routine ----------------------------------------------
 
-CoinController* PlatformController::MakeCoin(const Platform::Ref<Platform::GameObject>& parent) {
-    Platform::Transform* under = parent ? &parent->GetTransform() : nullptr;
-    Platform::GameObject* copy = Platform::Engine::Current().GetPrefabs().Instantiate(m_RefCoin, under);
-    CoinController* coin = copy != nullptr ? copy->GetComponent<CoinController>() : nullptr;
-    if (copy != nullptr && coin == nullptr) {
-        Platform::Log::Error("[PlatformController] The coin template \"" + m_RefCoin + "\" has no CoinController");
-        Platform::Object::Destroy(copy);
-        return nullptr;
-    }
-    // A new coin waits in the stock, which never wraps: a queue longer than the lane waits at
-    // its start rather than coming round over the head. It loops once it rides the spiral.
-    if (coin != nullptr && coin->m_SplineController) {
-        coin->m_SplineController->m_EndBehaviour = Platform::SplineEndBehaviour::Stop;
-    }
-    return coin;
-}
-
-CoinController* PlatformController::Enqueue(std::int32_t _level) {
-    CoinController* coin = MakeCoin(m_CoinPlaceHolder);
-    if (coin == nullptr) {
-        return nullptr;
-    }
-    coin->m_Level = _level;
-    Prune(m_DeActiveCoins);
-    if (Platform::SplineFollower* follower = coin->m_SplineController.Get()) {
-        follower->SetEnabled(true);
-        follower->m_Speed = 0.0f;
-        coin->PlaceOn(m_StockSpline, m_StockPos - static_cast<float>(m_DeActiveCoins.size()));
-    }
-    return coin;
-}
-
 void PlatformController::AddCoin(std::int32_t _level) {
-    CoinController* coin = Enqueue(_level);
+    CoinController* coin = m_Queue.Enqueue(_level);
     if (coin == nullptr) {
         return;
     }
@@ -260,7 +229,7 @@ void PlatformController::AddCoin(std::int32_t _level) {
 }
 
 void PlatformController::SetupAddCoin(std::int32_t _level) {
-    CoinController* coin = Enqueue(_level);
+    CoinController* coin = m_Queue.Enqueue(_level);
     if (coin == nullptr) {
         return;
     }
@@ -284,23 +253,6 @@ void PlatformController::CountCoin(std::int32_t _level, std::int32_t _delta) {
 
 void PlatformController::IECheckCoin() { StartRoutine(PlacementRoutine(), "IECheckCoin"); }
 
-float PlatformController::GapAtEntry() const {
-    // On a closed spiral the end runs into the start, so a coin about to come round is as near
-    // the entry as one just past it; counting it keeps two coins from riding on top of each other.
-    const float loop = m_SpiralSpline && m_SpiralSpline->m_Closed ? m_SpiralSpline->GetLength() : 0.0f;
-    float gap = kNoRidingCoinGap;
-    for (const auto& coin : m_ActiveCoins) {
-        if (const CoinController* riding = coin.Get(); riding != nullptr && riding->m_SplineController) {
-            float distance = std::abs(riding->m_SplineController->GetAbsolutePosition() - m_AddCoinAbolutePos);
-            if (loop > 0.0f) {
-                distance = std::min(distance, loop - distance);
-            }
-            gap = std::min(gap, distance);
-        }
-    }
-    return gap;
-}
-
 Platform::Routine PlatformController::PlacementRoutine() {
     for (;;) {
         Prune(m_DeActiveCoins);
@@ -308,7 +260,7 @@ Platform::Routine PlatformController::PlacementRoutine() {
             co_await Platform::NextFixedStep();
             Prune(m_DeActiveCoins);
         }
-        while (GapAtEntry() <= m_MinDistance) {
+        while (m_Queue.GapAtEntry() <= m_MinDistance) {
             co_await Platform::NextFixedStep();
         }
         Prune(m_DeActiveCoins);
@@ -321,28 +273,7 @@ Platform::Routine PlatformController::PlacementRoutine() {
 }
 
 void PlatformController::PlaceHead() {
-    const Platform::Ref<CoinController> head = m_DeActiveCoins.front();
-    m_DeActiveCoins.erase(m_DeActiveCoins.begin());
-    m_ActiveCoins.push_back(head);
-    Platform::SplineFollower* follower = head->m_SplineController.Get();
-    if (follower != nullptr) {
-        // The queue slides forward by the head's run to the end of the stock path.
-        const float step = kStockRunSpeed * Platform::Time::FixedDeltaTime();
-        float position = follower->GetAbsolutePosition();
-        while (step > 0.0f && position < m_StockSplineLastPos) {
-            position += step;
-            follower->SetAbsolutePosition(position);
-            for (const auto& waiting : m_DeActiveCoins) {
-                if (Platform::SplineFollower* behind = waiting->m_SplineController.Get()) {
-                    behind->SetAbsolutePosition(behind->GetAbsolutePosition() + step);
-                }
-            }
-        }
-        SpaceOutQueue();
-        follower->m_EndBehaviour = Platform::SplineEndBehaviour::Loop;
-        head->PlaceOn(m_SpiralSpline, m_AddCoinAbolutePos);
-        follower->m_Speed = m_CoinCurrentSpeed;
-    }
+    const Platform::Ref<CoinController> head = m_Queue.PlaceHead(m_CoinCurrentSpeed);
     if (m_SpeedBoost) {
         if (auto* feedback = head->m_SpeedUpFeedbacks.Get()) {
             feedback->PlayFeedbacks();
@@ -350,19 +281,6 @@ void PlatformController::PlaceHead() {
     }
     MergeChecker();
     CoinPerSec(1);
-}
-
-// Coins that waited together at the start of the lane slide forward together: each stands at
-// least a place behind the coin ahead of it, the rest waiting at the start.
-void PlatformController::SpaceOutQueue() {
-    Prune(m_DeActiveCoins);
-    for (std::size_t place = 1; place < m_DeActiveCoins.size(); ++place) {
-        const Platform::SplineFollower* ahead = m_DeActiveCoins[place - 1]->m_SplineController.Get();
-        Platform::SplineFollower* behind = m_DeActiveCoins[place]->m_SplineController.Get();
-        if (ahead != nullptr && behind != nullptr) {
-            behind->SetAbsolutePosition(std::min(behind->GetAbsolutePosition(), ahead->GetAbsolutePosition() - 1.0f));
-        }
-    }
 }
 
 // ---- speed ----------------------------------------------------------------------------------
@@ -519,7 +437,7 @@ void PlatformController::Merge() {
 }
 
 void PlatformController::MergeAddCoin(std::int32_t _level, std::size_t pending) {
-    CoinController* coin = MakeCoin(m_MergeSpawnPoint);
+    CoinController* coin = m_Queue.MakeCoin(m_MergeSpawnPoint);
     if (coin == nullptr) {
         return;
     }

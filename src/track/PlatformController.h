@@ -17,6 +17,7 @@
 #include "track/BoostKind.h"
 #include "track/CoinMerger.h"
 #include "track/IncomeRate.h"
+#include "track/StockQueue.h"
 #include "track/TrackStage.h"
 
 namespace Korvel::Data::Local {
@@ -41,8 +42,8 @@ public:
     static constexpr std::string_view kCoinTag = "Coin";
     static constexpr std::string_view kIncomePropertyId = "Income";
     static constexpr std::size_t kIncomePropertyIndex = 2;
-    static constexpr float kNoRidingCoinGap = 999.0f;
-    static constexpr float kStockRunSpeed = 9.0f;
+    static constexpr float kNoRidingCoinGap = StockQueue::kNoRidingCoinGap;
+    static constexpr float kStockRunSpeed = StockQueue::kStockRunSpeed;
     static constexpr float kSkyChangeDelay = 0.1f;
     static constexpr float kSpinDegreesPerFrame = 0.1f;
     static constexpr float kMergeDuration = 1.0f;
@@ -140,8 +141,6 @@ public:
     void LateUpdate() override;
 
 private:
-    CoinController* MakeCoin(const Platform::Ref<Platform::GameObject>& parent);
-    CoinController* Enqueue(std::int32_t _level);
     void CountCoin(std::int32_t _level, std::int32_t _delta);
     std::vector<std::int32_t> BuildableCounts(Data::Local::MapData& _record) const;
     void MergeChecker();
@@ -152,8 +151,6 @@ private:
     // What the income rate is worked out from, with the tap multiplier asked for.
     IncomeRate::Inputs RateInputs(std::int32_t _multiplier) const;
     void PlaceHead();
-    void SpaceOutQueue();
-    float GapAtEntry() const;
 
     Platform::Routine PlacementRoutine();
     struct BoostRow;
@@ -166,6 +163,8 @@ private:
     void EndSpecialCoin();
 
     bool m_IsSetUp = false;
+    StockQueue m_Queue{{m_DeActiveCoins, m_ActiveCoins, m_StockSpline, m_SpiralSpline, m_CoinPlaceHolder, m_RefCoin, m_StockPos,
+                        m_StockSplineLastPos, m_AddCoinAbolutePos}};
     TrackStage m_Stage{{m_IncomeGatesPlaceholder, m_PlatformPlaceholder, m_Platforms, m_Platform, m_Skyboxes}};
     CoinMerger m_Merger{{m_AllCoins, m_ActiveCoins, m_DeActiveCoins, m_MergeCoins}};
 };
