@@ -12,8 +12,8 @@
 #include "platform/ui/Text.h"
 #include "track/CoinController.h"
 #include "track/IncomeTxtController.h"
-#include "track/MapController.h"
 #include "track/MapManager.h"
+#include "track/PlatformController.h"
 #include "track/TrackListener.h"
 #include "ui/DisplayNumbers.h"
 
@@ -65,10 +65,7 @@ void InComeGateController::OnTriggerEnter(Platform::Collider& other) {
         feedback->RevertFeedbacks();
     }
     float amount = static_cast<float>(coin->m_CoinAmount);
-    const MapManager* maps = MapManager::Instance();
-    const MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
-    if (const PlatformController* track = shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
-        track != nullptr && track->m_IncomeBoost) {
+    if (const PlatformController* track = MapManager::ShownTrack(); track != nullptr && track->m_IncomeBoost) {
         amount = Core::MoneyAmount::UsableAmount(track->m_IncomeBoostMultiplier * amount);
     }
     if (auto* player = Data::PlayerData::Instance()) {

@@ -129,6 +129,12 @@ float MapManager::CostOfMap(std::int32_t index) {
     return cost >= 0.0f ? cost : std::numeric_limits<float>::infinity();
 }
 
+PlatformController* MapManager::ShownTrack() {
+    const MapManager* maps = Instance();
+    const MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
+    return shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
+}
+
 void MapManager::HideAllMaps() const {
     for (const auto& entry : m_MapList) {
         if (MapController* map = entry.Get()) {

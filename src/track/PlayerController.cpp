@@ -7,20 +7,14 @@
 #include "platform/input/TouchArea.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Transform.h"
-#include "track/MapController.h"
 #include "track/MapManager.h"
+#include "track/PlatformController.h"
 #include "ui/GameScreen.h"
 #include "ui/TutorialManager.h"
 
 namespace Korvel::Track {
 
 namespace {
-
-PlatformController* ShownTrack() {
-    const MapManager* maps = MapManager::Instance();
-    const MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
-    return shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
-}
 
 void Hint(bool show) {
     if (auto* tutorials = Managers::TutorialManager::Instance()) {
@@ -62,7 +56,7 @@ void PlayerController::PlayStart(const Managers::EventParams&) {
 }
 
 void PlayerController::OnFingerDown(const Platform::Gesture*) {
-    const PlatformController* track = ShownTrack();
+    const PlatformController* track = MapManager::ShownTrack();
     if (track != nullptr && track->m_SpeedBoost) {
         return;
     }
@@ -84,11 +78,11 @@ Platform::Routine PlayerController::TapRoutine() {
             feedback->PlayFeedbacks();
         }
     }
-    if (PlatformController* track = ShownTrack()) {
+    if (PlatformController* track = MapManager::ShownTrack()) {
         track->SpeedUp(m_CoinDefaultSpeed * m_CoinTapMultiplierSpeed);
     }
     co_await Platform::Seconds(m_DelayDefaultSpeed);
-    if (PlatformController* track = ShownTrack()) {
+    if (PlatformController* track = MapManager::ShownTrack()) {
         track->SpeedDown(m_CoinDefaultSpeed);
     }
 }

@@ -1,24 +1,13 @@
 #include "ui/BoostPopUp.h"
 
-#include "track/MapController.h"
 #include "track/MapManager.h"
 
 namespace Korvel::UI {
 
-namespace {
-
-Track::PlatformController* ShownTrack() {
-    const Track::MapManager* maps = Track::MapManager::Instance();
-    const Track::MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
-    return shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
-}
-
-}  // namespace
-
 template <void (Track::PlatformController::*Request)(), Platform::Ref<Core::UI::CoreButton> UI::GameScreen::*Button,
           bool Track::PlatformController::*Running>
 bool BoostPopUp<Request, Button, Running>::IsOffered() const {
-    const Track::PlatformController* track = ShownTrack();
+    const Track::PlatformController* track = Track::MapManager::ShownTrack();
     const UI::GameScreen* screen = UI::GameScreen::Instance();
     const bool running = track != nullptr && track->*Running;
     const Core::UI::CoreButton* button = screen != nullptr ? (screen->*Button).Get() : nullptr;
@@ -30,7 +19,7 @@ template <void (Track::PlatformController::*Request)(), Platform::Ref<Core::UI::
           bool Track::PlatformController::*Running>
 void BoostPopUp<Request, Button, Running>::OnClickYes() {
     PopUpScript::OnClickYes();
-    if (Track::PlatformController* track = ShownTrack(); track != nullptr && IsOffered()) {
+    if (Track::PlatformController* track = Track::MapManager::ShownTrack(); track != nullptr && IsOffered()) {
         (track->*Request)();
     }
 }

@@ -10,8 +10,8 @@
 #include "data/RemoteVariables.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
-#include "track/MapController.h"
 #include "track/MapManager.h"
+#include "track/PlatformController.h"
 #include "ui/PopUpScript.h"
 #include "ui/TutorialManager.h"
 
@@ -19,14 +19,8 @@ namespace Korvel::UI {
 
 namespace {
 
-Track::PlatformController* ShownTrack() {
-    const Track::MapManager* maps = Track::MapManager::Instance();
-    const Track::MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
-    return shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
-}
-
 void AddCoinsTo(bool rewarded) {
-    if (Track::PlatformController* track = ShownTrack()) {
+    if (Track::PlatformController* track = Track::MapManager::ShownTrack()) {
         if (!rewarded) {
             track->AddCoinBtn();
             return;
@@ -37,7 +31,7 @@ void AddCoinsTo(bool rewarded) {
 }
 
 void MergeOn(bool) {
-    if (Track::PlatformController* track = ShownTrack()) {
+    if (Track::PlatformController* track = Track::MapManager::ShownTrack()) {
         track->Merge();
     }
 }
@@ -161,7 +155,7 @@ void GameScreen::AddCoin() {
 
 void GameScreen::Merge() {
     // Between a merge and the next merge check the button may still show: it sells nothing then.
-    if (const Track::PlatformController* track = ShownTrack(); track == nullptr || !track->CanMerge()) {
+    if (const Track::PlatformController* track = Track::MapManager::ShownTrack(); track == nullptr || !track->CanMerge()) {
         return;
     }
     Sell(m_MergeProperty, MergeOn, {"rw_unlock_merge", "rw_unlock_merge_skip", "rw_unlock_merge_fail"});

@@ -59,15 +59,9 @@ void PropertyBtn::OnClick() {
 }
 
 void PropertyBtn::IncrementValue(bool isRewarded) {
-    Economy::IncrementalManager* manager = Economy::IncrementalManager::Instance();
-    if (manager == nullptr) {
-        return;
-    }
     // A watched advertisement pays for the level, whatever the balance has become meanwhile.
-    if (isRewarded) {
-        manager->GrantValue(m_PropertyId);
-    } else {
-        manager->IncrementValue(m_PropertyId);
+    if (!Sell(isRewarded)) {
+        return;
     }
     Ads::AnalyticsReporter::SendCustomEvent((isRewarded ? "rw_upgrade_" : "upgrade_") + m_PropertyId);
     UpdateState();

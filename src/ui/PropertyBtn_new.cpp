@@ -69,17 +69,14 @@ void PropertyBtn_new::OnClick() { IncrementValue(IsRewardedFaceShown()); }
 void PropertyBtn_new::GrantRewarded() { IncrementValue(true); }
 
 void PropertyBtn_new::IncrementValue(bool isRewarded) {
-    Economy::IncrementalManager* manager = Economy::IncrementalManager::Instance();
-    if (manager == nullptr) {
+    const Economy::IncrementalManager* manager = Economy::IncrementalManager::Instance();
+    // A rewarded upgrade is free and reported by the game screen with the offer's own event. At
+    // the last level a click buys nothing, and nothing should sound like a sale.
+    const bool buys = !isRewarded && manager != nullptr && manager->PriceOfNext(m_PropertyId).has_value();
+    if (!Sell(isRewarded)) {
         return;
     }
-    // A rewarded upgrade is free and reported by the game screen with the offer's own event.
-    if (isRewarded) {
-        manager->GrantValue(m_PropertyId);
-    } else {
-        // At the last level a click buys nothing, and nothing should sound like a sale.
-        const bool buys = manager->PriceOfNext(m_PropertyId).has_value();
-        manager->IncrementValue(m_PropertyId);
+    if (!isRewarded) {
         Ads::AnalyticsReporter::SendCustomEvent(kUpgradeEventPrefix + m_PropertyId);
         if (auto* feedback = m_PurchaseFeedbacks.Get(); feedback != nullptr && buys) {
             feedback->PlayFeedbacks();
