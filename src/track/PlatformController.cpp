@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "ads/AdsManager.h"
-#include "ads/AnalyticsReporter.h"
 #include "core/MoneyAmount.h"
 #include "core/Utilities.h"
 #include "data/PlayerData.h"
@@ -29,9 +27,7 @@ namespace Korvel::Track {
 
 namespace {
 
-using Parameters = Data::Remote::Parameters;
-
-const Parameters* Tuning() {
+const Data::Remote::Parameters* Tuning() {
     auto* remote = Data::RemoteVariables::Instance();
     return remote != nullptr ? &remote->m_Parameters : nullptr;
 }
@@ -44,30 +40,6 @@ void Prune(std::vector<Platform::Ref<CoinController>>& coins) {
 }
 
 }  // namespace
-
-// The three boosts differ only in these: what they switch, how long they run and cool down,
-// what they are reported as, and what the speed boost and the special coin do on the track.
-struct PlatformController::BoostRow {
-    BoostKind kind;
-    bool PlatformController::*running;
-    float (PlatformController::*duration)() const;
-    float Parameters::*cooldown;
-    std::string_view event;
-    std::string_view routine;
-    void (PlatformController::*begin)();
-    void (PlatformController::*end)();
-};
-
-const PlatformController::BoostRow PlatformController::kBoosts[kBoostKindCount] = {
-    {BoostKind::Speed, &PlatformController::m_SpeedBoost, &PlatformController::m_SpeedBoostDuration,
-     &Parameters::m_SpeedBoostCoolDown, "rw_speed_boost", "IESpeedBoost", &PlatformController::BeginSpeedBoost,
-     &PlatformController::EndSpeedBoost},
-    {BoostKind::Income, &PlatformController::m_IncomeBoost, &PlatformController::m_IncomeBoostDuration,
-     &Parameters::m_IncomeBoostCoolDown, "rw_income_boost", "IEIncomeBoost", nullptr, nullptr},
-    {BoostKind::SpecialCoin, &PlatformController::m_SpecialCoinBoost, &PlatformController::m_SpecialCoinDuration,
-     &Parameters::m_SpecialCoinCoolDown, "rw_special_coin", "IEAddSpecialCoin", &PlatformController::BeginSpecialCoin,
-     &PlatformController::EndSpecialCoin},
-};
 
 // ---- read-through tuning -------------------------------------------------------------------
 
@@ -525,27 +497,8 @@ void PlatformController::CoinPerSecWrite() {
 
 // ---- boosts ---------------------------------------------------------------------------------
 
-const PlatformController::BoostRow& PlatformController::RowOf(BoostKind _kind) {
-    return kBoosts[static_cast<std::size_t>(_kind)];
-}
-
-void PlatformController::RequestBoost(BoostKind _kind) {
-    const BoostRow& row = RowOf(_kind);
-    Ads::AdsManager* ads = Ads::AdsManager::Instance();
-    if (ads == nullptr || this->*row.running) {
-        return;  // no advertisement for a boost that is already running
-    }
-    // Skipped or failed, the boost simply stays on offer.
-    Platform::Ref<PlatformController> self(this);
-    ads->ShowRewarded(
-        [self, _kind] {
-            if (PlatformController* track = self.Get()) {
-                track->StartBoost(_kind);
-                Ads::AnalyticsReporter::SendCustomEvent(RowOf(_kind).event);
-            }
-        },
-        [] {}, [] {});
-}
+void PlatformController::RequestBoost(BoostKind _kind) { m_Boosts.Request(_kind); }
+void PlatformController::StartBoost(BoostKind _kind) { m_Boosts.Start(_kind); }
 
 void PlatformController::SpeedBoost() { RequestBoost(BoostKind::Speed); }
 void PlatformController::IncomeBoost() { RequestBoost(BoostKind::Income); }
@@ -555,46 +508,20 @@ void PlatformController::IESpeedBoost() { StartBoost(BoostKind::Speed); }
 void PlatformController::IEIncomeBoost() { StartBoost(BoostKind::Income); }
 void PlatformController::IEAddSpecialCoin() { StartBoost(BoostKind::SpecialCoin); }
 
-// A boost already running is not started again: its end would cut the second one short.
-void PlatformController::StartBoost(BoostKind _kind) {
-    const BoostRow& row = RowOf(_kind);
-    if (!(this->*row.running)) {
-        StartRoutine(BoostRoutine(row), std::string(row.routine));
+void PlatformController::BeginBoost(BoostKind _kind) {
+    if (_kind == BoostKind::Speed) {
+        BeginSpeedBoost();
+    } else if (_kind == BoostKind::SpecialCoin) {
+        BeginSpecialCoin();
     }
 }
 
-Platform::Routine PlatformController::BoostRoutine(const BoostRow& _row) {
-    TrackListener* hud = Hud();
-    if (hud == nullptr) {
-        co_return;
+void PlatformController::EndBoost(BoostKind _kind) {
+    if (_kind == BoostKind::Speed) {
+        EndSpeedBoost();
+    } else if (_kind == BoostKind::SpecialCoin) {
+        EndSpecialCoin();
     }
-    hud->BoostStarted(_row.kind);
-    if (_row.begin != nullptr) {
-        (this->*_row.begin)();
-    }
-    this->*_row.running = true;
-    CoinPerSec(1);
-    MapBtnsChecker();
-    float elapsed = 0.0f;
-    while (elapsed < (this->*_row.duration)()) {
-        elapsed += Platform::Time::DeltaTime();
-        if ((hud = Hud()) != nullptr) {
-            hud->BoostCountdown(_row.kind, (this->*_row.duration)() - elapsed);
-        }
-        co_await Platform::NextFrame();
-    }
-    this->*_row.running = false;
-    if (_row.end != nullptr) {
-        (this->*_row.end)();
-    }
-    if ((hud = Hud()) == nullptr) {
-        co_return;
-    }
-    hud->BoostEnded(_row.kind);
-    CoinPerSec(1);
-    MapBtnsChecker();
-    const auto* tuning = Tuning();
-    hud->BoostCoolingDown(_row.kind, tuning != nullptr ? tuning->*_row.cooldown : 0.0f);
 }
 
 // The coins run at the boosted speed, and a tap cannot slow them until the boost ends.

@@ -18,6 +18,7 @@
 #include "track/CoinMerger.h"
 #include "track/IncomeRate.h"
 #include "track/StockQueue.h"
+#include "track/TrackBoosts.h"
 #include "track/TrackStage.h"
 
 namespace Korvel::Data::Local {
@@ -153,10 +154,8 @@ private:
     void PlaceHead();
 
     Platform::Routine PlacementRoutine();
-    struct BoostRow;
-    static const BoostRow kBoosts[kBoostKindCount];
-    static const BoostRow& RowOf(BoostKind _kind);
-    Platform::Routine BoostRoutine(const BoostRow& _row);
+    void BeginBoost(BoostKind _kind);
+    void EndBoost(BoostKind _kind);
     void BeginSpeedBoost();
     void EndSpeedBoost();
     void BeginSpecialCoin();
@@ -166,6 +165,13 @@ private:
     StockQueue m_Queue{{m_DeActiveCoins, m_ActiveCoins, m_StockSpline, m_SpiralSpline, m_CoinPlaceHolder, m_RefCoin, m_StockPos,
                         m_StockSplineLastPos, m_AddCoinAbolutePos}};
     TrackStage m_Stage{{m_IncomeGatesPlaceholder, m_PlatformPlaceholder, m_Platforms, m_Platform, m_Skyboxes}};
+    TrackBoosts m_Boosts{*this,
+                         {m_SpeedBoost, m_IncomeBoost, m_SpecialCoinBoost},
+                         {[this](BoostKind kind) { BeginBoost(kind); }, [this](BoostKind kind) { EndBoost(kind); },
+                          [this] {
+                              CoinPerSec(1);
+                              MapBtnsChecker();
+                          }}};
     CoinMerger m_Merger{{m_AllCoins, m_ActiveCoins, m_DeActiveCoins, m_MergeCoins}};
 };
 
