@@ -118,6 +118,24 @@ std::optional<std::int64_t> IncrementalManager::PriceOfNext(std::string_view _pr
     return next ? std::optional(Cost(*next)) : std::nullopt;
 }
 
+float IncrementalManager::SavedValue(std::int32_t _mapIndex, std::size_t _propertyIndex) const {
+    if (PlayerData::Instance() == nullptr || _mapIndex < 0) {
+        return 0.0f;
+    }
+    const auto& maps = m_PlayerMapsData();
+    const auto& properties = m_IncrementalProperties();
+    if (static_cast<std::size_t>(_mapIndex) >= maps.size() || _propertyIndex >= properties.size()) {
+        return 0.0f;
+    }
+    const auto& levels = maps[static_cast<std::size_t>(_mapIndex)].m_Data;
+    const auto& table = properties[_propertyIndex].m_Values;
+    if (_propertyIndex >= levels.size() || table.empty()) {
+        return 0.0f;
+    }
+    const auto index = std::clamp<std::int64_t>(levels[_propertyIndex].m_LevelIndex, 0, static_cast<std::int64_t>(table.size()) - 1);
+    return table[static_cast<std::size_t>(index)].m_Value;
+}
+
 IncrementalProperty* IncrementalManager::GetProperty(std::string_view _propertyId) const {
     IncrementalProperty* property = FindProperty(_propertyId);
     if (property == nullptr) {

@@ -1,27 +1,20 @@
 #include "track/PlatformController.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
-#include "core/MoneyAmount.h"
 #include "core/Utilities.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "economy/IncrementalManager.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
-#include "platform/loop/Time.h"
 #include "platform/object/Transform.h"
-#include "platform/physics/Physics.h"
 #include "platform/scene/PrefabRegistry.h"
 #include "platform/spline/SplineFollower.h"
 #include "track/CoinController.h"
 #include "track/PlayerController.h"
 #include "track/SpecialCoin.h"
-#include "track/StockQueue.h"
 #include "track/TrackListener.h"
-#include "track/TrackStage.h"
 
 namespace Korvel::Track {
 
@@ -40,8 +33,6 @@ void Prune(std::vector<Platform::Ref<CoinController>>& coins) {
 }
 
 }  // namespace
-
-// ---- read-through tuning -------------------------------------------------------------------
 
 float PlatformController::m_SpeedBoostDuration() const {
     return Data::RemoteVariables::Parameter(&Data::Remote::Parameters::m_SpeedBoostDuration);
@@ -65,32 +56,11 @@ Data::Local::MapData* PlatformController::MapRecord() const {
 }
 
 float PlatformController::GateCount() const {
-    auto* player = Data::PlayerData::Instance();
-    auto* incremental = Economy::IncrementalManager::Instance();
-    if (player == nullptr || incremental == nullptr) {
-        return 0.0f;
-    }
-    const auto& maps = player->m_Data.m_IncrementalData.m_Maps;
-    const auto& properties = incremental->m_IncrementalProperties();
-    if (m_MapIndex < 0 || static_cast<std::size_t>(m_MapIndex) >= maps.size() || properties.size() <= kIncomePropertyIndex) {
-        return 0.0f;
-    }
-    const auto& levels = maps[static_cast<std::size_t>(m_MapIndex)].m_Data;
-    if (levels.size() <= kIncomePropertyIndex) {
-        return 0.0f;
-    }
-    const auto& table = properties[kIncomePropertyIndex].m_Values;
-    if (table.empty()) {
-        return 0.0f;
-    }
-    const auto index = std::clamp<std::int64_t>(levels[kIncomePropertyIndex].m_LevelIndex, 0,
-                                                static_cast<std::int64_t>(table.size()) - 1);
-    return table[static_cast<std::size_t>(index)].m_Value;
+    const auto* incremental = Economy::IncrementalManager::Instance();
+    return incremental != nullptr ? incremental->SavedValue(m_MapIndex, kIncomePropertyIndex) : 0.0f;
 }
 
 int PlatformController::GateSlotCount() const { return m_Stage.GateSlotCount(); }
-
-// ---- lifecycle ------------------------------------------------------------------------------
 
 void PlatformController::OnEnable() {
     if (auto* incremental = Economy::IncrementalManager::Instance()) {
@@ -124,8 +94,6 @@ void PlatformController::OnDisable() {
 
 void PlatformController::Start() { Setup(); }
 
-// ---- set-up, stage, gates -------------------------------------------------------------------
-
 void PlatformController::Setup() {
     if (m_IsSetUp) {
         return;
@@ -144,35 +112,12 @@ void PlatformController::Setup() {
         record = &player->MapRecord(static_cast<std::size_t>(m_MapIndex));
         player->SaveData();
     }
-    const std::vector<std::int32_t> counts = BuildableCounts(*record);
+    const std::vector<std::int32_t> counts = StockQueue::BuildableCounts(record->m_CoinListWithCount, m_MapIndex);
     for (std::size_t entry = 0; entry < counts.size(); ++entry) {
         for (std::int32_t n = 0; n < counts[entry]; ++n) {
             SetupAddCoin(static_cast<std::int32_t>(entry) + 1);
         }
     }
-}
-
-// The save is outside input: a count edited far beyond play would build coins until the game
-// stalls. The track builds at most kMostCoins, lowest levels first, and the record keeps
-// the counts it built.
-std::vector<std::int32_t> PlatformController::BuildableCounts(Data::Local::MapData& _record) const {
-    std::vector<std::int32_t>& counts = _record.m_CoinListWithCount;
-    std::int32_t room = kMostCoins;
-    bool cut = false;
-    for (std::size_t entry = 0; entry < counts.size(); ++entry) {
-        const bool isLevel = entry < static_cast<std::size_t>(CoinController::kMaxLevel);
-        const std::int32_t usable = isLevel ? std::clamp(counts[entry], 0, room) : 0;
-        cut = cut || usable != counts[entry];
-        counts[entry] = usable;
-        room -= usable;
-    }
-    if (cut) {
-        Platform::Log::Error("[PlatformController] The save's coin counts for map " + std::to_string(m_MapIndex) +
-                             " are outside 0 to " + std::to_string(kMostCoins) +
-                             " coins in all; the track keeps the first that fit. Correct m_CoinListWithCount in " +
-                             Data::PlayerData::FilePath().string() + " to keep others");
-    }
-    return counts;
 }
 
 void PlatformController::PlatformChange(float _value) {
@@ -186,24 +131,18 @@ void PlatformController::PlatformChange(float _value) {
     });
 }
 
-// ---- the stock queue and the placement routine ----------------------------------------------
+void PlatformController::AddCoin(std::int32_t _level) { QueueCoin(_level, true); }
 
-void PlatformController::AddCoin(std::int32_t _level) {
+void PlatformController::SetupAddCoin(std::int32_t _level) { QueueCoin(_level, false); }
+
+// A coin bought is counted into the record; one the track sets up from the record already is.
+void PlatformController::QueueCoin(std::int32_t _level, bool _count) {
     CoinController* coin = m_Queue.Enqueue(_level);
     if (coin == nullptr) {
         return;
     }
-    CountCoin(_level, +1);
-    m_DeActiveCoins.emplace_back(coin);
-    m_AllCoins.emplace_back(coin);
-    MergeChecker();
-    MaxCoinsChecker();
-}
-
-void PlatformController::SetupAddCoin(std::int32_t _level) {
-    CoinController* coin = m_Queue.Enqueue(_level);
-    if (coin == nullptr) {
-        return;
+    if (_count) {
+        CountCoin(_level, +1);
     }
     m_DeActiveCoins.emplace_back(coin);
     m_AllCoins.emplace_back(coin);
@@ -255,8 +194,6 @@ void PlatformController::PlaceHead() {
     CoinPerSec(1);
 }
 
-// ---- speed ----------------------------------------------------------------------------------
-
 void PlatformController::SpeedUp(float _speed) {
     m_CoinCurrentSpeed = _speed;
     Prune(m_ActiveCoins);
@@ -274,8 +211,6 @@ void PlatformController::SpeedDown(float _speed) {
     }
     CoinPerSec(1);
 }
-
-// ---- button checks and upgrades ---------------------------------------------------------------
 
 void PlatformController::MaxCoinsChecker() {
     TrackListener* hud = Hud();
@@ -308,8 +243,6 @@ void PlatformController::OnIncrementalUpdate(const std::string& _ID, const Econo
     }
 }
 
-// ---- sound and spinning ---------------------------------------------------------------------
-
 void PlatformController::SoundChecker() {
     for (const auto& coin : m_ActiveCoins) {
         if (coin && coin->m_InPlatform) {
@@ -320,36 +253,13 @@ void PlatformController::SoundChecker() {
 
 void PlatformController::LateUpdate() { m_Stage.Spin(kSpinDegreesPerFrame); }
 
-// ---- design-time tools ----------------------------------------------------------------------
-
 void PlatformController::SyncSpline(std::int32_t _startPointIndex, std::int32_t _endPointIndex) {
-    if (_startPointIndex >= _endPointIndex || !m_SpiralSpline) {
-        return;
-    }
-    Platform::Transform& points = m_SpiralSpline->GetTransform();
-    for (std::int32_t i = std::max(_startPointIndex, 0); i < _endPointIndex && i < points.GetChildCount(); ++i) {
-        Platform::Transform& point = points.GetChild(i);
-        if (auto hit = Platform::Physics::Raycast(point.GetPosition(), glm::vec3(0.0f, -1.0f, 0.0f), 10.0f, m_PlatformLayerMask)) {
-            Platform::Log::Error("Denemea");
-            point.SetPosition(hit->point);
-        }
-    }
-    m_SpiralSpline->Rebuild();
+    TrackStage::SnapToPlatform(m_SpiralSpline, _startPointIndex, _endPointIndex, m_PlatformLayerMask);
 }
 
 void PlatformController::Generate(std::int32_t _count, float _spacing) {
-    Platform::Transform* parent = m_IncomeGatesPlaceholder ? &m_IncomeGatesPlaceholder->GetTransform() : nullptr;
-    for (std::int32_t i = 0; i < _count; ++i) {
-        Platform::GameObject* gate = Platform::Engine::Current().GetPrefabs().Instantiate(m_RefIncomeGate, parent);
-        auto* follower = gate != nullptr ? gate->GetComponent<Platform::SplineFollower>() : nullptr;
-        if (follower != nullptr) {
-            follower->m_Path = m_SpiralSpline;
-            follower->SetRelativePosition(static_cast<float>(i) * _spacing);
-        }
-    }
+    m_Stage.GenerateGates(m_RefIncomeGate, m_SpiralSpline, _count, _spacing);
 }
-
-// ---- adding and merging ---------------------------------------------------------------------
 
 void PlatformController::AddCoinBtn() { AddCoin(1); }
 
@@ -452,8 +362,6 @@ void PlatformController::SaveRecord() {
     }
 }
 
-// ---- income rate ----------------------------------------------------------------------------
-
 IncomeRate::Inputs PlatformController::RateInputs(std::int32_t _multiplier) const {
     const auto* tuning = Tuning();
     IncomeRate::Inputs inputs;
@@ -495,8 +403,6 @@ void PlatformController::CoinPerSecWrite() {
     }
 }
 
-// ---- boosts ---------------------------------------------------------------------------------
-
 void PlatformController::RequestBoost(BoostKind _kind) { m_Boosts.Request(_kind); }
 void PlatformController::StartBoost(BoostKind _kind) { m_Boosts.Start(_kind); }
 
@@ -508,61 +414,34 @@ void PlatformController::IESpeedBoost() { StartBoost(BoostKind::Speed); }
 void PlatformController::IEIncomeBoost() { StartBoost(BoostKind::Income); }
 void PlatformController::IEAddSpecialCoin() { StartBoost(BoostKind::SpecialCoin); }
 
+// The speed boost runs the coins at its speed, which a tap cannot slow until the boost ends.
+// The special coin rides the spiral for the boost's time, worth a share of the rate it starts at.
 void PlatformController::BeginBoost(BoostKind _kind) {
+    const auto* tuning = Tuning();
     if (_kind == BoostKind::Speed) {
-        BeginSpeedBoost();
+        PlayerController* player = PlayerController::Instance();
+        const float defaultSpeed = player != nullptr ? player->m_CoinDefaultSpeed : m_CoinCurrentSpeed;
+        SpeedUp(defaultSpeed * (tuning != nullptr ? tuning->m_SpeedBoostMultiplier : 1.0f));
+        if (player != nullptr) {
+            player->StopRoutine(player->m_TapRoutine);
+        }
     } else if (_kind == BoostKind::SpecialCoin) {
-        BeginSpecialCoin();
+        // Boosts run on the shown map's track, so this record is the active map's.
+        const Data::Local::MapData* record = MapRecord();
+        const float rate = record != nullptr ? record->m_SecCoinValue : 0.0f;
+        const float multiplier = tuning != nullptr ? tuning->m_SpecialCoinAmountMultiplier : 0.0f;
+        const std::int32_t base = tuning != nullptr ? tuning->m_SpecialCoinAmountBase : 0;
+        m_SpecialCoin = SpecialCoin::Spawn(m_RefSpecialCoin, m_CoinPlaceHolder, m_SpiralSpline,
+                                           IncomeRate::SpecialCoinValue(rate, multiplier, base));
     }
 }
 
 void PlatformController::EndBoost(BoostKind _kind) {
     if (_kind == BoostKind::Speed) {
-        EndSpeedBoost();
-    } else if (_kind == BoostKind::SpecialCoin) {
-        EndSpecialCoin();
-    }
-}
-
-// The coins run at the boosted speed, and a tap cannot slow them until the boost ends.
-void PlatformController::BeginSpeedBoost() {
-    const auto* tuning = Tuning();
-    PlayerController* player = PlayerController::Instance();
-    const float defaultSpeed = player != nullptr ? player->m_CoinDefaultSpeed : m_CoinCurrentSpeed;
-    SpeedUp(defaultSpeed * (tuning != nullptr ? tuning->m_SpeedBoostMultiplier : 1.0f));
-    if (player != nullptr) {
-        player->StopRoutine(player->m_TapRoutine);
-    }
-}
-
-void PlatformController::EndSpeedBoost() {
-    if (PlayerController* tapper = PlayerController::Instance()) {
-        tapper->OnFingerDown(nullptr);
-    }
-}
-
-// The special coin rides the spiral for the boost's time, worth a share of the rate it starts at.
-void PlatformController::BeginSpecialCoin() {
-    const auto* tuning = Tuning();
-    // Boosts run on the shown map's track, so this record is the active map's.
-    const Data::Local::MapData* record = MapRecord();
-    const float rate = record != nullptr ? record->m_SecCoinValue : 0.0f;
-    const float multiplier = tuning != nullptr ? tuning->m_SpecialCoinAmountMultiplier : 0.0f;
-    const std::int32_t base = tuning != nullptr ? tuning->m_SpecialCoinAmountBase : 0;
-    const std::int32_t value = IncomeRate::SpecialCoinValue(rate, multiplier, base);
-    Platform::Transform* parent = m_CoinPlaceHolder ? &m_CoinPlaceHolder->GetTransform() : nullptr;
-    Platform::GameObject* copy = Platform::Engine::Current().GetPrefabs().Instantiate(m_RefSpecialCoin, parent);
-    m_SpecialCoin = copy != nullptr ? copy->GetComponent<SpecialCoin>() : nullptr;
-    if (SpecialCoin* special = m_SpecialCoin.Get()) {
-        if (const Platform::SplineFollower* follower = special->m_SplineController.Get()) {
-            special->PlaceOn(m_SpiralSpline, follower->GetAbsolutePosition());
+        if (PlayerController* tapper = PlayerController::Instance()) {
+            tapper->OnFingerDown(nullptr);
         }
-        special->m_CoinAmount = value;
-    }
-}
-
-void PlatformController::EndSpecialCoin() {
-    if (SpecialCoin* special = m_SpecialCoin.Get()) {
+    } else if (SpecialCoin* special = m_SpecialCoin.Get(); special != nullptr && _kind == BoostKind::SpecialCoin) {
         Platform::Object::Destroy(&special->GetGameObject());
     }
 }

@@ -49,10 +49,7 @@ public:
     static constexpr float kSpinDegreesPerFrame = 0.1f;
     static constexpr float kMergeDuration = 1.0f;
     static constexpr float kMergedCoinDelay = 0.5f;
-    // The most coins one track holds: far more than play puts on a map (m_MaxCoins, 80 by
-    // default, and a few rewarded ones past it), few enough that a save or a remote value
-    // edited far beyond them cannot stall the game.
-    static constexpr std::int32_t kMostCoins = 1000;
+    static constexpr std::int32_t kMostCoins = StockQueue::kMostCoins;
 
     std::int32_t m_MapIndex = 0;
     float m_CoinCurrentSpeed = 1.0f;
@@ -142,8 +139,8 @@ public:
     void LateUpdate() override;
 
 private:
+    void QueueCoin(std::int32_t _level, bool _count);
     void CountCoin(std::int32_t _level, std::int32_t _delta);
-    std::vector<std::int32_t> BuildableCounts(Data::Local::MapData& _record) const;
     void MergeChecker();
     void MergeAddCoin(std::int32_t _level, std::size_t pending);
     void JoinQueue(const Platform::Ref<CoinController>& coin, std::int32_t _level, std::size_t pending);
@@ -156,10 +153,6 @@ private:
     Platform::Routine PlacementRoutine();
     void BeginBoost(BoostKind _kind);
     void EndBoost(BoostKind _kind);
-    void BeginSpeedBoost();
-    void EndSpeedBoost();
-    void BeginSpecialCoin();
-    void EndSpecialCoin();
 
     bool m_IsSetUp = false;
     StockQueue m_Queue{{m_DeActiveCoins, m_ActiveCoins, m_StockSpline, m_SpiralSpline, m_CoinPlaceHolder, m_RefCoin, m_StockPos,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "data/PlayerData.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
@@ -22,6 +24,25 @@ void Prune(StockQueue::Coins& coins) {
 }  // namespace
 
 StockQueue::StockQueue(Parts _parts) : m_Parts(_parts) {}
+
+std::vector<std::int32_t> StockQueue::BuildableCounts(std::vector<std::int32_t>& _counts, std::int32_t _mapIndex) {
+    std::int32_t room = kMostCoins;
+    bool cut = false;
+    for (std::size_t entry = 0; entry < _counts.size(); ++entry) {
+        const bool isLevel = entry < static_cast<std::size_t>(CoinController::kMaxLevel);
+        const std::int32_t usable = isLevel ? std::clamp(_counts[entry], 0, room) : 0;
+        cut = cut || usable != _counts[entry];
+        _counts[entry] = usable;
+        room -= usable;
+    }
+    if (cut) {
+        Platform::Log::Error("[PlatformController] The save's coin counts for map " + std::to_string(_mapIndex) +
+                             " are outside 0 to " + std::to_string(kMostCoins) +
+                             " coins in all; the track keeps the first that fit. Correct m_CoinListWithCount in " +
+                             Data::PlayerData::FilePath().string() + " to keep others");
+    }
+    return _counts;
+}
 
 CoinController* StockQueue::MakeCoin(const Platform::Ref<Platform::GameObject>& _parent) const {
     Platform::Transform* under = _parent ? &_parent->GetTransform() : nullptr;

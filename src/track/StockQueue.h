@@ -19,6 +19,10 @@ class StockQueue {
 public:
     static constexpr float kNoRidingCoinGap = 999.0f;
     static constexpr float kStockRunSpeed = 9.0f;
+    // The most coins one track holds: far more than play puts on a map (m_MaxCoins, 80 by
+    // default, and a few rewarded ones past it), few enough that a save or a remote value
+    // edited far beyond them cannot stall the game.
+    static constexpr std::int32_t kMostCoins = 1000;
 
     using Coins = std::vector<Platform::Ref<CoinController>>;
     struct Parts {
@@ -34,6 +38,11 @@ public:
     };
 
     explicit StockQueue(Parts _parts);
+
+    // The save is outside input: a count edited far beyond play would build coins until the
+    // game stalls. A track builds at most `kMostCoins`, lowest levels first; `_counts` keeps the
+    // counts it builds, which are returned.
+    static std::vector<std::int32_t> BuildableCounts(std::vector<std::int32_t>& _counts, std::int32_t _mapIndex);
 
     // A coin of the template under `_parent`, not yet on any list; none when the template
     // makes no coin.

@@ -8,8 +8,12 @@
 
 #include "core/MoneyAmount.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
 #include "platform/object/Transform.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/scene/PrefabRegistry.h"
+#include "platform/spline/SplineFollower.h"
 
 namespace Korvel::Track {
 
@@ -72,6 +76,35 @@ void TrackStage::SetSky(std::size_t _stage) const {
     if (_stage < m_Parts.skies.size()) {
         Platform::RenderSettings::SetSkybox(m_Parts.skies[_stage].Get());
     }
+}
+
+void TrackStage::GenerateGates(const std::string& _gateTemplate, const Platform::Ref<Platform::SplinePath>& _spiral,
+                               std::int32_t _count, float _spacing) const {
+    Platform::Transform* parent = m_Parts.gateSlots ? &m_Parts.gateSlots->GetTransform() : nullptr;
+    for (std::int32_t i = 0; i < _count; ++i) {
+        Platform::GameObject* gate = Platform::Engine::Current().GetPrefabs().Instantiate(_gateTemplate, parent);
+        auto* follower = gate != nullptr ? gate->GetComponent<Platform::SplineFollower>() : nullptr;
+        if (follower != nullptr) {
+            follower->m_Path = _spiral;
+            follower->SetRelativePosition(static_cast<float>(i) * _spacing);
+        }
+    }
+}
+
+void TrackStage::SnapToPlatform(const Platform::Ref<Platform::SplinePath>& _spiral, std::int32_t _start, std::int32_t _end,
+                                std::uint32_t _platformLayers) {
+    if (_start >= _end || !_spiral) {
+        return;
+    }
+    Platform::Transform& points = _spiral->GetTransform();
+    for (std::int32_t i = std::max(_start, 0); i < _end && i < points.GetChildCount(); ++i) {
+        Platform::Transform& point = points.GetChild(i);
+        if (auto hit = Platform::Physics::Raycast(point.GetPosition(), glm::vec3(0.0f, -1.0f, 0.0f), 10.0f, _platformLayers)) {
+            Platform::Log::Error("Denemea");
+            point.SetPosition(hit->point);
+        }
+    }
+    _spiral->Rebuild();
 }
 
 void TrackStage::Spin(float _degrees) const {

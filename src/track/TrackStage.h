@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/render/Material.h"
+#include "platform/spline/SplinePath.h"
 
 namespace Korvel::Track {
 
@@ -33,6 +35,12 @@ public:
     // The gate of the count and the stage it puts the platform at; returns the stage.
     int Change(float _gates, std::int32_t _mapIndex);
     void SetSky(std::size_t _stage) const;
+    // Design-time: `_count` gates of the template along the spiral, `_spacing` apart.
+    void GenerateGates(const std::string& _gateTemplate, const Platform::Ref<Platform::SplinePath>& _spiral, std::int32_t _count,
+                       float _spacing) const;
+    // Design-time: the spiral's points from `_start` to before `_end` set down onto the platform.
+    static void SnapToPlatform(const Platform::Ref<Platform::SplinePath>& _spiral, std::int32_t _start, std::int32_t _end,
+                               std::uint32_t _platformLayers);
     // The shown stage's parts turn by `_degrees` about their own axis.
     void Spin(float _degrees) const;
 
