@@ -9,7 +9,7 @@
 #include "economy/IncrementalManager.h"
 #include "platform/log/Log.h"
 #include "track/MapController.h"
-#include "track/PlayerController.h"
+#include "track/TapSpeed.h"
 #include "track/TrackListener.h"
 
 namespace Korvel::Track {
@@ -36,8 +36,8 @@ void PlayUnlockFeedbacks() {
 }
 
 void SimulateTap() {
-    if (PlayerController* player = PlayerController::Instance()) {
-        player->OnFingerDown(nullptr);
+    if (TapSpeed* tapper = TapSpeed::Current()) {
+        tapper->Tap();
     }
 }
 

@@ -12,8 +12,8 @@
 #include "platform/scene/PrefabRegistry.h"
 #include "platform/spline/SplineFollower.h"
 #include "track/CoinController.h"
-#include "track/PlayerController.h"
 #include "track/SpecialCoin.h"
+#include "track/TapSpeed.h"
 #include "track/TrackListener.h"
 
 namespace Korvel::Track {
@@ -76,8 +76,8 @@ void PlatformController::OnEnable() {
     if (m_IsSetUp) {
         m_Stage.SetSky(static_cast<std::size_t>(TrackStage::StageOf(GateCount())));
     }
-    if (auto* player = PlayerController::Instance()) {
-        player->m_CameraContainer = m_CameraContainer;
+    if (TapSpeed* tapper = TapSpeed::Current()) {
+        tapper->FollowCamera(m_CameraContainer);
     }
 }
 
@@ -419,11 +419,11 @@ void PlatformController::IEAddSpecialCoin() { StartBoost(BoostKind::SpecialCoin)
 void PlatformController::BeginBoost(BoostKind _kind) {
     const auto* tuning = Tuning();
     if (_kind == BoostKind::Speed) {
-        PlayerController* player = PlayerController::Instance();
-        const float defaultSpeed = player != nullptr ? player->m_CoinDefaultSpeed : m_CoinCurrentSpeed;
+        TapSpeed* tapper = TapSpeed::Current();
+        const float defaultSpeed = tapper != nullptr ? tapper->DefaultSpeed() : m_CoinCurrentSpeed;
         SpeedUp(defaultSpeed * (tuning != nullptr ? tuning->m_SpeedBoostMultiplier : 1.0f));
-        if (player != nullptr) {
-            player->StopRoutine(player->m_TapRoutine);
+        if (tapper != nullptr) {
+            tapper->StopTap();
         }
     } else if (_kind == BoostKind::SpecialCoin) {
         // Boosts run on the shown map's track, so this record is the active map's.
@@ -438,8 +438,8 @@ void PlatformController::BeginBoost(BoostKind _kind) {
 
 void PlatformController::EndBoost(BoostKind _kind) {
     if (_kind == BoostKind::Speed) {
-        if (PlayerController* tapper = PlayerController::Instance()) {
-            tapper->OnFingerDown(nullptr);
+        if (TapSpeed* tapper = TapSpeed::Current()) {
+            tapper->Tap();
         }
     } else if (SpecialCoin* special = m_SpecialCoin.Get(); special != nullptr && _kind == BoostKind::SpecialCoin) {
         Platform::Object::Destroy(&special->GetGameObject());

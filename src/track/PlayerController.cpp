@@ -28,6 +28,15 @@ void Hint(bool show) {
 
 }  // namespace
 
+void PlayerController::Awake() {
+    SingletonComponent<PlayerController>::Awake();
+    if (Instance() == this) {
+        Register(this);
+    }
+}
+
+void PlayerController::OnDestroy() { Unregister(this); }
+
 void PlayerController::OnEnable() {
     Managers::EventManager::StartListening("PlayStart", this, &PlayerController::PlayStart);
     UI::GameScreen* screen = UI::GameScreen::Instance();

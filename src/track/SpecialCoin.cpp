@@ -4,7 +4,7 @@
 #include "platform/object/Transform.h"
 #include "platform/scene/PrefabRegistry.h"
 #include "platform/spline/SplineFollower.h"
-#include "track/PlayerController.h"
+#include "track/TapSpeed.h"
 
 namespace Korvel::Track {
 
@@ -14,8 +14,8 @@ void SpecialCoin::Setup() {
         return;
     }
     follower->SetEnabled(true);
-    const PlayerController* player = PlayerController::Instance();
-    follower->m_Speed = (player != nullptr ? player->m_CoinDefaultSpeed : 1.0f) * m_SpeedMultiplier;
+    const TapSpeed* tapper = TapSpeed::Current();
+    follower->m_Speed = (tapper != nullptr ? tapper->DefaultSpeed() : 1.0f) * m_SpeedMultiplier;
 }
 
 SpecialCoin* SpecialCoin::Spawn(const std::string& _template, const Platform::Ref<Platform::GameObject>& _holder,
