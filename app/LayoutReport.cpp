@@ -1,7 +1,5 @@
 #include "app/LayoutReport.h"
 
-#include <fstream>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +14,7 @@
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/DurableFile.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -117,17 +116,8 @@ std::string LayoutReport::ToJson(const Moment& moment) {
     return report.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-bool LayoutReport::Write(const std::filesystem::path& file, const Moment& moment) {
-    std::filesystem::path temporary = file;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << ToJson(moment);
-        if (!out.flush()) {
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    return !error;
+std::string LayoutReport::Write(const std::filesystem::path& file, const Moment& moment) {
+    // Rewritten every half second for a test to read, so not forced to the disk.
+    return Platform::DurableFile::Replace(file, ToJson(moment), {.keepBackup = false, .flush = false, .followLinks = false})
+        .error;
 }

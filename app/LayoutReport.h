@@ -32,6 +32,8 @@ public:
     };
 
     static std::string ToJson(const Moment& moment);
-    // Replaces `file` whole, so a reader never sees half a report; false when it cannot.
-    static bool Write(const std::filesystem::path& file, const Moment& moment);
+    // Replaces `file` whole, so a reader never sees half a report: only a regular file or a new
+    // path (a link, a pipe or a device there is refused and left as it is). Empty on success,
+    // else why not.
+    static std::string Write(const std::filesystem::path& file, const Moment& moment);
 };

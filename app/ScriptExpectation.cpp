@@ -122,15 +122,16 @@ std::optional<double> Number(std::string_view text) {
     return error == std::errc() && ptr == end && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
-// Whole amounts (money, counts) as whole numbers with every digit; others in short form.
+// Whole amounts (money, counts) as whole numbers with every digit; others in the shortest form
+// that reads back to the same number, so a printed expectation can be pasted into a script.
 std::string Shown(double value) {
     char text[48];
     if (value == std::trunc(value) && std::fabs(value) < 9.0e18) {
         std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
-    } else {
-        std::snprintf(text, sizeof text, "%.10g", value);
+        return text;
     }
-    return text;
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, error == std::errc() ? end : text);
 }
 
 }  // namespace

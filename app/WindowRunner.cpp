@@ -218,15 +218,16 @@ void WindowRunner::UpdateScreen() {
 }
 
 void WindowRunner::ReportLayout() {
-    if (!m_Plan.layout || m_LayoutFailed) {
+    if (!m_Plan.layout) {
         return;
     }
     const Platform::Clock& clock = m_Engine.GetClock();
     const LayoutReport::Moment moment{m_Frames, clock.time, clock.unscaledTime, m_Foreground.IsAway(),
                                       m_Window.DrawableSize(), WindowPoints()};
-    if (!LayoutReport::Write(*m_Plan.layout, moment)) {
-        m_LayoutFailed = true;
-        std::cerr << "spiralmint: --layout: cannot write '" << m_Plan.layout->string()
-                  << "'; the game plays on without the report\n";
+    const std::string error = LayoutReport::Write(*m_Plan.layout, moment);
+    if (!error.empty() && !m_LayoutWarned) {
+        m_LayoutWarned = true;
+        std::cerr << "spiralmint: warning: --layout: " << error
+                  << "; the report there is not up to date, and the game plays on and tries again\n";
     }
 }

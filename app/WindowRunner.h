@@ -74,5 +74,5 @@ private:
     Platform::FramePacer m_Pacer;
     Foreground m_Foreground;
     std::int64_t m_Frames = 0;
-    bool m_LayoutFailed = false;  // said once, then the run plays on without the report
+    bool m_LayoutWarned = false;  // a report that cannot be written is said once; later ones try again
 };

@@ -1,5 +1,7 @@
 #include "data/LastSeen.h"
 
+#include <algorithm>
+
 #include "core/Logger.h"
 
 namespace Korvel::Data {
@@ -15,20 +17,29 @@ LastSeen::LastSeen() : m_File(m_FileName, kTag) {}
 std::optional<double> LastSeen::LoadLastSeen() {
     m_Loaded = true;
     std::string problem;
-    const std::optional<Record> record = m_File.Read<Record>(problem);
-    m_Last = record ? std::optional(record->m_Seconds) : std::nullopt;
-    if (!m_Last) {
+    double written = 0.0;
+    const std::optional<Record> record = m_File.Read<Record>(problem, {"m_Seconds"}, &written);
+    m_BaseRate = record && record->m_BaseCoinPerSec >= 0.0f ? std::optional(record->m_BaseCoinPerSec) : std::nullopt;
+    if (!record) {
+        m_Last = std::nullopt;
         Core::Logger::LogWarning(kTag, problem + "; nothing is paid for time away this once");
+        return m_Last;
     }
+    // The game writes the file when it sees the time it holds; a file written later than that
+    // (an older time put in by hand) was seen when it was written.
+    m_Last = std::max(record->m_Seconds, written);
     return m_Last;
 }
 
-void LastSeen::Remember(double _seconds) {
+void LastSeen::Remember(double _seconds, float _baseRate) {
     if (!m_Loaded) {
         return;  // the time the file holds is still to be paid
     }
-    m_Last = _seconds;
-    m_File.Write(Record{_seconds});
+    // A clock set back lowers nothing, so setting it right again pays only the time since the
+    // latest moment seen.
+    m_Last = m_Last ? std::max(*m_Last, _seconds) : _seconds;
+    m_BaseRate = _baseRate;
+    m_File.Write(Record{*m_Last, _baseRate});
 }
 
 void LastSeen::Flush() { m_File.Flush(); }

@@ -11,7 +11,13 @@ namespace Korvel::Data {
 // When the player was last seen playing, by the wall clock, in "last_seen.json" beside the save:
 // what the game pays the time away from. It is written with each autosave and when the game goes
 // to the background, never before the file has been read at start-up (the time away would be
-// lost); a missing or unreadable file knows no time, and the game pays nothing for it.
+// lost); a missing or unreadable file, or one without its member, knows no time, and the game
+// pays nothing for it.
+//
+// The time is a high-water mark, the latest the wall clock has ever read here: a clock set back
+// pays nothing and does not lower it, so setting the clock back and forth pays no more than the
+// real time. The file's own time of writing counts as a time seen, so an older time written into
+// it by hand pays nothing either.
 class LastSeen : public Core::Utilities::SingletonScriptableObject<LastSeen> {
 public:
     static constexpr std::string_view m_FileName = "last_seen.json";
@@ -21,26 +27,35 @@ public:
     // Reads the file; the time it holds, or none (with one warning).
     std::optional<double> LoadLastSeen();
     bool IsLoaded() const { return m_Loaded; }
-    // The time last remembered or read; none before.
+    // The latest time remembered or read; none before.
     std::optional<double> Last() const { return m_Last; }
-    // Keeps `_seconds` (seconds since 1970 UTC) as the last time seen, in memory and on disk.
-    void Remember(double _seconds);
+    // The income per second of all maps without a tap or a boost, noted with the last time
+    // seen; none before, or from a file of an older version.
+    std::optional<float> BaseRate() const { return m_BaseRate; }
+    // Keeps `_seconds` (seconds since 1970 UTC) as the last time seen, in memory and on disk,
+    // unless a later time was seen already; `_baseRate` is noted with it.
+    void Remember(double _seconds, float _baseRate);
     // Waits until the last time handed to the disk is written.
     void Flush();
 
 private:
     struct Record {
         double m_Seconds = 0.0;
+        float m_BaseCoinPerSec = kNoRate;
 
         template <class V>
         void Fields(V& v) {
             v("m_Seconds", m_Seconds);
+            v("m_BaseCoinPerSec", m_BaseCoinPerSec);
         }
     };
+    // No rate is negative: a file without one (or with one put in by hand) knows none.
+    static constexpr float kNoRate = -1.0f;
 
     SideFile m_File;
     bool m_Loaded = false;
     std::optional<double> m_Last;
+    std::optional<float> m_BaseRate;
 };
 
 }  // namespace Korvel::Data

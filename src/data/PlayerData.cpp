@@ -40,10 +40,17 @@ Platform::KeptCopies KeptAside(const std::filesystem::path& path) {
     return Platform::KeptCopies(path, std::string(PlayerData::kKeptSuffix), PlayerData::kKeptCopies);
 }
 
+// The members whose repair costs the player progress.
+bool CarriesProgress(std::string_view topMember) {
+    return topMember == "m_Currencies" || topMember == "m_IncrementalData" || topMember == "m_MapsData";
+}
+
+constexpr std::string_view kMoney = "m_Currencies.m_Coin.m_Value";
+
 }  // namespace
 
 std::optional<Local::GameData> PlayerData::ReadSave(const std::filesystem::path& path, std::string_view text,
-                                                    std::string& problem, std::vector<std::string>& repairs) {
+                                                    std::string& problem, SaveReading& reading) {
     Platform::JsonParseResult parsed = Platform::JsonText::Parse(text, {.maxBytes = PlayerData::kMaxFileBytes});
     if (!parsed.ok) {
         problem = path.string() + " is not a save file: " + parsed.error;
@@ -54,9 +61,24 @@ std::optional<Local::GameData> PlayerData::ReadSave(const std::filesystem::path&
         return std::nullopt;
     }
     Local::GameData data;
-    repairs = Platform::Json::Read(parsed.value, data).messages;
-    for (std::string& message : SaveRecordCheck::Repair(data)) {
-        repairs.push_back(std::move(message));
+    Platform::JsonReadReport report = Platform::Json::Read(parsed.value, data);
+    reading = {.repairs = std::move(report.messages), .progressRepaired = false, .missing = std::move(report.missingMembers)};
+    for (const std::string& member : report.failedMembers) {
+        reading.progressRepaired = reading.progressRepaired || CarriesProgress(member);
+    }
+    // The money is the one member a save never goes without: a file that lacks it would start
+    // the player from nothing as surely as a damaged one.
+    for (const std::string& member : reading.missing) {
+        if (std::string_view(kMoney).starts_with(member)) {
+            reading.repairs.push_back(std::string(kMoney) + ": the file has no such member");
+            reading.progressRepaired = true;
+            break;
+        }
+    }
+    SaveRecordCheck::Repairs checked = SaveRecordCheck::Repair(data);
+    reading.progressRepaired = reading.progressRepaired || checked.progress;
+    for (std::string& message : checked.messages) {
+        reading.repairs.push_back(std::move(message));
     }
     return data;
 }
@@ -72,79 +94,127 @@ std::filesystem::path PlayerData::FilePath() {
 
 void PlayerData::LoadData() {
     m_Loaded = false;
+    m_KeepsBackupAside = false;
     if (Platform::Application::PersistentDataPath().empty()) {
         Core::Logger::LogError(kTag, " Player Data Can't Load. New Data Created: " + std::string(kNoFolder));
         m_Data = Local::GameData{};
         return;
     }
-    // A save kept elsewhere through a link is read, set aside and backed up where it really is.
-    const std::filesystem::path path = Platform::DurableFile::Resolve(FilePath());
+    // A save kept elsewhere through a link is read, and backed up where it really is; copies
+    // and moves stay in the data folder, at the link's own name.
+    const std::filesystem::path file = FilePath();
+    const bool link = Platform::DurableFile::IsLink(file);
+    const std::filesystem::path path = Platform::DurableFile::Resolve(file);
     const Platform::DurableReadResult read = Platform::DurableFile::ReadAll(path, kMaxFileBytes);
-    if (read.status == Platform::DurableReadStatus::NotFound) {
-        Core::Logger::Log(kTag, " Player Data Can't Load. New Data Created");
-        InstallNewGame();
+    if (read.status == Platform::DurableReadStatus::NotFound && !link) {
+        LoadMissing(path);
         return;
     }
-    if (read.status == Platform::DurableReadStatus::Ok && read.bytes.empty()) {
-        LoadEmpty(path);
+    const bool empty = read.status == Platform::DurableReadStatus::Ok && read.bytes.empty();
+    if (empty && !link) {
+        LoadEmpty(file, path);
         return;
     }
-    std::string problem = read.error;
-    if (read.status == Platform::DurableReadStatus::Ok && Adopt(path, read.bytes, problem)) {
+    std::string problem = empty ? path.string() + " is empty" : read.error;
+    if (read.status == Platform::DurableReadStatus::Ok && !empty && Adopt(file, path, read.bytes, problem, true)) {
         return;
     }
-    const Platform::KeptCopies::Result kept = KeptAside(path).MoveIn();
-    if (!kept.ok) {
-        // Writing over a file that could be neither read nor moved would lose it for good.
-        Core::Logger::LogError(kTag, " Player Data Can't Load: " + problem + "; it cannot be kept aside either (" +
-                                         kept.error + "), so the game plays a new game and saves nothing over it");
-        m_Data = Local::GameData{};
+    LoadUnreadable(file, path, link, problem);
+}
+
+// No save: a new game, unless the backup holds the last good one (a save lost, or moved away).
+void PlayerData::LoadMissing(const std::filesystem::path& path) {
+    std::string problem;
+    if (AdoptBackup(path, false, problem)) {
+        Core::Logger::LogWarning(kTag, "there is no " + path.string() + "; the backup is played");
         return;
     }
-    Core::Logger::LogError(kTag, " Player Data Can't Load: " + problem + "; the file is kept as " + kept.path.string());
-    if (!AdoptBackup(path, problem)) {
-        Core::Logger::LogError(kTag, " Player Data Can't Load. New Data Created: the backup cannot be used either (" +
-                                         problem + ")");
-        InstallNewGame();
-    }
+    Core::Logger::Log(kTag, " Player Data Can't Load. New Data Created");
+    InstallNewGame();
 }
 
 // A file with no text holds no record: a new game starts, unless the backup holds the last good
 // save; then the empty file goes aside, as the next save would otherwise rotate the good backup out.
-void PlayerData::LoadEmpty(const std::filesystem::path& path) {
+void PlayerData::LoadEmpty(const std::filesystem::path& file, const std::filesystem::path& path) {
     std::string problem;
-    if (!AdoptBackup(path, problem)) {
+    if (!AdoptBackup(path, false, problem)) {
         Install(Local::GameData{}, path);
         return;
     }
-    const Platform::KeptCopies::Result kept = KeptAside(path).MoveIn();
+    const Platform::KeptCopies::Result kept = KeptAside(file).MoveIn();
     Core::Logger::LogWarning(kTag, path.string() + " is empty" +
                                        (kept.ok ? "; it is kept as " + kept.path.string()
                                                 : "; it cannot be kept aside (" + kept.error + ")"));
 }
 
-bool PlayerData::Adopt(const std::filesystem::path& path, const std::string& bytes, std::string& problem) {
-    std::vector<std::string> repairs;
-    std::optional<Local::GameData> data = ReadSave(path, bytes, problem, repairs);
+// A file that holds no save goes aside whole, and the backup is tried before a new game. A link
+// goes aside itself: what it names may be anything of the system's, and is left as it is.
+void PlayerData::LoadUnreadable(const std::filesystem::path& file, const std::filesystem::path& path, bool link,
+                                const std::string& problem) {
+    std::error_code error;
+    const std::filesystem::path named = link ? std::filesystem::read_symlink(file, error) : path;
+    const std::string found =
+        link ? file.string() + " is a link to " + named.string() + ", which holds no save (" + problem + ")" : problem;
+    const Platform::KeptCopies::Result kept = KeptAside(file).MoveIn();
+    if (!kept.ok) {
+        // Writing over a file that could be neither read nor moved would lose it for good.
+        Core::Logger::LogError(kTag, " Player Data Can't Load: " + found + "; it cannot be kept aside either (" +
+                                         kept.error + "), so the game plays a new game and saves nothing over it");
+        m_Data = Local::GameData{};
+        return;
+    }
+    Core::Logger::LogError(kTag, " Player Data Can't Load: " + found + "; " + (link ? "the link" : "the file") +
+                                     " is kept as " + kept.path.string() +
+                                     (link ? ", and " + named.string() + " is left as it is" : std::string()));
+    // The folder's own backup first, as the saves from now on go to a file of the folder; then
+    // the one beside the file a link named, where the saves through it kept theirs.
+    std::string backupProblem;
+    if (!AdoptBackup(file, false, backupProblem) && !(path != file && AdoptBackup(path, false, backupProblem))) {
+        Core::Logger::LogError(kTag, " Player Data Can't Load. New Data Created: the backup cannot be used either (" +
+                                         backupProblem + ")");
+        InstallNewGame();
+    }
+}
+
+bool PlayerData::Adopt(const std::filesystem::path& file, const std::filesystem::path& path, const std::string& bytes,
+                       std::string& problem, bool mayPlayBackup) {
+    SaveReading reading;
+    std::optional<Local::GameData> data = ReadSave(path, bytes, problem, reading);
     if (!data) {
         return false;
     }
-    for (const std::string& message : repairs) {
+    // A link is followed only to a save: the saves would otherwise replace some other file.
+    if (file != path && reading.progressRepaired) {
+        problem = path.string() + " does not read as a save (" + reading.repairs.front() + ")";
+        return false;
+    }
+    for (const std::string& message : reading.repairs) {
         Core::Logger::LogWarning(kTag, path.string() + ": " + message + "; that member keeps its new-game value");
     }
-    if (!repairs.empty()) {
-        const Platform::KeptCopies::Result kept = KeptAside(path).CopyIn(bytes);
-        if (kept.ok) {
-            Core::Logger::LogWarning(kTag, "the file as it was read is kept as " + kept.path.string());
-        } else {
-            Core::Logger::LogError(kTag, "the file as it was read cannot be kept: " + kept.error);
-        }
+    if (!reading.repairs.empty()) {
+        KeepAsRead(file, bytes);
+        m_KeepsBackupAside = true;
+    }
+    std::string backupProblem;
+    if (reading.progressRepaired && mayPlayBackup && AdoptBackup(path, true, backupProblem)) {
+        return true;
     }
     Install(std::move(*data), path);
     return true;
 }
 
-bool PlayerData::AdoptBackup(const std::filesystem::path& path, std::string& problem) {
+void PlayerData::KeepAsRead(const std::filesystem::path& file, const std::string& bytes) {
+    const Platform::KeptCopies::Result kept = KeptAside(file).CopyIn(bytes);
+    if (kept.ok) {
+        Core::Logger::LogWarning(kTag, "the file as it was read is kept as " + kept.path.string());
+    } else {
+        Core::Logger::LogError(kTag, "the file as it was read cannot be kept: " + kept.error);
+    }
+}
+
+// Plays the backup of `path` when it holds a save (one that needs no repair at all when
+// `onlyClean`); the run's saves then leave it where it is.
+bool PlayerData::AdoptBackup(const std::filesystem::path& path, bool onlyClean, std::string& problem) {
     const std::filesystem::path backup = Platform::DurableFile::BackupPath(path);
     const Platform::DurableReadResult read = Platform::DurableFile::ReadAll(backup, kMaxFileBytes);
     problem = read.status == Platform::DurableReadStatus::NotFound ? "there is none" : read.error;
@@ -152,9 +222,19 @@ bool PlayerData::AdoptBackup(const std::filesystem::path& path, std::string& pro
         return false;
     }
     problem = backup.string() + " is empty";
-    if (read.bytes.empty() || !Adopt(backup, read.bytes, problem)) {
+    if (read.bytes.empty()) {
         return false;
     }
+    if (onlyClean) {
+        SaveReading reading;
+        if (!ReadSave(backup, read.bytes, problem, reading) || !reading.repairs.empty()) {
+            return false;
+        }
+    }
+    if (!Adopt(backup, backup, read.bytes, problem, false)) {
+        return false;
+    }
+    m_KeepsBackupAside = true;
     Core::Logger::LogWarning(kTag, "the last good save, " + backup.string() + ", is played instead");
     return true;
 }
@@ -191,7 +271,7 @@ void PlayerData::SaveData() {
 void PlayerData::Write(const std::filesystem::path& path, std::string bytes) {
     // A throwaway save (a balancing run's) needs neither the disk's word nor a backup.
     const bool durable = Platform::Application::FlushesSaves();
-    const Platform::DurableReplaceOptions options{.keepBackup = durable, .flush = durable};
+    const Platform::DurableReplaceOptions options{.keepBackup = durable && !m_KeepsBackupAside, .flush = durable};
     if (!Platform::Application::SavesInBackground()) {
         const Platform::DurableFileResult written = Platform::DurableFile::Replace(path, bytes, options);
         Report(written);
@@ -200,10 +280,11 @@ void PlayerData::Write(const std::filesystem::path& path, std::string bytes) {
         }
         return;
     }
-    if (!m_Writer || m_WriterTarget != path) {
-        m_Writer.reset();  // flushes the writer of an earlier folder
+    if (!m_Writer || m_WriterTarget != path || m_WriterKeepsBackup != options.keepBackup) {
+        m_Writer.reset();  // flushes the writer of an earlier folder or load
         m_Writer = std::make_unique<Platform::BackgroundWriter>(path, options);
         m_WriterTarget = path;
+        m_WriterKeepsBackup = options.keepBackup;
     }
     m_Writer->Submit(std::move(bytes));
     // Said when the record is handed over, as the disk will hold it or a newer one; a write that

@@ -30,7 +30,16 @@ namespace Korvel::Data {
 //   reorder) and FlushSaves waits for it;
 // - a file that cannot be read, or one that holds nothing while the backup is good, is moved
 //   aside as "data.json.corrupt.N" (the newest few are kept) and the backup is tried before a new
-//   game starts; a file whose values had to be repaired on load is copied there as it was read;
+//   game starts; a file whose values had to be repaired on load (a missing money member counts)
+//   is copied there as it was read, and where the money, the coin counts or the upgrade levels
+//   were among them, a backup that reads cleanly is played instead;
+// - no data.json with a good backup plays the backup;
+// - a data.json that is a link is followed only to a save: a link to anything else (a text, a
+//   device, nothing) is itself moved aside and what it names is left alone, so nothing outside
+//   the data folder is renamed, created or removed for it;
+// - a run that plays a repaired file or the backup rotates nothing into "data.json.bak": its
+//   saves replace data.json alone, so the good backup outlives the repair for the whole run, and
+//   the next run, which loads a save written by the game, backs up as usual;
 // - money and rates read from the file are bounded (see SaveRecordCheck); money in play
 //   saturates at its bounds instead of wrapping;
 // - a failed save keeps the record in memory, and the next save (every 2 seconds in play) tries
@@ -77,16 +86,35 @@ public:
 
     static std::filesystem::path FilePath();
 
+    // What reading a save file found beside its record.
+    struct SaveReading {
+        // Members that did not fit, had to be repaired, or (the money) were missing: they keep
+        // their new-game values.
+        std::vector<std::string> repairs;
+        // One of them carries the player's progress: the money, the coin counts, the upgrade levels.
+        bool progressRepaired = false;
+        // Every member of the record that the file lacks, by path; a file the game wrote has none.
+        std::vector<std::string> missing;
+    };
+
     // A save file's text as a record: none when it is no record at all (the reason, naming
-    // `path`, in `problem`); members that did not fit or had to be repaired keep their new-game
-    // values and are listed in `repairs`.
+    // `path`, in `problem`).
     static std::optional<Local::GameData> ReadSave(const std::filesystem::path& path, std::string_view text,
-                                                   std::string& problem, std::vector<std::string>& repairs);
+                                                   std::string& problem, SaveReading& reading);
+
+    // Whether this run's saves leave "data.json.bak" as it is (the run plays a repaired file or
+    // the backup).
+    bool KeepsBackupAside() const { return m_KeepsBackupAside; }
 
 private:
-    bool Adopt(const std::filesystem::path& path, const std::string& bytes, std::string& problem);
-    void LoadEmpty(const std::filesystem::path& path);
-    bool AdoptBackup(const std::filesystem::path& path, std::string& problem);
+    bool Adopt(const std::filesystem::path& file, const std::filesystem::path& path, const std::string& bytes,
+               std::string& problem, bool mayPlayBackup);
+    void LoadMissing(const std::filesystem::path& path);
+    void LoadEmpty(const std::filesystem::path& file, const std::filesystem::path& path);
+    void LoadUnreadable(const std::filesystem::path& file, const std::filesystem::path& path, bool link,
+                        const std::string& problem);
+    bool AdoptBackup(const std::filesystem::path& path, bool onlyClean, std::string& problem);
+    void KeepAsRead(const std::filesystem::path& file, const std::string& bytes);
     void Install(Local::GameData data, const std::filesystem::path& path);
     void InstallNewGame();
     void Write(const std::filesystem::path& path, std::string bytes);
@@ -95,11 +123,13 @@ private:
 
     // False until LoadData has read the file (or found none); saves are refused until then.
     bool m_Loaded = false;
+    bool m_KeepsBackupAside = false;
     bool m_LastSaveFailed = false;
     std::string m_LastSaveError;
     std::string m_LastSaveWarning;
     std::unique_ptr<Platform::BackgroundWriter> m_Writer;
     std::filesystem::path m_WriterTarget;
+    bool m_WriterKeepsBackup = false;
 };
 
 }  // namespace Korvel::Data

@@ -19,33 +19,35 @@ std::string Text(T value) {
     }
 }
 
-// Puts `field` back to `fresh` when it lies outside lowest..highest, with a message.
+// Puts `field` back to `fresh` when it lies outside lowest..highest, with a message; true then.
 template <class T>
-void Bound(std::vector<std::string>& messages, const std::string& path, T& field, T lowest, T highest, T fresh) {
+bool Bound(std::vector<std::string>& messages, const std::string& path, T& field, T lowest, T highest, T fresh) {
     if (field >= lowest && field <= highest) {
-        return;
+        return false;
     }
     messages.push_back(path + ": " + Text(field) + " is outside " + Text(lowest) + " to " + Text(highest));
     field = fresh;
+    return true;
 }
 
 }  // namespace
 
-std::vector<std::string> SaveRecordCheck::Repair(Local::GameData& data) {
+SaveRecordCheck::Repairs SaveRecordCheck::Repair(Local::GameData& data) {
     const Local::GameData fresh;
-    std::vector<std::string> messages;
+    Repairs repairs;
+    std::vector<std::string>& messages = repairs.messages;
     Bound(messages, "m_CurrentLevelIndex", data.m_CurrentLevelIndex, 0, kMostLevelIndex, fresh.m_CurrentLevelIndex);
     Bound(messages, "m_ActiveMapIndex", data.m_ActiveMapIndex, 0, kMostMapIndex, fresh.m_ActiveMapIndex);
     Bound(messages, "m_LastMapIndex", data.m_LastMapIndex, 0, kMostMapIndex, fresh.m_LastMapIndex);
-    Bound(messages, "m_Currencies.m_Coin.m_Value", data.m_Currencies.m_Coin.m_Value, std::int64_t{0},
-          std::numeric_limits<std::int64_t>::max(), fresh.m_Currencies.m_Coin.m_Value);
+    repairs.progress = Bound(messages, "m_Currencies.m_Coin.m_Value", data.m_Currencies.m_Coin.m_Value, std::int64_t{0},
+                             std::numeric_limits<std::int64_t>::max(), fresh.m_Currencies.m_Coin.m_Value);
     const Local::MapData freshMap;
     for (std::size_t map = 0; map < data.m_MapsData.size(); ++map) {
         // The reader already refuses rates that are not finite.
         Bound(messages, "m_MapsData[" + std::to_string(map) + "].m_SecCoinValue", data.m_MapsData[map].m_SecCoinValue,
               0.0f, std::numeric_limits<float>::max(), freshMap.m_SecCoinValue);
     }
-    return messages;
+    return repairs;
 }
 
 }  // namespace Korvel::Data

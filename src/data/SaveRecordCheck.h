@@ -16,7 +16,12 @@ public:
     static constexpr std::int32_t kMostLevelIndex = 1'000'000;
     static constexpr std::int32_t kMostMapIndex = 999;
 
-    static std::vector<std::string> Repair(Local::GameData& data);
+    struct Repairs {
+        std::vector<std::string> messages;
+        bool progress = false;  // the money was one of them
+    };
+
+    static Repairs Repair(Local::GameData& data);
 };
 
 }  // namespace Korvel::Data

@@ -67,12 +67,16 @@ std::optional<std::string> OpenEnvelope(const std::string& text, std::string& pr
 // one that the loader would have to repair is no copy of a player's game. None when it is.
 std::optional<std::string> SaveProblem(const std::filesystem::path& source, const std::string& save) {
     std::string problem;
-    std::vector<std::string> repairs;
-    if (!PlayerData::ReadSave(source, save, problem, repairs)) {
+    PlayerData::SaveReading reading;
+    if (!PlayerData::ReadSave(source, save, problem, reading)) {
         return "it is no save record (" + problem + ")";
     }
-    if (!repairs.empty()) {
-        return "it does not have the save record's shape (" + repairs.front() + ")";
+    if (!reading.repairs.empty()) {
+        return "it does not have the save record's shape (" + reading.repairs.front() + ")";
+    }
+    // A record the loader fills from defaults is no copy of a game either.
+    if (!reading.missing.empty()) {
+        return "it is not a whole save record (it has no " + reading.missing.front() + ")";
     }
     return std::nullopt;
 }
@@ -96,7 +100,9 @@ SaveTransfer::Result SaveTransfer::Export(const std::filesystem::path& dataFolde
         return {Outcome::Refused, "the save " + path.string() + " cannot be exported: " + *problem +
                                       "; start the game once, which puts it right or plays the backup, then export"};
     }
-    const Platform::DurableFileResult written = Platform::DurableFile::Replace(file, Envelope(read.bytes), {.keepBackup = false, .flush = true});
+    // Like every output named on the command line: a new path or a regular file, never a link.
+    const Platform::DurableFileResult written = Platform::DurableFile::Replace(
+        file, Envelope(read.bytes), {.keepBackup = false, .flush = true, .followLinks = false});
     if (!written.ok) {
         return {Outcome::Failed, "the export cannot be written: " + written.error};
     }
@@ -117,19 +123,23 @@ SaveTransfer::Result SaveTransfer::Import(const std::filesystem::path& dataFolde
         return Refused(file, "the save it holds: " + *saveProblem);
     }
     const std::filesystem::path target = Platform::DurableFile::Resolve(dataFolder / PlayerData::m_FileName);
+    const std::filesystem::path backup = Platform::DurableFile::BackupPath(target);
     std::error_code error;
     const bool replacing = std::filesystem::exists(target, error);
-    const Platform::DurableFileResult written = Platform::DurableFile::Replace(target, *save, {.keepBackup = true, .flush = true});
+    // The save in play goes nowhere but to its backup: where that cannot be kept, nothing is installed.
+    if (replacing && std::filesystem::exists(std::filesystem::symlink_status(backup, error)) &&
+        !std::filesystem::is_regular_file(std::filesystem::symlink_status(backup, error))) {
+        return Refused(file, "the save in play could not be kept, as " + backup.string() +
+                                 " is not a file (a folder or another kind of entry); move it away and import again");
+    }
+    const Platform::DurableFileResult written =
+        Platform::DurableFile::Replace(target, *save, {.keepBackup = true, .requireBackup = true, .flush = true});
     if (!written.ok) {
         return {Outcome::Failed, "the save cannot be installed, and the one in play is unchanged: " + written.error};
     }
-    std::string done = "the save of " + file.string() + " is installed in " + target.string() +
-                       (replacing ? "; the one it replaces is kept as " + Platform::DurableFile::BackupPath(target).string()
-                                  : "; there was no save before");
-    if (!written.warning.empty()) {
-        done += " (" + written.warning + ")";
-    }
-    return {Outcome::Done, done};
+    return {Outcome::Done, "the save of " + file.string() + " is installed in " + target.string() +
+                               (replacing ? "; the one it replaces is kept as " + backup.string()
+                                          : "; there was no save before")};
 }
 
 }  // namespace Korvel::Data

@@ -16,7 +16,7 @@ std::filesystem::path SideFile::Path() const {
     return folder.empty() ? std::filesystem::path() : folder / m_FileName;
 }
 
-std::optional<std::string> SideFile::ReadText(std::string& problem) const {
+std::optional<std::string> SideFile::ReadText(std::string& problem, double* written) const {
     const std::filesystem::path path = Path();
     if (path.empty()) {
         problem = "no data folder is set";
@@ -30,6 +30,9 @@ std::optional<std::string> SideFile::ReadText(std::string& problem) const {
     if (read.status != Platform::DurableReadStatus::Ok) {
         problem = read.error;
         return std::nullopt;
+    }
+    if (written != nullptr) {
+        *written = read.modifiedSeconds;
     }
     return std::move(read.bytes);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,11 +32,13 @@ public:
 
     std::filesystem::path Path() const;
 
-    // The record the file holds; none, with the reason in `problem`, when there is no file or
-    // it is not a whole record of this kind.
+    // The record the file holds; none, with the reason in `problem`, when there is no file, it is
+    // not a whole record of this kind, or it lacks one of the `required` members. `written`, when
+    // given, gets when the file was last written (seconds since 1970 UTC).
     template <Platform::JsonObject R>
-    std::optional<R> Read(std::string& problem) const {
-        const std::optional<std::string> text = ReadText(problem);
+    std::optional<R> Read(std::string& problem, std::initializer_list<std::string_view> required = {},
+                          double* written = nullptr) const {
+        const std::optional<std::string> text = ReadText(problem, written);
         if (!text) {
             return std::nullopt;
         }
@@ -43,6 +47,12 @@ public:
         if (!report.Ok()) {
             problem = Path().string() + ": " + report.messages.front();
             return std::nullopt;
+        }
+        for (const std::string_view member : required) {
+            if (std::find(report.missingMembers.begin(), report.missingMembers.end(), member) != report.missingMembers.end()) {
+                problem = Path().string() + ": it has no " + std::string(member);
+                return std::nullopt;
+            }
         }
         return record;
     }
@@ -56,7 +66,7 @@ public:
     void Flush();
 
 private:
-    std::optional<std::string> ReadText(std::string& problem) const;
+    std::optional<std::string> ReadText(std::string& problem, double* written) const;
     void WriteText(std::string bytes);
     void Report(bool ok, const std::string& error) const;
     void ReportBackgroundOutcomes();

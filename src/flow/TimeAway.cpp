@@ -1,5 +1,7 @@
 #include "flow/TimeAway.h"
 
+#include <algorithm>
+
 #include "core/Logger.h"
 #include "data/LastSeen.h"
 #include "data/PlayerData.h"
@@ -43,9 +45,24 @@ std::optional<Data::TimeAwayEarnings::Pay> TimeAway::OnResume() {
 }
 
 void TimeAway::Remember() {
-    if (Data::LastSeen* seen = Data::LastSeen::Instance()) {
-        seen->Remember(Platform::WallTime::Now());
+    Data::LastSeen* seen = Data::LastSeen::Instance();
+    const Data::PlayerData* player = Data::PlayerData::Instance();
+    if (seen != nullptr && player != nullptr) {
+        seen->Remember(Platform::WallTime::Now(), BaseRate(player->m_Data));
     }
+}
+
+float TimeAway::BaseRate(const Data::Local::GameData& _record) {
+    if (const Track::MapManager* maps = Track::MapManager::Instance(); maps != nullptr && maps->IsActiveAndEnabled()) {
+        return maps->BaseRateOfAllMaps();
+    }
+    // Before the maps are up, the rate noted when the game was last seen; the stored rates
+    // (the shown ones, a tap's or a boost's included) are the most it can be, whatever the
+    // file says.
+    const float stored = Track::MapManager::RatesOf(_record).all;
+    const Data::LastSeen* seen = Data::LastSeen::Instance();
+    const std::optional<float> noted = seen != nullptr ? seen->BaseRate() : std::nullopt;
+    return noted ? std::min(*noted, stored) : stored;
 }
 
 std::optional<Data::TimeAwayEarnings::Pay> TimeAway::PayFrom(std::optional<double> _lastSeen) {
@@ -55,7 +72,7 @@ std::optional<Data::TimeAwayEarnings::Pay> TimeAway::PayFrom(std::optional<doubl
         return std::nullopt;
     }
     const double now = Platform::WallTime::Now();
-    const float rate = Track::MapManager::RatesOf(player->m_Data).all;
+    const float rate = BaseRate(player->m_Data);
     const Data::TimeAwayEarnings::Pay pay = Data::TimeAwayEarnings::For(_lastSeen, now, rate, remote->m_TimeAwayData);
     if (_lastSeen && now < *_lastSeen) {
         Core::Logger::LogWarning(kTag, "the clock reads earlier than when the game was last seen; the time away pays nothing");

@@ -3,13 +3,16 @@
 #include <optional>
 
 #include "data/TimeAwayEarnings.h"
+#include "data/local/GameData.h"
 
 namespace Korvel::Managers {
 
 // Pays the player for the time the game was not played: at start, for the time since the last
 // run was last seen, and on the return from the background, for the time it spent there. The
-// pay is the background rate of all maps (MapManager's m_AllMapCoinPerSec, from the saved map
-// rates) times the remote "TimeAway" factor, for at most its hours. It is the player's at once
+// pay is the base rate of all maps (MapManager::BaseRateOfAllMaps: no tap, no boost, as a map
+// earns in the background) times the remote "TimeAway" factor, for at most its hours. At start,
+// before any track has computed its rate, it is the base rate noted in the last-seen file with
+// each autosave (never more than the stored rates). It is the player's at once
 // (and saved), so closing the welcome-back pop-up or the game loses none of it; the pop-up shows
 // it and offers to double it for a rewarded advertisement.
 //
@@ -27,6 +30,9 @@ public:
     static std::optional<Data::TimeAwayEarnings::Pay> OnResume();
     // With each autosave.
     static void Remember();
+
+    // The income per second an absence pays at now.
+    static float BaseRate(const Data::Local::GameData& _record);
 
 private:
     static std::optional<Data::TimeAwayEarnings::Pay> PayFrom(std::optional<double> _lastSeen);

@@ -237,11 +237,29 @@ Platform::Routine MapManager::CoinPerSec() {
 }
 
 MapManager::Rates MapManager::RatesOf(const Data::Local::GameData& record, std::size_t mapCount) {
+    return Weigh(record, mapCount, [&record](std::size_t i) { return record.m_MapsData[i].m_SecCoinValue; });
+}
+
+float MapManager::BaseRateOfAllMaps() const {
+    const Data::Local::GameData* record = Record();
+    if (record == nullptr) {
+        return 0.0f;
+    }
+    return Weigh(*record, m_MapList.size(), [&](std::size_t i) {
+        const MapController* map = m_MapList[i].Get();
+        const PlatformController* track = map != nullptr ? map->m_PlatformController.Get() : nullptr;
+        const std::optional<float> base = track != nullptr ? track->BaseCoinPerSec() : std::nullopt;
+        return base.value_or(record->m_MapsData[i].m_SecCoinValue);
+    }).all;
+}
+
+template <class RateOf>
+MapManager::Rates MapManager::Weigh(const Data::Local::GameData& record, std::size_t mapCount, RateOf rateOf) {
     Rates rates;
     const std::size_t maps = std::min(mapCount, record.m_MapsData.size());
     for (std::size_t i = 0; i < maps; ++i) {
-        // The saved rates are paid out: none of them may take money.
-        const float rate = Core::MoneyAmount::UsableAmount(record.m_MapsData[i].m_SecCoinValue);
+        // The rates are paid out: none of them may take money.
+        const float rate = Core::MoneyAmount::UsableAmount(rateOf(i));
         if (static_cast<std::int32_t>(i) == record.m_ActiveMapIndex) {
             rates.all += rate * 0.5f;
         } else {

@@ -46,6 +46,10 @@ public:
     // The rates of the save's maps, from their stored incomes; the list of maps bounds them when
     // a map list is given (the running game's), as maps the game does not have earn nothing.
     static Rates RatesOf(const Data::Local::GameData& record, std::size_t mapCount = std::numeric_limits<std::size_t>::max());
+    // The income per second of all maps without a tap or a boost, weighed as m_AllMapCoinPerSec:
+    // what an absence pays at. A map whose track has not computed a rate in this run counts at
+    // its stored rate, the one it earns at in the background.
+    float BaseRateOfAllMaps() const;
     // The money map `index` costs to unlock; infinite (never affordable) without a table entry.
     static float CostOfMap(std::int32_t index);
 
@@ -56,6 +60,9 @@ private:
     void PlayMapChangeFeedbacks() const;
     void MapBtnChecker();
     static void KeepUnlockedMapsInReach(Data::Local::GameData& record);
+    // The rates of the record's maps (at most `mapCount`), each as `rateOf` gives it by index.
+    template <class RateOf>
+    static Rates Weigh(const Data::Local::GameData& record, std::size_t mapCount, RateOf rateOf);
     MapController* MapAt(std::int32_t index) const;
     void HideAllMaps() const;
 };

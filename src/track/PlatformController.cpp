@@ -386,8 +386,10 @@ IncomeRate::Inputs PlatformController::RateInputs(std::int32_t _multiplier) cons
 }
 
 void PlatformController::CoinPerSec(std::int32_t _multiplier) {
+    const IncomeRate::Inputs inputs = RateInputs(_multiplier);
+    m_BaseCoinPerSec = IncomeRate::BaseOf(inputs);
     // The rate is saved and paid out every second, so it stays an amount the save can hold.
-    const float rate = IncomeRate::Of(RateInputs(_multiplier));
+    const float rate = IncomeRate::Of(inputs);
     if (TrackListener* hud = Hud()) {
         hud->RateChanged(m_MapIndex, rate);
     }

@@ -112,6 +112,9 @@ public:
     // Income.
     void CoinPerSec(std::int32_t _multiplier);
     void CoinPerSecWrite();
+    // The rate CoinPerSec last found without the tap and the boosts, the one an absence pays
+    // at; none before the track has computed a rate. Not saved.
+    std::optional<float> BaseCoinPerSec() const { return m_BaseCoinPerSec; }
 
     // Boosts: each asks for a rewarded advertisement and, once it is watched, starts.
     void SpeedBoost();
@@ -155,6 +158,7 @@ private:
     void EndBoost(BoostKind _kind);
 
     bool m_IsSetUp = false;
+    std::optional<float> m_BaseCoinPerSec;
     StockQueue m_Queue{{m_DeActiveCoins, m_ActiveCoins, m_StockSpline, m_SpiralSpline, m_CoinPlaceHolder, m_RefCoin, m_StockPos,
                         m_StockSplineLastPos, m_AddCoinAbolutePos}};
     TrackStage m_Stage{{m_IncomeGatesPlaceholder, m_PlatformPlaceholder, m_Platforms, m_Platform, m_Skyboxes}};

@@ -1,10 +1,18 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "app/LayoutReport.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldAnchor.h"
+#include "support/FaultyFileSystem.h"
 #include "../platform/ui/UiTestTree.h"
 
 namespace {
@@ -95,4 +103,31 @@ TEST_F(LayoutReportTest, TextThatIsNotUtf8IsReportedReplacedNotThrown) {
     const nlohmann::json* label = Named(report, "Remote", "text");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ((*label)["text"], "bad \xEF\xBF\xBD byte");
+}
+
+// The report is replaced whole or not at all, and only where a file or nothing is: a full disk
+// leaves the last report whole and says why; a pipe or a device there is refused and left as it is.
+TEST_F(LayoutReportTest, AReportThatCannotBeWrittenSaysWhyAndLeavesWhatWasThere) {
+    char pattern[] = "/tmp/spiral-layout-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    const LayoutReport::Moment moment{1, 0.0, 0.0, false, {1080, 1920}, {540, 960}};
+    const std::filesystem::path file = folder / "layout.json";
+    ASSERT_EQ(LayoutReport::Write(file, moment), "");
+    const std::string first = nlohmann::json::parse(std::ifstream(file)).dump();
+    {
+        TestSupport::FaultyFileSystem disk;
+        disk.Fail(TestSupport::FaultyFileSystem::Call::Write, ENOSPC);
+        EXPECT_THAT(LayoutReport::Write(file, {2, 1.0, 1.0, false, {1080, 1920}, {540, 960}}),
+                    testing::HasSubstr("No space left on device"));
+    }
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(file)).dump(), first);
+
+    const std::filesystem::path pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/null", folder / "device");
+    EXPECT_THAT(LayoutReport::Write(pipe, moment), testing::HasSubstr("not a regular file"));
+    EXPECT_THAT(LayoutReport::Write(folder / "device", moment), testing::HasSubstr("symbolic link"));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "device"));
+    std::filesystem::remove_all(folder);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Script.h"
+#include "app/ScriptExpectation.h"
 #include "app/ScriptRunner.h"
 #include "platform/input/EventSystem.h"
 #include "platform/services/SimulatedAdNetwork.h"
@@ -76,3 +77,33 @@ TEST_P(ScriptCheckTest, AFailedCheckEndsTheRunAtItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(Checks, ScriptCheckTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// An expectation as a run prints it reads back as the same expectation, to the same number.
+const char* const kExpectations[] = {
+    "money >= 46666666666.666664",  // the fuzz target's finding: it printed as 4.666666667e+10
+    "rate > 0.1",
+    "rate < 1e-300",
+    "rate != 3.141592653589793",
+    "money <= 123456789",
+};
+
+double LastNumber(const std::string& text) {
+    return std::stod(text.substr(text.rfind(' ') + 1));
+}
+
+}  // namespace
+
+TEST(ScriptExpectationTextTest, APrintedNumberReadsBackToTheSameNumber) {
+    for (const std::string text : kExpectations) {
+        SCOPED_TRACE(text);
+        const std::optional<ScriptExpectation> expectation = ScriptExpectation::Parse(text);
+        ASSERT_TRUE(expectation.has_value());
+        const std::string printed = expectation->Text();
+        EXPECT_EQ(LastNumber(printed), LastNumber(text)) << printed;
+        const std::optional<ScriptExpectation> again = ScriptExpectation::Parse(printed);
+        ASSERT_TRUE(again.has_value()) << printed;
+        EXPECT_EQ(again->Text(), printed);
+    }
+}

@@ -34,6 +34,7 @@ protected:
     std::filesystem::path File(std::string_view name) const { return folder / name; }
     std::filesystem::path SavePath() const { return File("data.json"); }
 
+public:
     static std::string Read(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
@@ -44,6 +45,7 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
 
+protected:
     std::filesystem::path folder;
     Korvel::Data::PlayerData* player = nullptr;
 };

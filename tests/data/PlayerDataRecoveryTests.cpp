@@ -132,11 +132,14 @@ TEST_F(PlayerDataTest, AFolderThatCannotExistFailsEverySaveWithoutACrash) {
 
 TEST_F(PlayerDataTest, NoDataFolderMeansNoFileIsTouched) {
     Platform::Application::SetPersistentDataPath({});
+    // Counts every call to the file system instead of looking at the machine's own folders, where
+    // a file of that name may well be.
+    TestSupport::FaultyFileSystem disk;
 
     player->SaveData();
     player->LoadData();
 
     EXPECT_EQ(log.Count(LogType::Error), 2);
     EXPECT_TRUE(log.Contains("no data folder is set"));
-    EXPECT_FALSE(std::filesystem::exists("/data.json"));
+    EXPECT_EQ(disk.Calls(), 0) << "no file was opened, read, written or looked at";
 }

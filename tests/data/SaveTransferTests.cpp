@@ -68,7 +68,7 @@ TEST_P(SaveTransferRefusalTest, IsRefusedWithItsReasonAndChangesNothing) {
 
     EXPECT_EQ(imported.outcome, SaveTransfer::Outcome::Refused);
     EXPECT_THAT(imported.message, HasSubstr(GetParam().reason));
-    EXPECT_THAT(imported.message, HasSubstr("unchanged"));
+    EXPECT_THAT(imported.message, HasSubstr("unchanged")) << imported.message;
     EXPECT_EQ(Read(other / "data.json"), before);
     EXPECT_FALSE(std::filesystem::exists(other / "data.json.bak"));
 }
@@ -94,8 +94,33 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ASaveOfAnotherShape", [](const std::string&) { return WithSave(R"({"m_ActiveMapIndex":"two"})"); },
                     "shape"},
         RefusalCase{"ASaveWithNegativeMoney",
-                    [](const std::string&) { return WithSave(R"({"m_Currencies":{"m_Coin":{"m_Value":-5}}})"); }, "shape"}),
+                    [](const std::string&) { return WithSave(R"({"m_Currencies":{"m_Coin":{"m_Value":-5}}})"); }, "shape"},
+        // The loader would fill these from defaults: no copy of a played game.
+        RefusalCase{"AnEmptyRecord", [](const std::string&) { return WithSave("{}"); }, "m_Currencies.m_Coin.m_Value: the file has no such member"},
+        RefusalCase{"ARecordWithoutItsMaps",
+                    [](const std::string& s) {
+                        std::string save = s;
+                        const std::size_t from = save.find(",\"m_MapsData\"");
+                        const std::size_t to = save.rfind(",\"m_MergeLevelIndex\"");
+                        return WithSave(save.erase(from, to - from));
+                    },
+                    "it has no m_MapsData"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveTransferTest, ASaveWhoseBackupCannotBeKeptIsNotReplaced) {
+    const std::string before = "{\"m_CurrentLevelIndex\":4}";
+    Write(other / "data.json", before);
+    std::filesystem::create_directories(other / "data.json.bak" / "photos");
+    ASSERT_EQ(SaveTransfer::Export(folder, Exported()).outcome, SaveTransfer::Outcome::Done);
+
+    const SaveTransfer::Result imported = SaveTransfer::Import(other, Exported());
+
+    EXPECT_EQ(imported.outcome, SaveTransfer::Outcome::Refused);
+    EXPECT_THAT(imported.message, HasSubstr("could not be kept"));
+    EXPECT_THAT(imported.message, ::testing::Not(HasSubstr("is kept as")));
+    EXPECT_EQ(Read(other / "data.json"), before);
+    EXPECT_TRUE(std::filesystem::is_directory(other / "data.json.bak" / "photos"));
+}
 
 TEST_F(SaveTransferTest, AMissingFileIsRefused) {
     const SaveTransfer::Result imported = SaveTransfer::Import(other, File("nowhere.save"));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +10,10 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "e2e/GameProcess.h"
+#include "e2e/RunningGame.h"
 #include "e2e/ScratchFolder.h"
 
 namespace {
@@ -97,6 +101,40 @@ TEST_F(RunModeTests, AScreenshotThatCannotBeWrittenIsOneErrorLineAndAFailedRun) 
     EXPECT_THAT(run.err, HasSubstr(error));
     EXPECT_EQ(run.err.find(error), run.err.rfind(error)) << "said once: " << run.err;
     EXPECT_TRUE(std::filesystem::exists(DataDir() / "data.json")) << "the game still saved on the way out";
+}
+
+// An output path where a pipe or a device stands: the game neither waits on it nor replaces it,
+// says so, and ends by itself (a screenshot that cannot be written fails the run, a layout
+// report that cannot be written is a warning).
+TEST_F(RunModeTests, AnOutputThatIsNoFileIsRefusedAndTheRunEndsByItself) {
+    const std::filesystem::path pipe = m_Scratch.Path() / "pipe";
+    const std::filesystem::path device = m_Scratch.Path() / "device";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/null", device);
+    struct Case {
+        const char* option;
+        std::filesystem::path path;
+        int exitCode;
+        const char* said;
+    };
+    for (const Case& c : {Case{"--screenshot", pipe, 1, "spiralmint: could not write "},
+                          Case{"--screenshot", device, 1, "spiralmint: could not write "},
+                          Case{"--layout", pipe, 0, "spiralmint: warning: --layout: "},
+                          Case{"--layout", device, 0, "spiralmint: warning: --layout: "}}) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.path.string());
+        RunningGame game = m_Game.Start({"--offscreen", "--frames", "40", c.option, c.path, "--data-dir", DataDir()});
+        std::optional<GameRun> run = game.WaitFor(std::chrono::seconds(60));
+        if (!run) {
+            game.Kill();
+            FAIL() << "the run hangs on the output";
+        }
+        EXPECT_EQ(run->exitCode, c.exitCode) << run->err;
+        const std::string said = c.said + std::string(c.option == std::string("--layout") ? "" : c.path.string());
+        EXPECT_THAT(run->err, HasSubstr(said));
+        EXPECT_EQ(run->err.find(said), run->err.rfind(said)) << "said once: " << run->err;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_symlink(device));
 }
 
 // With no display the window mode says so in one line, plays briefly offscreen and leaves a

@@ -43,14 +43,34 @@ TEST_F(SaveSafetyTests, AScriptThatSavesOrEndsBeforeItsFirstFrameWritesNoNewGame
 }
 
 TEST_F(SaveSafetyTests, ARunWhoseLastSaveFailedEndsWithAnErrorLineAndCodeOne) {
-    std::filesystem::create_directories(DataDir());
-    std::filesystem::create_symlink(m_Scratch.Path() / "unreachable" / "data.json", DataDir() / "data.json");
+    PlayersSave();
+    // Folders with files in them at every name a save may write its temp file to.
+    for (const char* name : {"data.json.tmp", "data.json.tmp.1", "data.json.tmp.2", "data.json.tmp.3", "data.json.tmp.4",
+                             "data.json.tmp.5", "data.json.tmp.6", "data.json.tmp.7", "data.json.tmp.8"}) {
+        std::filesystem::create_directories(DataDir() / name);
+        std::ofstream(DataDir() / name / "photo") << "the player's";
+    }
 
     const GameRun run = Play("wait 3\n");
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, HasSubstr("the last save of this run did not reach the disk"));
-    EXPECT_THAT(run.err, HasSubstr("cannot be reached"));
+    EXPECT_THAT(run.err, HasSubstr("taken by folders"));
+    EXPECT_EQ(SavedMoney(), kPlayersMoney);
+}
+
+TEST_F(SaveSafetyTests, ALinkToNothingIsSetAsideAndTheRunSavesBesideIt) {
+    std::filesystem::create_directories(DataDir());
+    const std::filesystem::path nowhere = m_Scratch.Path() / "unreachable" / "data.json";
+    std::filesystem::create_symlink(nowhere, DataDir() / "data.json");
+
+    const GameRun run = Play("wait 3\n");
+
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("is a link to"));
+    EXPECT_TRUE(std::filesystem::is_symlink(DataDir() / "data.json.corrupt.1")) << "the link itself is kept";
+    EXPECT_FALSE(std::filesystem::exists(m_Scratch.Path() / "unreachable")) << "nothing is made where it points";
+    EXPECT_GE(SavedMoney(), 0);
 }
 
 TEST_F(SaveSafetyTests, ADumpWritesOnlyARegularFileOrANewPath) {

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "data/LastSeen.h"
 #include "data/PlayerDataFixture.h"
 #include "data/RemoteVariables.h"
@@ -37,7 +40,14 @@ protected:
     std::int64_t Money() const { return player->m_Data.m_Currencies.m_Coin.m_Value; }
     std::filesystem::path SeenPath() const { return File("last_seen.json"); }
     double SeenInFile() const { return nlohmann::json::parse(Read(SeenPath())).value("m_Seconds", 0.0); }
-    void SeenAt(double seconds) { Write(SeenPath(), R"({"m_Seconds":)" + std::to_string(seconds) + "}"); }
+    // The file as the game writes it when it sees the time `seconds`.
+    void SeenAt(double seconds) { WriteSeen(R"({"m_Seconds":)" + std::to_string(seconds) + "}", seconds); }
+    // `text` as last_seen.json, written at the wall time `written`.
+    void WriteSeen(const std::string& text, double written) {
+        Write(SeenPath(), text);
+        const timespec times[2] = {{static_cast<time_t>(written), 0}, {static_cast<time_t>(written), 0}};
+        utimensat(AT_FDCWD, SeenPath().c_str(), times, 0);
+    }
 
     LastSeen* seen;
     TestSupport::FakeWallTime clock;
@@ -55,6 +65,23 @@ TEST_F(TimeAwayTest, AStartAnHourAfterTheLastRunPaysHalfTheAllMapRateForAnHour) 
     EXPECT_EQ(SeenInFile(), kThen);
 }
 
+// At start no track has computed its rate yet: the base rate noted with the last time seen pays,
+// and never more than the stored rates, whatever the file says.
+TEST_F(TimeAwayTest, AStartPaysTheBaseRateNotedWithTheLastTimeSeen) {
+    struct Case {
+        const char* noted;
+        std::int64_t paid;
+    };
+    for (const Case& c : {Case{"30", 3600 * 30 / 2}, Case{"1e30", 3600 * 90 / 2}, Case{"-4", 3600 * 90 / 2}}) {
+        SCOPED_TRACE(c.noted);
+        clock.Set(kThen);
+        WriteSeen(R"({"m_Seconds":)" + std::to_string(kThen - 3600.0) + R"(,"m_BaseCoinPerSec":)" + c.noted + "}",
+                  kThen - 3600.0);
+
+        EXPECT_EQ(TimeAway::OnStart()->amount, c.paid);
+    }
+}
+
 TEST_F(TimeAwayTest, TwoDaysAwayPayTheFourHourCap) {
     SeenAt(kThen - 2 * 86400.0);
 
@@ -67,7 +94,50 @@ TEST_F(TimeAwayTest, AClockSetBackPaysNothingAndSaysSo) {
     EXPECT_EQ(TimeAway::OnStart()->amount, 0);
     EXPECT_EQ(Money(), 1000);
     EXPECT_TRUE(log.Contains("the clock reads earlier"));
-    EXPECT_EQ(seen->Last(), kThen) << "from now on the time away counts from the clock as it reads";
+    EXPECT_EQ(seen->Last(), kThen + 3600.0) << "the latest time seen stays the mark";
+    EXPECT_EQ(SeenInFile(), kThen + 3600.0);
+}
+
+// The clock is the player's: however it is set back and forth, the game pays no more than the
+// time that really passed beyond the latest moment it has seen.
+TEST_F(TimeAwayTest, SettingTheClockBackAndRightAgainPaysNothing) {
+    SeenAt(kThen);
+    TimeAway::OnStart();
+
+    for (int toggle = 0; toggle < 20; ++toggle) {
+        TimeAway::OnPause();
+        clock.Set(kThen - 3 * 86400.0);
+        EXPECT_EQ(TimeAway::OnResume()->amount, 0);
+        TimeAway::Remember();  // an autosave while the clock is back
+        TimeAway::OnPause();
+        clock.Set(kThen);
+        EXPECT_EQ(TimeAway::OnResume()->amount, 0) << "toggle " << toggle;
+    }
+
+    EXPECT_EQ(Money(), 1000);
+    EXPECT_EQ(SeenInFile(), kThen) << "the mark never went down";
+}
+
+TEST_F(TimeAwayTest, AClockSetBackForALaunchPaysNothingAndTheNextLaunchOnlyTheTimeSince) {
+    SeenAt(kThen);
+    clock.Set(kThen - 86400.0);
+    EXPECT_EQ(TimeAway::OnStart()->amount, 0);
+    TimeAway::Remember();
+
+    clock.Set(kThen + 60.0);
+    const auto pay = TimeAway::OnStart();  // reads the file again, as the next launch does
+
+    EXPECT_DOUBLE_EQ(pay->seconds, 60.0);
+    EXPECT_EQ(Money(), 1000 + 60 * 90 / 2);
+}
+
+TEST_F(TimeAwayTest, AnOlderTimeWrittenIntoTheFileBeforeALaunchPaysNothing) {
+    for (int launch = 0; launch < 5; ++launch) {
+        WriteSeen(R"({"m_Seconds":)" + std::to_string(kThen - 86400.0) + "}", kThen);
+
+        EXPECT_EQ(TimeAway::OnStart()->amount, 0) << "launch " << launch;
+    }
+    EXPECT_EQ(Money(), 1000);
 }
 
 struct BadFileCase {
@@ -96,7 +166,8 @@ TEST_P(TimeAwayBadFileTest, PaysNothingWithOneWarningAndTouchesNoSave) {
 INSTANTIATE_TEST_SUITE_P(Files, TimeAwayBadFileTest,
                          ::testing::Values(BadFileCase{"Missing", nullptr}, BadFileCase{"NotJson", "{\"m_Seconds\":"},
                                            BadFileCase{"AWrongType", R"({"m_Seconds":"yesterday"})"},
-                                           BadFileCase{"Empty", ""}),
+                                           BadFileCase{"Empty", ""}, BadFileCase{"NoMember", "{}"},
+                                           BadFileCase{"AnotherMember", R"({"m_Time":5})"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimeAwayTest, AnAutosaveBeforeTheStartHasReadTheFileKeepsTheTimeAwayToPay) {

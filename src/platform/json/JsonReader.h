@@ -41,6 +41,7 @@ public:
     void operator()(std::string_view name, T& field) {
         const auto member = m_Object->find(name);
         if (member == m_Object->end()) {
+            m_Report.missingMembers.push_back(m_Depth > 1 ? m_Path + '.' + std::string(name) : std::string(name));
             return;
         }
         if (m_Depth == 1) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/storage/DurableFile.h"
+
 namespace Platform {
 
 namespace {
@@ -51,10 +53,28 @@ bool Screenshot::WriteBackBufferPng(const std::filesystem::path& file, glm::ivec
     }
     FlipRows(pixels, rowBytes);
     MakeOpaque(pixels);
-    if (stbi_write_png(file.c_str(), size.x, size.y, kChannels, pixels.data(),
-                       static_cast<int>(rowBytes)) == 0) {
-        error = "could not write " + file.string() +
-                "; check that its folder exists and is writable";
+    return WritePng(file, size, pixels, error);
+}
+
+bool Screenshot::WritePng(const std::filesystem::path& file, glm::ivec2 size, const std::vector<std::uint8_t>& pixels,
+                          std::string& error) {
+    const std::size_t rowBytes = static_cast<std::size_t>(std::max(size.x, 0)) * kChannels;
+    if (size.x <= 0 || size.y <= 0 || pixels.size() != rowBytes * static_cast<std::size_t>(size.y)) {
+        error = "could not write " + file.string() + ": there is no picture of that size";
+        return false;
+    }
+    std::string png;
+    const auto append = [](void* context, void* data, int count) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(count));
+    };
+    if (stbi_write_png_to_func(append, &png, size.x, size.y, kChannels, pixels.data(), static_cast<int>(rowBytes)) == 0) {
+        error = "could not write " + file.string() + ": the picture could not be encoded";
+        return false;
+    }
+    const DurableFileResult written =
+        DurableFile::Replace(file, png, {.keepBackup = false, .flush = true, .followLinks = false});
+    if (!written.ok) {
+        error = "could not write " + file.string() + ": " + written.error;
         return false;
     }
     return true;

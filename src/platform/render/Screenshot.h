@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -15,6 +17,12 @@ public:
     // the pixels cannot be read or the file cannot be written.
     static bool WriteBackBufferPng(const std::filesystem::path& file, glm::ivec2 size,
                                    std::string& error);
+    // Writes top-down RGBA `pixels` of `size` as a PNG at `file`, replacing it durably: a picture
+    // that cannot be written whole (a full disk) leaves the one there before whole. Only a
+    // regular file or a new path is written; a link, a pipe or a device there is refused and
+    // left as it is. False, with `error` ("could not write ..."), when it is not written.
+    static bool WritePng(const std::filesystem::path& file, glm::ivec2 size, const std::vector<std::uint8_t>& pixels,
+                         std::string& error);
 };
 
 }  // namespace Platform

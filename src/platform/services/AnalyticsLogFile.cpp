@@ -1,23 +1,16 @@
 #include "platform/services/AnalyticsLogFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "platform/log/Log.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
+#include "platform/storage/DurableFile.h"
 
 namespace Platform {
 
 namespace {
 
 double GameTime() { return Engine::TryCurrent() != nullptr ? Time::TimeSinceStart() : 0.0; }
-
-std::string Reason() { return std::strerror(errno); }
 
 }  // namespace
 
@@ -53,27 +46,7 @@ std::string AnalyticsLogFile::Write(const std::string& line) const {
     if (m_File.empty()) {
         return "no data folder is set";
     }
-    const int fd = ::open(m_File.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return Reason();
-    }
-    std::string problem;
-    std::size_t written = 0;
-    while (written < line.size()) {
-        const ssize_t count = ::write(fd, line.data() + written, line.size() - written);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            problem = count < 0 ? Reason() : "nothing was written";
-            break;
-        }
-        written += static_cast<std::size_t>(count);
-    }
-    if (::close(fd) != 0 && problem.empty()) {
-        problem = Reason();
-    }
-    return problem;
+    return DurableFile::Append(m_File, line).error;
 }
 
 }  // namespace Platform

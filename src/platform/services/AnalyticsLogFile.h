@@ -16,8 +16,9 @@ namespace Platform {
 // for events that carry one, "params" keeps the order the parameters were given in and "time"
 // is game time in seconds since start-up (0 with no engine running).
 // The file is opened in append mode for each event and the line goes out in one write, so lines
-// stay whole when two writers share the file. A failed write is warned about once; the event
-// is dropped and the game goes on (later events try again).
+// stay whole when two writers share the file. Only a regular file is written: a pipe or a device
+// at its name is never waited on. A failed write is warned about once; the event is dropped and
+// the game goes on (later events try again).
 class AnalyticsLogFile {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";

@@ -62,15 +62,43 @@ bool IsFolder(const fs::path& path) {
     return entry && S_ISDIR(entry->st_mode);
 }
 
-// `path` if it can be cleared for a new file, else the first numbered name beside it that can.
-std::optional<fs::path> FreeName(const fs::path& path) {
-    if (DurableFile::Clear(path)) {
-        return path;
+// Errors that say the folder takes no new entries at all, so no other name would do either.
+bool ReadOnly(int code) { return code == EROFS || code == EACCES; }
+
+std::string ReadOnlyFolder(const fs::path& path, int code) {
+    return Because("cannot create " + Quoted(path) + ": the folder " + Quoted(FolderOf(path)) +
+                       " is read-only (make it writable, or give the game another folder)",
+                   code);
+}
+
+// 0 when nothing is at `path` any more (it was a file, a link or an empty folder), else the errno
+// value of why it stays.
+int ClearOrWhy(const fs::path& path) {
+    const int code = Files().Unlink(path);
+    if (code == 0 || code == ENOENT) {
+        return 0;
     }
-    for (int number = 1; number <= kStepAroundNames; ++number) {
-        const fs::path other = WithSuffix(path, "." + std::to_string(number));
-        if (DurableFile::Clear(other)) {
-            return other;
+    // Linux says EISDIR for a folder, POSIX allows EPERM.
+    if ((code == EISDIR || code == EPERM) && IsFolder(path)) {
+        return Files().RemoveFolder(path);
+    }
+    return code;
+}
+
+// `path` if it can be cleared for a new file, else the first numbered name beside it that can.
+// None when no name can be had; `why` is then the errno value that a read-only folder gives,
+// or 0 when the names are taken by folders with files in them.
+std::optional<fs::path> FreeName(const fs::path& path, int& why) {
+    why = 0;
+    for (int number = 0; number <= kStepAroundNames; ++number) {
+        const fs::path name = number == 0 ? path : WithSuffix(path, "." + std::to_string(number));
+        const int code = ClearOrWhy(name);
+        if (code == 0) {
+            return name;
+        }
+        if (ReadOnly(code)) {
+            why = code;
+            return std::nullopt;
         }
     }
     return std::nullopt;
@@ -95,7 +123,7 @@ int WriteAll(int fd, std::string_view bytes) {
 std::string WriteNewFile(const fs::path& path, std::string_view bytes, bool flush) {
     int fd = -1;
     if (const int code = Files().Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644, fd); code != 0) {
-        return Because("cannot create " + Quoted(path), code);
+        return ReadOnly(code) ? ReadOnlyFolder(path, code) : Because("cannot create " + Quoted(path), code);
     }
     std::string error;
     if (const int code = WriteAll(fd, bytes); code != 0) {
@@ -111,9 +139,11 @@ std::string WriteNewFile(const fs::path& path, std::string_view bytes, bool flus
 
 // A new file at the first free name of `path`'s family; the name used comes back in `used`.
 std::string WriteAtFreeName(const fs::path& path, std::string_view bytes, bool flush, fs::path& used) {
-    const std::optional<fs::path> name = FreeName(path);
+    int why = 0;
+    const std::optional<fs::path> name = FreeName(path, why);
     if (!name) {
-        return "cannot create " + Quoted(path) + ": it and the names beside it are taken by folders; move them away";
+        return why != 0 ? ReadOnlyFolder(path, why)
+                        : "cannot create " + Quoted(path) + ": it and the names beside it are taken by folders; move them away";
     }
     used = *name;
     std::string error = WriteNewFile(used, bytes, flush);
@@ -145,9 +175,10 @@ bool LinksUnsupported(int code) {
 // The current target as a new file at `staging`: a second link to it where the file system has
 // them, else a copy.
 std::string StageCopy(const fs::path& target, bool flush, fs::path& staging) {
-    const std::optional<fs::path> name = FreeName(staging);
+    int why = 0;
+    const std::optional<fs::path> name = FreeName(staging, why);
     if (!name) {
-        return "the names beside " + Quoted(staging) + " are taken by folders";
+        return why != 0 ? ReadOnlyFolder(staging, why) : "the names beside " + Quoted(staging) + " are taken by folders";
     }
     staging = *name;
     const int code = Files().Link(target, staging);
@@ -250,14 +281,12 @@ fs::path DurableFile::Resolve(const fs::path& path) {
     return ResolveTarget(path, true).path;
 }
 
-bool DurableFile::Clear(const fs::path& path) {
-    const int code = Files().Unlink(path);
-    if (code == 0 || code == ENOENT) {
-        return true;
-    }
-    // Linux says EISDIR for a folder, POSIX allows EPERM.
-    return (code == EISDIR || code == EPERM) && IsFolder(path) && Files().RemoveFolder(path) == 0;
+bool DurableFile::IsLink(const fs::path& path) {
+    const std::optional<struct stat> entry = Entry(path);
+    return entry && S_ISLNK(entry->st_mode);
 }
+
+bool DurableFile::Clear(const fs::path& path) { return ClearOrWhy(path) == 0; }
 
 DurableFileResult DurableFile::Replace(const fs::path& target, std::string_view bytes,
                                        const DurableReplaceOptions& options) {
@@ -272,6 +301,9 @@ DurableFileResult DurableFile::Replace(const fs::path& target, std::string_view 
     std::string warning;
     if (options.keepBackup && resolved.exists) {
         BackupOutcome backup = KeepBackup(resolved.path, options.flush);
+        if (backup.error.empty() && !backup.warning.empty() && options.requireBackup) {
+            backup.error = std::move(backup.warning);
+        }
         if (!backup.error.empty()) {
             Files().Unlink(temp);
             return Failed(std::move(backup.error));
@@ -289,6 +321,28 @@ DurableFileResult DurableFile::Replace(const fs::path& target, std::string_view 
         return Failed(Quoted(resolved.path) + " was replaced, but may not survive a power cut: " + error);
     }
     return Succeeded(std::move(warning));
+}
+
+DurableFileResult DurableFile::Append(const fs::path& path, std::string_view bytes) {
+    const std::string notAFile = "cannot append to " + Quoted(path) + ": it is not a regular file (a pipe, a device or a socket)";
+    int fd = -1;
+    if (const int code = Files().Open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644, fd); code != 0) {
+        // A pipe that nobody reads answers ENXIO to a write open that does not wait.
+        return Failed(code == ENXIO ? notAFile : Because("cannot append to " + Quoted(path), code));
+    }
+    std::string error;
+    struct stat info {};
+    if (const int code = Files().Status(fd, info); code != 0) {
+        error = Because("cannot append to " + Quoted(path), code);
+    } else if (!S_ISREG(info.st_mode)) {
+        error = notAFile;
+    } else if (const int writeCode = WriteAll(fd, bytes); writeCode != 0) {
+        error = Because("cannot append to " + Quoted(path), writeCode);
+    }
+    if (const int code = Files().Close(fd); code != 0 && error.empty()) {
+        error = Because("cannot close " + Quoted(path), code);
+    }
+    return error.empty() ? Succeeded() : Failed(std::move(error));
 }
 
 DurableReadResult DurableFile::ReadAll(const fs::path& path, std::size_t maxBytes) {
@@ -311,6 +365,7 @@ DurableReadResult DurableFile::ReadAll(const fs::path& path, std::size_t maxByte
                        std::to_string(maxBytes) + " allowed";
     } else {
         result.status = DurableReadStatus::Ok;
+        result.modifiedSeconds = static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
         result.bytes.reserve(static_cast<std::size_t>(info.st_size));
         char chunk[64 * 1024];
         for (;;) {

@@ -10,6 +10,9 @@ namespace Platform {
 struct DurableReplaceOptions {
     // Keep the file being replaced as target + ".bak", so one bad save never costs the last good one.
     bool keepBackup = false;
+    // With keepBackup: a backup that cannot be kept (a folder in its place) fails the replacement,
+    // which then changes nothing, instead of going on with a warning.
+    bool requireBackup = false;
     // Force the file and its folder to disk before it counts as written. Without, a power cut
     // may still take the newest content (never leaving a torn file): for files nobody needs back.
     bool flush = true;
@@ -31,6 +34,7 @@ struct DurableReadResult {
     DurableReadStatus status = DurableReadStatus::ReadError;
     std::string bytes;  // the whole file when Ok
     std::string error;  // empty when Ok
+    double modifiedSeconds = 0.0;  // when Ok: when the file was last written, seconds since 1970 UTC
 };
 
 // Files that must survive a crash or a power cut at any moment (the save file above all):
@@ -43,6 +47,8 @@ public:
     static std::filesystem::path BackupPath(const std::filesystem::path& target);  // target + ".bak"
     // The file a save at `path` really writes: the file a symbolic link names, else the path.
     static std::filesystem::path Resolve(const std::filesystem::path& path);
+    // Whether `path` itself is a symbolic link (whatever it names, if anything).
+    static bool IsLink(const std::filesystem::path& path);
 
     // Replaces the target with `bytes`, creating it if absent. Only a regular file (or a link to
     // one) is replaced: a folder, a pipe or a device at the target is refused and left alone.
@@ -54,6 +60,11 @@ public:
     // but the error says it may not survive a power cut.
     static DurableFileResult Replace(const std::filesystem::path& target, std::string_view bytes,
                                      const DurableReplaceOptions& options);
+
+    // Adds `bytes` at the end of a log file in one write, creating it if absent; not flushed to
+    // disk. Only a regular file (or a link to one) is written: it is opened without blocking, so
+    // a pipe or a device put at its name is refused at once and left alone, never waited on.
+    static DurableFileResult Append(const std::filesystem::path& path, std::string_view bytes);
 
     // The whole file, refused without reading it all when it holds more than `maxBytes`.
     static DurableReadResult ReadAll(const std::filesystem::path& path, std::size_t maxBytes);

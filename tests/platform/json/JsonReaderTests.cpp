@@ -103,6 +103,19 @@ TEST(JsonReader, MissingMembersKeepTheirValuesAndUnknownOnesAreIgnored) {
     ExpectSame(record, expected);
 }
 
+TEST(JsonReader, NamesTheMissingMembersByTheirPaths) {
+    Everything record;
+    const auto report = Json::ReadText(
+        R"({"m_Bool":true,"m_Int":1,"m_Long":2,"m_Unsigned":3,"m_Float":4,"m_Double":5,"m_Text":"",)"
+        R"("m_Mode":0,"m_Counts":[],"m_Entries":[{"m_Id":"AddCoin"}],"m_Inner":{"m_Flag":true}})",
+        record);
+    EXPECT_TRUE(report.Ok()) << "a missing member is no failure";
+    EXPECT_EQ(report.missingMembers,
+              (std::vector<std::string>{"m_Entries[0].m_LevelIndex", "m_Grid", "m_Inner.m_Rate", "m_Position"}));
+    EXPECT_EQ(Json::ReadText(Json::Write(Filled()), record).missingMembers, std::vector<std::string>{})
+        << "what the writer writes is whole";
+}
+
 TEST(JsonReader, AListReplacesTheCurrentListWhole) {
     Everything record;
     record.m_Entries = {{"a", 1}, {"b", 2}, {"c", 3}};

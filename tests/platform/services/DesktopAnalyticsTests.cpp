@@ -4,9 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/services/AnalyticsLogFile.h"
 #include "platform/services/AppAnalyticsParameter.h"
@@ -93,6 +98,39 @@ TEST_F(DesktopAnalyticsTest, AFailedWriteWarnsOnceAndTheGameGoesOn) {
     EXPECT_EQ(log.Count(LogType::Warning), 1);
     EXPECT_TRUE(log.Contains((folder / "missing" / "analytics.jsonl").string()));
     EXPECT_TRUE(log.Contains("The game goes on"));
+}
+
+// What sits at the record's name when it is no file: the game never waits on it, says so once,
+// writes nothing into it and leaves it as it is.
+TEST_F(DesktopAnalyticsTest, APipeOrADeviceAtTheRecordsNameIsRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        bool readerOpen;  // a pipe with a reader would take the lines without waiting
+    };
+    for (const Case& c : {Case{"pipe nobody reads", false}, Case{"pipe with a reader", true}, Case{"device", false}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File());
+        if (std::string_view(c.name) == "device") {
+            std::filesystem::create_symlink("/dev/null", File());
+        } else {
+            ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+        }
+        const int reader = c.readerOpen ? ::open(File().c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        log.Clear();
+        DesktopAnalyticsService analytics(File());
+
+        analytics.ReportLevel(LevelProgress::Started, 1);
+        analytics.ReportLevel(LevelProgress::Completed, 1);
+
+        EXPECT_EQ(log.Count(LogType::Warning), 1);
+        EXPECT_TRUE(log.Contains("not a regular file"));
+        if (reader >= 0) {
+            char byte = 0;
+            EXPECT_EQ(::read(reader, &byte, 1), 0) << "nothing went into the pipe";
+            ::close(reader);
+        }
+        EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File())));
+    }
 }
 
 TEST_F(DesktopAnalyticsTest, WithoutADataFolderEventsAreDroppedWithAWarning) {

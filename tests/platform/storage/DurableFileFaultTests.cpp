@@ -48,6 +48,12 @@ const Fault kFaults[] = {
     {"WriteError", [](auto& files) { files.Fail(Call::Write, EIO); }, false, "old", "cannot write"},
     {"FlushError", [](auto& files) { files.Fail(Call::Sync, EIO); }, false, "old", "cannot flush"},
     {"CreateRefused", [](auto& files) { files.Fail(Call::Open, EACCES); }, false, "old", "cannot create"},
+    // A read-only folder refuses even the removal of a name that is not there: it is named as
+    // what it is, not as names taken by folders.
+    {"ReadOnlyFolder", [](auto& files) { files.Fail(Call::Unlink, EROFS); files.Fail(Call::Open, EROFS); }, false, "old",
+     "is read-only (make it writable, or give the game another folder): Read-only file system"},
+    {"FolderNotWritable", [](auto& files) { files.Fail(Call::Unlink, EACCES); files.Fail(Call::Open, EACCES); }, false,
+     "old", "is read-only (make it writable, or give the game another folder): Permission denied"},
     {"LinkError", [](auto& files) { files.Fail(Call::Link, EIO); }, false, "old", "cannot keep"},
     {"BackupRenameError", [](auto& files) { files.Fail(Call::Rename, EIO); }, false, "old", "cannot keep"},
     {"FinalRenameError", [](auto& files) { files.Fail(Call::Rename, EXDEV, 1); }, false, "old", "cannot rename"},
@@ -152,6 +158,21 @@ TEST_P(DurableFileLeftoverTest, NoLeftoverBlocksSaving) {
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, DurableFileLeftoverTest, testing::ValuesIn(kLeftovers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DurableFileFaultTest, ARequiredBackupThatCannotBeKeptChangesNothing) {
+    std::filesystem::remove(At("data.json.bak"));
+    std::filesystem::create_directory(At("data.json.bak"));
+    Put(At("data.json.bak") / "inside", "kept");
+
+    const DurableFileResult result =
+        DurableFile::Replace(Target(), "new", {.keepBackup = true, .requireBackup = true, .flush = true});
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_THAT(result.error, HasSubstr("no backup is kept"));
+    EXPECT_EQ(Contents(Target()), "old");
+    EXPECT_EQ(Contents(At("data.json.bak") / "inside"), "kept");
+    EXPECT_THAT(Names(), ElementsAre("data.json", "data.json.bak"));
+}
 
 TEST_F(DurableFileFaultTest, ALinkedTargetIsWrittenThroughAndBackedUpBesideItsFile) {
     std::filesystem::create_directory(At("elsewhere"));
