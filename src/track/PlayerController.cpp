@@ -17,7 +17,7 @@ namespace Korvel::Track {
 namespace {
 
 void Hint(bool show) {
-    if (auto* tutorials = Managers::TutorialManager::Instance()) {
+    if (auto* tutorials = UI::TutorialManager::Instance()) {
         if (show) {
             tutorials->ShowTutorial(PlayerController::kTapHintId);
         } else {

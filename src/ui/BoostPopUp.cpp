@@ -4,18 +4,18 @@
 
 namespace Korvel::UI {
 
-template <void (Track::PlatformController::*Request)(), Platform::Ref<Core::UI::CoreButton> UI::GameScreen::*Button,
+template <void (Track::PlatformController::*Request)(), Platform::Ref<UI::CoreButton> UI::GameScreen::*Button,
           bool Track::PlatformController::*Running>
 bool BoostPopUp<Request, Button, Running>::IsOffered() const {
     const Track::PlatformController* track = Track::MapManager::ShownTrack();
     const UI::GameScreen* screen = UI::GameScreen::Instance();
     const bool running = track != nullptr && track->*Running;
-    const Core::UI::CoreButton* button = screen != nullptr ? (screen->*Button).Get() : nullptr;
+    const UI::CoreButton* button = screen != nullptr ? (screen->*Button).Get() : nullptr;
     const bool coolingDown = button != nullptr && screen->IsCoolingDown(&button->GetGameObject());
     return !running && !coolingDown;
 }
 
-template <void (Track::PlatformController::*Request)(), Platform::Ref<Core::UI::CoreButton> UI::GameScreen::*Button,
+template <void (Track::PlatformController::*Request)(), Platform::Ref<UI::CoreButton> UI::GameScreen::*Button,
           bool Track::PlatformController::*Running>
 void BoostPopUp<Request, Button, Running>::OnClickYes() {
     PopUpScript::OnClickYes();
@@ -24,7 +24,7 @@ void BoostPopUp<Request, Button, Running>::OnClickYes() {
     }
 }
 
-template <void (Track::PlatformController::*Request)(), Platform::Ref<Core::UI::CoreButton> UI::GameScreen::*Button,
+template <void (Track::PlatformController::*Request)(), Platform::Ref<UI::CoreButton> UI::GameScreen::*Button,
           bool Track::PlatformController::*Running>
 void BoostPopUp<Request, Button, Running>::OnClickNo() {
     PopUpScript::OnClickNo();

@@ -12,7 +12,7 @@ namespace Korvel::UI {
 // `Request` is the track's request, `Button` the game screen's button of that boost and
 // `Running` the track's flag of it. While the boost runs or cools down it is not offered, and an
 // answer to an offer that was open before it started changes nothing.
-template <void (Track::PlatformController::*Request)(), Platform::Ref<Core::UI::CoreButton> UI::GameScreen::*Button,
+template <void (Track::PlatformController::*Request)(), Platform::Ref<UI::CoreButton> UI::GameScreen::*Button,
           bool Track::PlatformController::*Running>
 class BoostPopUp : public PopUpScript {
 public:

@@ -45,7 +45,7 @@ void GameScreen::Awake() {
     if (Instance() == this) {
         Track::TrackListener::Listen(&m_Hud);
     }
-    if (auto* tutorials = Managers::TutorialManager::Instance(); tutorials != nullptr && !tutorials->m_Tutorials.empty()) {
+    if (auto* tutorials = UI::TutorialManager::Instance(); tutorials != nullptr && !tutorials->m_Tutorials.empty()) {
         tutorials->m_Tutorials.front().m_TutorialObject = m_Tutorial;
     }
 }

@@ -57,10 +57,10 @@ public:
     Platform::Ref<UI::PropertyBtn_new> m_IncomeProperty;
     Platform::Ref<Platform::GameObject> m_MapBtnsContainer;
     Platform::Ref<UI::NextMapBtn> m_NextMapBtn;
-    Platform::Ref<Core::UI::CoreButton> m_PrevMapBtn;
-    Platform::Ref<Core::UI::CoreButton> m_SpeedBoostBtn;
-    Platform::Ref<Core::UI::CoreButton> m_IncomeBoostBtn;
-    Platform::Ref<Core::UI::CoreButton> m_AddSpecialCoinBtn;
+    Platform::Ref<UI::CoreButton> m_PrevMapBtn;
+    Platform::Ref<UI::CoreButton> m_SpeedBoostBtn;
+    Platform::Ref<UI::CoreButton> m_IncomeBoostBtn;
+    Platform::Ref<UI::CoreButton> m_AddSpecialCoinBtn;
     Platform::Ref<Platform::GameObject> m_SpeedBoostPanel;
     Platform::Ref<Platform::GameObject> m_IncomeBoostPanel;
     Platform::Ref<Platform::GameObject> m_AddSpecialCoinPanel;

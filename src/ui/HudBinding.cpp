@@ -53,7 +53,7 @@ const HudBinding::BoostParts& HudBinding::PartsOf(Track::BoostKind _kind) const 
     return kBoostParts[static_cast<std::size_t>(_kind)];
 }
 
-Core::UI::CoreButton* HudBinding::BoostButton(Track::BoostKind _kind) const { return (m_Screen.*PartsOf(_kind).button).Get(); }
+UI::CoreButton* HudBinding::BoostButton(Track::BoostKind _kind) const { return (m_Screen.*PartsOf(_kind).button).Get(); }
 
 CoinSec* HudBinding::RateLabel(std::int32_t _mapIndex) const {
     const auto& labels = m_Screen.m_CoinSecList;
@@ -79,7 +79,7 @@ void HudBinding::TrackShown(Track::PlatformController& _track, bool _shown) {
 void HudBinding::Wire(Track::PlatformController& _track) {
     Wired wired{&_track, {}};
     for (std::size_t kind = 0; kind < Track::kBoostKindCount; ++kind) {
-        if (Core::UI::CoreButton* button = BoostButton(static_cast<Track::BoostKind>(kind))) {
+        if (UI::CoreButton* button = BoostButton(static_cast<Track::BoostKind>(kind))) {
             const Platform::Ref<Track::PlatformController> track(&_track);
             wired.listeners[kind] = button->m_OnClick.AddListener([track, kind] {
                 if (Track::PlatformController* shown = track.Get()) {
@@ -97,7 +97,7 @@ void HudBinding::Unwire(const Track::PlatformController& _track) {
         return;
     }
     for (std::size_t kind = 0; kind < Track::kBoostKindCount; ++kind) {
-        if (Core::UI::CoreButton* button = BoostButton(static_cast<Track::BoostKind>(kind))) {
+        if (UI::CoreButton* button = BoostButton(static_cast<Track::BoostKind>(kind))) {
             button->m_OnClick.RemoveListener(wired->listeners[kind]);
         }
     }
@@ -167,7 +167,7 @@ void HudBinding::GatePaid() { Play(m_Screen.m_IconFeedbacks); }
 
 void HudBinding::MapsShown(Track::MapManager& _maps, bool _shown) {
     UI::NextMapBtn* next = m_Screen.m_NextMapBtn.Get();
-    Core::UI::CoreButton* previous = m_Screen.m_PrevMapBtn.Get();
+    UI::CoreButton* previous = m_Screen.m_PrevMapBtn.Get();
     if (!_shown) {
         if (next != nullptr && next->m_Btn) {
             next->m_Btn->m_OnClick.RemoveListener(m_NextListener);

@@ -41,11 +41,11 @@ public:
     void MapButtonsChecked(bool _backShown, bool _onLocked) override;
 
     // The screen's button that buys a boost of `_kind`.
-    Core::UI::CoreButton* BoostButton(Track::BoostKind _kind) const;
+    UI::CoreButton* BoostButton(Track::BoostKind _kind) const;
 
 private:
     struct BoostParts {
-        Platform::Ref<Core::UI::CoreButton> GameScreen::*button;
+        Platform::Ref<UI::CoreButton> GameScreen::*button;
         Platform::Ref<Platform::GameObject> GameScreen::*panel;
         Platform::Ref<Platform::Text> GameScreen::*countdown;
     };

@@ -17,7 +17,7 @@ public:
     Platform::Ref<Platform::GameObject> m_UnLock;
     Platform::Ref<Platform::GameObject> m_FullLocked;
     Platform::Ref<Platform::Text> m_CostTxt;
-    Platform::Ref<Core::UI::CoreButton> m_Btn;
+    Platform::Ref<UI::CoreButton> m_Btn;
     Platform::Ref<Platform::FeedbackPlayer> m_UnlockFeedbacks;  // played when money buys the next map
 
     void Lock();

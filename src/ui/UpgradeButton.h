@@ -15,7 +15,7 @@ namespace Korvel::UI {
 // level, the next level's cost and value, the pay and the rewarded face) and the sale itself.
 class UpgradeButton : public Platform::Component {
 public:
-    Platform::Ref<Core::UI::CoreButton> m_Btn;
+    Platform::Ref<UI::CoreButton> m_Btn;
     Platform::Ref<Platform::Text> m_LevelText;
     Platform::Ref<Platform::Text> m_CostText;
     Platform::Ref<Platform::Text> m_ValueText;

@@ -272,7 +272,7 @@ protected:
     Korvel::Economy::IncrementalManager* incremental = nullptr;
     Korvel::Managers::LevelManager* levels = nullptr;
     Korvel::Managers::GameManager* game = nullptr;
-    Korvel::Managers::TutorialManager* tutorials = nullptr;
+    Korvel::UI::TutorialManager* tutorials = nullptr;
     Korvel::Ads::AdsManager* ads = nullptr;
     Korvel::UI::GameScreen* screen = nullptr;
     Korvel::Track::PlayerController* tapper = nullptr;
@@ -392,8 +392,8 @@ private:
         EXPECT_EQ(Korvel::Managers::GameManager::Instance(), game);
         game->SetEnabled(false);
         game->m_State = Korvel::Managers::GameManager::State::Playing;
-        tutorials = &Platform::GameObject::Create("TutorialManager").AddComponent<Korvel::Managers::TutorialManager>();
-        Korvel::Core::UI::Tutorial hint;
+        tutorials = &Platform::GameObject::Create("TutorialManager").AddComponent<Korvel::UI::TutorialManager>();
+        Korvel::UI::Tutorial hint;
         hint.m_Id = "0";
         tutorials->m_Tutorials.push_back(hint);
         ads = &Platform::GameObject::Create("AdsManager").AddComponent<Korvel::Ads::AdsManager>();
@@ -440,10 +440,10 @@ private:
         return Platform::GameObject::Create(name, &parent).AddComponent<Platform::Text>();
     }
 
-    static Korvel::Core::UI::CoreButton& Button(const std::string& name, Platform::Transform& parent) {
+    static Korvel::UI::CoreButton& Button(const std::string& name, Platform::Transform& parent) {
         Platform::GameObject& object = Platform::GameObject::Create(name, &parent);
         object.AddComponent<Platform::Image>();
-        return object.AddComponent<Korvel::Core::UI::CoreButton>();
+        return object.AddComponent<Korvel::UI::CoreButton>();
     }
 
     static Korvel::UI::PropertyBtn_new& UpgradeButton(const std::string& id, Platform::Transform& parent) {
@@ -480,7 +480,7 @@ private:
     void MakeBoostControls(Platform::Transform& hud) {
         struct Boost {
             const char* name;
-            Platform::Ref<Korvel::Core::UI::CoreButton>& button;
+            Platform::Ref<Korvel::UI::CoreButton>& button;
             Platform::Ref<Platform::GameObject>& panel;
             Platform::Ref<Platform::Text>& countdown;
         };

@@ -29,7 +29,7 @@ protected:
 // Each boost: its button, panel, countdown, flag, analytics event and default timings.
 struct BoostCase {
     const char* name;
-    Platform::Ref<Korvel::Core::UI::CoreButton> GameScreen::*button;
+    Platform::Ref<Korvel::UI::CoreButton> GameScreen::*button;
     Platform::Ref<Platform::GameObject> GameScreen::*panel;
     Platform::Ref<Platform::Text> GameScreen::*countdown;
     bool PlatformController::*flag;

@@ -15,7 +15,7 @@ using Korvel::UI::GameScreen;
 struct OfferCase {
     const char* name;
     std::size_t popUp;
-    Platform::Ref<Korvel::Core::UI::CoreButton> GameScreen::*button;
+    Platform::Ref<Korvel::UI::CoreButton> GameScreen::*button;
     bool PlatformController::*flag;
 };
 

@@ -43,7 +43,7 @@ protected:
         button = &object.AddComponent<Korvel::UI::PropertyBtn>();
         Platform::GameObject& clickable = Platform::GameObject::Create("Btn", &object.GetTransform());
         clickable.AddComponent<Platform::Image>();
-        button->m_Btn = &clickable.AddComponent<Korvel::Core::UI::CoreButton>();
+        button->m_Btn = &clickable.AddComponent<Korvel::UI::CoreButton>();
         button->m_LevelText = &Label("Level");
         button->m_CostText = &Label("Cost");
         button->m_ValueText = &Label("Value");

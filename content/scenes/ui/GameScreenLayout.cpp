@@ -35,7 +35,7 @@ struct Upgrade {
 Korvel::UI::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& screen, Platform::Transform& frame,
                                                      const Upgrade& upgrade, float x) {
     const Placement place{{0.5f, 0.0f}, {0.5f, 0.0f}, {x, kUpgradeRowBottom + kUpgradeRowHeight / 2}, {kButtonWidth, kUpgradeRowHeight}};
-    auto& button = UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(
+    auto& button = UiBuilder::MakeButton<Korvel::UI::CoreButton>(
         upgrade.id, frame, place, "", kCard, [&screen, sell = upgrade.sell] { (screen.*sell)(); });
     Platform::GameObject& face = button.GetGameObject();
     Platform::Transform& root = face.GetTransform();
@@ -126,7 +126,7 @@ void BuildGameScreen() {
     BuildOfferPopUps(screen, *frame);
 
     Platform::GameObject& tutorials = Platform::GameObject::Create("Tutorials");
-    auto& manager = tutorials.AddComponent<Korvel::Managers::TutorialManager>();
+    auto& manager = tutorials.AddComponent<Korvel::UI::TutorialManager>();
     manager.m_Tutorials.push_back({"0", hint.GetGameObject()});
 }
 

@@ -21,7 +21,7 @@ namespace Content::UIScene {
 namespace {
 
 using Placement = UiBuilder::Placement;
-using Korvel::Core::UI::CoreButton;
+using Korvel::UI::CoreButton;
 
 const Placement kCardPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 120.0f}, {820.0f, 760.0f}};
 const Placement kYesPlace{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 230.0f}, {560.0f, 130.0f}};

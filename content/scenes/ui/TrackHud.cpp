@@ -19,7 +19,7 @@ namespace Content::UIScene {
 namespace {
 
 using Placement = UiBuilder::Placement;
-using Korvel::Core::UI::CoreButton;
+using Korvel::UI::CoreButton;
 
 const glm::vec2 kMapButtonSize{300.0f, kMapRowHeight};
 constexpr float kMapButtonsCentre = kMapRowBottom + kMapRowHeight / 2.0f;
