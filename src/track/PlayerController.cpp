@@ -4,25 +4,19 @@
 
 #include "core/EventManager.h"
 #include "economy/IncrementalManager.h"
-#include "platform/input/TouchArea.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Transform.h"
 #include "track/MapManager.h"
 #include "track/PlatformController.h"
-#include "ui/GameScreen.h"
-#include "ui/TutorialManager.h"
+#include "track/TrackListener.h"
 
 namespace Korvel::Track {
 
 namespace {
 
 void Hint(bool show) {
-    if (auto* tutorials = UI::TutorialManager::Instance()) {
-        if (show) {
-            tutorials->ShowTutorial(PlayerController::kTapHintId);
-        } else {
-            tutorials->HideTutorial(PlayerController::kTapHintId);
-        }
+    if (TrackListener* hud = TrackListener::Current()) {
+        hud->TapHint(show);
     }
 }
 
@@ -39,19 +33,15 @@ void PlayerController::OnDestroy() { Unregister(this); }
 
 void PlayerController::OnEnable() {
     Managers::EventManager::StartListening("PlayStart", this, &PlayerController::PlayStart);
-    UI::GameScreen* screen = UI::GameScreen::Instance();
-    if (Platform::TouchArea* area = screen != nullptr ? screen->m_TouchArea.Get() : nullptr) {
-        m_EnterListener = area->m_OnFingerEnter.AddListener([this](const Platform::Gesture& gesture) { OnFingerDown(&gesture); });
-        m_OverListener = area->m_OnFingerOver.AddListener([this](const Platform::Gesture& gesture) { OnFingerOver(gesture); });
+    if (TrackListener* hud = TrackListener::Current()) {
+        hud->TapperShown(*this, true);
     }
 }
 
 void PlayerController::OnDisable() {
     Managers::EventManager::StopListening("PlayStart", this, &PlayerController::PlayStart);
-    UI::GameScreen* screen = UI::GameScreen::Instance();
-    if (Platform::TouchArea* area = screen != nullptr ? screen->m_TouchArea.Get() : nullptr) {
-        area->m_OnFingerEnter.RemoveListener(m_EnterListener);
-        area->m_OnFingerOver.RemoveListener(m_OverListener);
+    if (TrackListener* hud = TrackListener::Current()) {
+        hud->TapperShown(*this, false);
     }
 }
 

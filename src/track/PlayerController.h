@@ -52,8 +52,6 @@ private:
 
     Platform::RoutineHandle m_TutorialRoutine;
     float m_LastTapTime = 0.0f;
-    int m_EnterListener = 0;
-    int m_OverListener = 0;
 };
 
 }  // namespace Korvel::Track

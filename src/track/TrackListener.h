@@ -8,6 +8,7 @@ namespace Korvel::Track {
 
 class MapManager;
 class PlatformController;
+class PlayerController;
 
 // What the tracks and the maps announce to whoever shows them (the game screen's HUD): they are
 // models and never write a widget. There is one listener at a time, the one the shown screen registers;
@@ -42,6 +43,11 @@ public:
     virtual void GateRoom(bool _room) = 0;
     // A gate paid out.
     virtual void GatePaid() = 0;
+
+    // The tap controller comes on or goes; the play field's touches go to it while it is on.
+    virtual void TapperShown(PlayerController& _tapper, bool _shown) = 0;
+    // The hint that shows the player where to tap.
+    virtual void TapHint(bool _shown) = 0;
 
     // The maps come on or go; the map buttons' clicks go to them while they are on.
     virtual void MapsShown(MapManager& _maps, bool _shown) = 0;

@@ -5,9 +5,11 @@
 #include "flow/LevelManager.h"
 #include "track/MapManager.h"
 #include "track/PlatformController.h"
+#include "track/PlayerController.h"
 #include "ui/CoinSec.h"
 #include "ui/DisplayNumbers.h"
 #include "ui/GameScreen.h"
+#include "ui/TutorialManager.h"
 #include "ui/NextMapBtn.h"
 #include "ui/UnlockCarScript.h"
 
@@ -164,6 +166,39 @@ void HudBinding::CoinRoom(bool _room) { CheckInteractable(m_Screen.m_AddCoinProp
 void HudBinding::GateRoom(bool _room) { CheckInteractable(m_Screen.m_IncomeProperty, _room); }
 
 void HudBinding::GatePaid() { Play(m_Screen.m_IconFeedbacks); }
+
+void HudBinding::TapperShown(Track::PlayerController& _tapper, bool _shown) {
+    Platform::TouchArea* area = m_Screen.m_TouchArea.Get();
+    if (area == nullptr) {
+        return;
+    }
+    if (!_shown) {
+        area->m_OnFingerEnter.RemoveListener(m_FingerEnterListener);
+        area->m_OnFingerOver.RemoveListener(m_FingerOverListener);
+        return;
+    }
+    const Platform::Ref<Track::PlayerController> tapper(&_tapper);
+    m_FingerEnterListener = area->m_OnFingerEnter.AddListener([tapper](const Platform::Gesture& gesture) {
+        if (Track::PlayerController* shown = tapper.Get()) {
+            shown->OnFingerDown(&gesture);
+        }
+    });
+    m_FingerOverListener = area->m_OnFingerOver.AddListener([tapper](const Platform::Gesture& gesture) {
+        if (Track::PlayerController* shown = tapper.Get()) {
+            shown->OnFingerOver(gesture);
+        }
+    });
+}
+
+void HudBinding::TapHint(bool _shown) {
+    if (TutorialManager* tutorials = TutorialManager::Instance()) {
+        if (_shown) {
+            tutorials->ShowTutorial(Track::PlayerController::kTapHintId);
+        } else {
+            tutorials->HideTutorial(Track::PlayerController::kTapHintId);
+        }
+    }
+}
 
 void HudBinding::MapsShown(Track::MapManager& _maps, bool _shown) {
     UI::NextMapBtn* next = m_Screen.m_NextMapBtn.Get();

@@ -34,6 +34,8 @@ public:
     void CoinRoom(bool _room) override;
     void GateRoom(bool _room) override;
     void GatePaid() override;
+    void TapperShown(Track::PlayerController& _tapper, bool _shown) override;
+    void TapHint(bool _shown) override;
     void MapsShown(Track::MapManager& _maps, bool _shown) override;
     void RateLabelUnlocked(std::int32_t _mapIndex) override;
     void MapBought() override;
@@ -63,6 +65,8 @@ private:
 
     GameScreen& m_Screen;
     std::vector<Wired> m_Wired;
+    int m_FingerEnterListener = 0;
+    int m_FingerOverListener = 0;
     int m_NextListener = 0;
     int m_PreviousListener = 0;
 };

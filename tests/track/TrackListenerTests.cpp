@@ -38,6 +38,8 @@ public:
     void CoinRoom(bool) override {}
     void GateRoom(bool) override {}
     void GatePaid() override {}
+    void TapperShown(Korvel::Track::PlayerController&, bool) override {}
+    void TapHint(bool) override {}
     void MapsShown(Korvel::Track::MapManager&, bool) override {}
     void RateLabelUnlocked(std::int32_t) override {}
     void MapBought() override {}
