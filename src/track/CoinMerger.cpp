@@ -50,22 +50,17 @@ bool CoinMerger::CanMerge() const {
            std::ranges::all_of(m_Coins.picked, [](const auto& coin) { return coin.Get() != nullptr; });
 }
 
-std::optional<CoinMerger::Begun> CoinMerger::Begin(Platform::GameObject& _target) {
+std::size_t CoinMerger::Begin(std::int32_t _level, Platform::GameObject& _target) {
     Prune(m_Coins.picked);
-    if (m_Coins.picked.size() != 3) {
-        return std::nullopt;
-    }
-    const std::int32_t merged = m_Coins.picked.front()->m_Level + 1;
-    for (int n = 0; n < 3; ++n) {
-        const Platform::Ref<CoinController> coin = m_Coins.picked.front();
+    for (const Platform::Ref<CoinController>& coin : m_Coins.picked) {
         Remove(m_Coins.all, coin.Get());
         Remove(m_Coins.riding, coin.Get());
         Remove(m_Coins.waiting, coin.Get());
         coin->Merge(_target);
-        m_Coins.picked.erase(m_Coins.picked.begin());
     }
-    m_Pending.push_back({merged, false});
-    return Begun{merged, m_Pending.size() - 1};
+    m_Coins.picked.clear();
+    m_Pending.push_back({_level, false});
+    return m_Pending.size() - 1;
 }
 
 void CoinMerger::Hold(CoinController& _coin, std::int32_t _level, const Platform::Ref<Platform::GameObject>& _target,

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/object/GameObject.h"
@@ -32,12 +31,6 @@ public:
         bool found = false;
         bool missedFirst = false;
     };
-    // A merge begun: the level of the coin it makes and its place among the pending merges.
-    struct Begun {
-        std::int32_t level = 0;
-        std::size_t pending = 0;
-    };
-
     explicit CoinMerger(Lists _coins);
 
     // Three riding coins of the first level that has them, from level 1 up or, when the tuning
@@ -46,9 +39,10 @@ public:
     bool CanMerge() const;
     bool IsPending() const { return !m_Pending.empty(); }
 
-    // Takes the three picked coins off every list and sends them to `_target`; none when three
-    // are no longer picked.
-    std::optional<Begun> Begin(Platform::GameObject& _target);
+    // Takes the picked coins (three, when CanMerge says so) off every list and sends them to
+    // `_target`; the coin of `_level` they make is pending from now on. Returns its place among
+    // the pending merges.
+    std::size_t Begin(std::int32_t _level, Platform::GameObject& _target);
     // The merged coin at the merge point, held still on the stock path until it joins the queue.
     void Hold(CoinController& _coin, std::int32_t _level, const Platform::Ref<Platform::GameObject>& _target,
               const Platform::Ref<Platform::SplinePath>& _stock, float _stockPos);

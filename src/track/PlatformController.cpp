@@ -301,15 +301,14 @@ void PlatformController::Merge() {
     if (TrackListener* hud = Hud(); hud != nullptr && record != nullptr && merged == record->m_MergeLevelIndex) {
         hud->MergeLevelReached(merged);
     }
-    const std::optional<CoinMerger::Begun> begun = m_Merger.Begin(m_MergeTarget ? *m_MergeTarget : GetGameObject());
+    const std::size_t pending = m_Merger.Begin(merged, m_MergeTarget ? *m_MergeTarget : GetGameObject());
     CountCoin(merged - 1, -3);
     CoinPerSec(1);  // the three have left the ride
     // Nothing can merge until the next check; the button must not sell a merge meanwhile.
     if (TrackListener* hud = Hud()) {
         hud->MergeChecked(false, false);
     }
-    Platform::Ref<PlatformController> self(this);
-    Core::Utilities::Utilities::DelayedCall(kMergeDuration, [self, merged, pending = begun->pending] {
+    Core::Utilities::Utilities::DelayedCall(kMergeDuration, [self = Platform::Ref<PlatformController>(this), merged, pending] {
         if (PlatformController* track = self.Get()) {
             track->MergeAddCoin(merged, pending);
             track->m_MergeBolean = false;
@@ -324,9 +323,8 @@ void PlatformController::MergeAddCoin(std::int32_t _level, std::size_t pending) 
         return;
     }
     m_Merger.Hold(*coin, _level, m_MergeTarget, m_StockSpline, m_StockPos);
-    Platform::Ref<PlatformController> self(this);
-    Platform::Ref<CoinController> merged(coin);
-    Core::Utilities::Utilities::DelayedCall(kMergedCoinDelay, [self, merged, _level, pending] {
+    Core::Utilities::Utilities::DelayedCall(kMergedCoinDelay, [self = Platform::Ref<PlatformController>(this),
+                                                                merged = Platform::Ref<CoinController>(coin), _level, pending] {
         if (PlatformController* track = self.Get()) {
             track->JoinQueue(merged, _level, pending);
         }
