@@ -16,6 +16,9 @@ constexpr std::string_view kVersion = "--version";
 constexpr std::string_view kExportSave = "--export-save";
 constexpr std::string_view kImportSave = "--import-save";
 constexpr std::string_view kDataDir = "--data-dir";
+constexpr std::string_view kTune = "--tune";
+// What only the balancing bot does with.
+constexpr std::array<std::string_view, 5> kAutoplayOnly{"--profile", "--timeline", "--purchases", "--every", kTune};
 // Frame rates a run can use: above a thousand a step of 1/F s gets so small that game time
 // barely moves and a limited run never ends; below one a frame outlasts the longest step the
 // clock takes, so the run would not play at the rate it asked for.
@@ -159,6 +162,40 @@ constexpr std::array kOptions{
                    o.layout = ParsePath(v);
                    return o.layout.has_value();
                }},
+    OptionEntry{"--profile", "NAME", "bot, idle, engaged or a JSON file",
+               "with --autoplay: the kind of player the bot plays as (bot, idle, engaged, or a JSON file; default bot)",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.profile = std::string(v);
+                   return !v.empty() && !v.starts_with("--");
+               }},
+    OptionEntry{"--timeline", "FILE", "a file",
+               "with --autoplay: write the run's money, income and purchases over time to FILE (CSV)",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.timeline = ParsePath(v);
+                   return o.timeline.has_value();
+               }},
+    OptionEntry{"--every", "SECONDS", "a positive number of seconds",
+               "with --timeline: the time between two rows (default 60)",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.every = ParsePositive<double>(v);
+                   return o.every.has_value();
+               }},
+    OptionEntry{"--purchases", "FILE", "a file",
+               "with --autoplay: write one row per purchase to FILE (CSV)",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.purchases = ParsePath(v);
+                   return o.purchases.has_value();
+               }},
+    OptionEntry{kTune, "PATH=VALUE", "PATH=VALUE, e.g. Parameters.m_MapCostValues[2]=150000",
+               "with --autoplay: change one tuning value for the run (repeatable)",
+               [](LaunchOptions& o, std::string_view v) {
+                   std::string error;
+                   std::optional<RemoteTuning> tune = RemoteTuning::Parse(v, error);
+                   if (tune) {
+                       o.tunes.push_back(std::move(*tune));
+                   }
+                   return tune.has_value();
+               }},
     OptionEntry{kVersion, "", "", "print the game's version and exit", nullptr},
     OptionEntry{kHelp, "", "", "print this help and exit (also -h)", nullptr},
 };
@@ -219,7 +256,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
         }
         const std::string name(option->name);
         bool& wasSeen = seen[IndexOf(*option)];
-        if (wasSeen) {
+        if (wasSeen && option->name != kTune) {
             return Failure(name + " is given twice; give it once");
         }
         wasSeen = true;
@@ -247,6 +284,17 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
                                std::string(kDataDir) + " DIR, not with " + std::string(option.name));
             }
         }
+    }
+    for (const std::string_view option : kAutoplayOnly) {
+        if (given(option) && !given("--autoplay")) {
+            return Failure(std::string(option) + " is about the balancing bot's run; give it with --autoplay");
+        }
+    }
+    if (result.options.timeline && result.options.timeline == result.options.purchases) {
+        return Failure("--timeline and --purchases name the same file; give each its own");
+    }
+    if (given("--every") && !given("--timeline")) {
+        return Failure("--every sets the time between the rows of --timeline FILE; give that too");
     }
     if (given("--headless") && given("--offscreen")) {
         return Failure("--headless and --offscreen cannot be used together; choose one");

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "app/RemoteTuning.h"
 
 // How the game is hosted: a real window, GL rendering with no display, or no rendering at all.
 enum class RunMode { Window, Offscreen, Headless };
@@ -29,4 +33,11 @@ struct LaunchOptions {
     // Kept up to date with the shown buttons and texts where a pointer meets them (LayoutReport),
     // for tests that drive the window from outside; needs a window or --offscreen.
     std::optional<std::filesystem::path> layout;
+    // The balancing bot's player (a built-in name or a JSON file; none: "bot"), its time series
+    // and purchase list, the time between two rows, and single tuning values changed for the run.
+    std::optional<std::string> profile;
+    std::optional<std::filesystem::path> timeline;
+    std::optional<std::filesystem::path> purchases;
+    std::optional<double> every;
+    std::vector<RemoteTuning> tunes;
 };

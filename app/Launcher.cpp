@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include "app/Autoplay.h"
+#include "app/LabOutputFile.h"
+#include "app/TunedRemoteConfigStore.h"
+#include "data/RemoteVariables.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/Script.h"
@@ -144,7 +147,13 @@ bool Launcher::InstallServices() {
     }
     const std::filesystem::path file =
         m_Options.remoteConfig.value_or(m_DataFolder / Platform::DesktopRemoteConfigStore::kFileName);
-    Platform::RemoteConfigService::Install(std::make_unique<Platform::DesktopRemoteConfigStore>(file));
+    std::unique_ptr<Platform::IRemoteConfigStore> store = std::make_unique<Platform::DesktopRemoteConfigStore>(file);
+    if (!m_Options.tunes.empty()) {
+        auto tuned = std::make_unique<TunedRemoteConfigStore>(std::move(store), m_Options.tunes);
+        m_Tuning = tuned.get();
+        store = std::move(tuned);
+    }
+    Platform::RemoteConfigService::Install(std::move(store));
     const std::filesystem::path analytics = m_DataFolder / Platform::AnalyticsLogFile::kFileName;
     Platform::AnalyticsService::Install(std::make_unique<Platform::DesktopAnalyticsService>(analytics));
     Platform::AppAnalytics::Install(std::make_unique<Platform::DesktopAppAnalytics>(analytics));
@@ -189,10 +198,66 @@ int Launcher::RunHeadless() {
     return Finish(session, 0);
 }
 
+std::optional<AutoplayProfile> Launcher::PrepareAutoplay() {
+    std::string error;
+    std::optional<AutoplayProfile> profile = AutoplayProfile::Find(m_Options.profile.value_or("bot"), error);
+    if (!profile) {
+        std::cerr << "spiralmint: --profile: " << error << "\n";
+        return std::nullopt;
+    }
+    for (const auto& [option, file] : {std::pair{"--timeline", m_Options.timeline}, std::pair{"--purchases", m_Options.purchases}}) {
+        if (const std::optional<std::string> refused = file ? LabOutputFile::Refusal(option, *file) : std::nullopt) {
+            std::cerr << "spiralmint: " << *refused << "\n";
+            return std::nullopt;
+        }
+    }
+    // A player who takes offers sees the advertisements through; the plain bot is offered none.
+    if (profile->WatchesAds()) {
+        m_AdNetwork->SetRewarded(Platform::SimulatedAdNetwork::RewardedMode::Finish);
+        m_AdNetwork->SetInterstitial(Platform::SimulatedAdNetwork::InterstitialMode::Ready);
+    }
+    return profile;
+}
+
+bool Launcher::ReportTuning(const SummaryOutput& output) const {
+    const TunedRemoteConfigStore::Report report = m_Tuning->Result();
+    for (const std::string& change : report.changes) {
+        output.Write("tuned " + change + "\n");
+    }
+    for (const std::string& error : report.errors) {
+        std::cerr << "spiralmint: --tune " << error << "\n";
+    }
+    return report.errors.empty();
+}
+
+bool Launcher::WriteLabFiles(const Autoplay& bot) const {
+    bool written = true;
+    for (const auto& [file, text] : {std::pair{m_Options.timeline, &AutoplayLog::TimelineCsv},
+                                     std::pair{m_Options.purchases, &AutoplayLog::PurchasesCsv}}) {
+        if (!file) {
+            continue;
+        }
+        if (const std::optional<std::string> failed = LabOutputFile::Write(*file, (bot.Log().*text)())) {
+            std::cerr << "spiralmint: " << *failed << "\n";
+            written = false;
+        }
+    }
+    return written;
+}
+
 int Launcher::RunAutoplay() {
+    std::optional<AutoplayProfile> profile = PrepareAutoplay();
+    if (!profile) {
+        return 2;
+    }
     // Balancing runs simulate hours: one physics step a frame at the bot's coarse frame rate
     // (gate passes are swept, so none is lost between steps), never finer than the game's own.
     const float fixedStep = std::max(Platform::EngineConfig{}.fixedDeltaTime, FixedFrameTime());
+    // With sessions the length asked for is the player's: play and time away together.
+    const bool sessions = profile->HasSessions();
+    const std::optional<double> playerSeconds = sessions ? m_Options.seconds : std::nullopt;
+    const RunLimit limit(m_Options.frames, sessions ? std::nullopt : m_Options.seconds);
+    const bool lab = m_Options.profile || m_Options.timeline || m_Options.purchases || m_Tuning != nullptr;
     // The summary is what was asked for: the game's log goes to standard error.
     const SummaryOutput output;
     int code = 0;
@@ -201,15 +266,39 @@ int Launcher::RunAutoplay() {
         const StopSignal stop;
         GameSession session(m_DataFolder, FixedSeed(), std::nullopt, fixedStep);
         Platform::Application::SetFlushesSaves(false);  // the bot's saves are no player's progress
-        Autoplay bot(session.GetEventSystem());
-        HeadlessRunner(session.GetEngine(), Limit(), FixedFrameTime(), [&bot] { bot.Step(); }).Run();
+        Autoplay bot(session.GetEventSystem(), {std::move(*profile), FixedSeed(), m_Options.every.value_or(60.0), m_AdNetwork});
+        Platform::Engine& engine = session.GetEngine();
+        bool tuningChecked = m_Tuning == nullptr;
+        bool tuningRefused = false;
+        HeadlessRunner(engine, limit, FixedFrameTime(), [&] {
+            if (!tuningChecked && Korvel::Data::RemoteVariables::Instance() != nullptr &&
+                Korvel::Data::RemoteVariables::Instance()->m_IsReady) {
+                tuningChecked = true;
+                tuningRefused = !ReportTuning(output);
+            }
+            if (tuningRefused) {
+                engine.RequestQuit();
+                return;
+            }
+            bot.Step();
+            if (playerSeconds && bot.PlayerSeconds() >= *playerSeconds) {
+                engine.RequestQuit();
+            }
+        }).Run();
         code = Finish(session, 0);
-        if (const int signal = StopSignal::Received(); signal != 0) {
-            output.Write(std::string("autoplay stopped by ") + StopSignal::NameOf(signal) + "\n");
-            // As a shell reports a run ended by that signal, though this one ended cleanly.
-            code = code == 0 ? kSignalExitBase + signal : code;
+        if (tuningRefused) {
+            code = 2;
+        } else {
+            if (const int signal = StopSignal::Received(); signal != 0) {
+                output.Write(std::string("autoplay stopped by ") + StopSignal::NameOf(signal) + "\n");
+                // As a shell reports a run ended by that signal, though this one ended cleanly.
+                code = code == 0 ? kSignalExitBase + signal : code;
+            }
+            output.Write(bot.Summary(lab));
+            if (!WriteLabFiles(bot) && code == 0) {
+                code = 1;
+            }
         }
-        output.Write(bot.Summary());
     }
     if (m_ScratchFolder) {
         std::error_code ignored;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayProfile.h"
 #include "app/LaunchOptions.h"
 #include "app/WindowRunner.h"
 
@@ -21,7 +22,10 @@ class SimulatedAdNetwork;
 // - window: a real window on the real clock. With no display it says so in one line and plays
 //   a few seconds offscreen instead, leaving a screenshot in the data folder (or at
 //   --screenshot FILE), so a first run shows something on any machine.
+class Autoplay;
 class GameSession;
+class SummaryOutput;
+class TunedRemoteConfigStore;
 
 class Launcher {
 public:
@@ -48,6 +52,15 @@ private:
     int TransferSave();
     int RunHeadless();
     int RunAutoplay();
+    // The bot's profile, with its ad network set for it; none, with the reason printed, when the
+    // profile or an output file is refused.
+    std::optional<AutoplayProfile> PrepareAutoplay();
+    // Prints what --tune changed once the game has read its texts: false, with the reason printed,
+    // when a tune names nothing.
+    bool ReportTuning(const SummaryOutput& output) const;
+    // The time series and purchases asked for: false, with the reason printed, when one could
+    // not be written.
+    bool WriteLabFiles(const Autoplay& bot) const;
     int RunScript(const std::filesystem::path& file);
     int RunOffscreen();
     int RunWindow();
@@ -67,4 +80,5 @@ private:
     // The bot's own folder when no --data-dir is given, removed at the end: it plays a new
     // game and never touches the player's save.
     std::optional<std::filesystem::path> m_ScratchFolder;
+    TunedRemoteConfigStore* m_Tuning = nullptr;  // installed in the remote-config service, which owns it
 };

@@ -265,6 +265,15 @@ void PlayerData::SaveData() {
                                        "would write a new game over it; nothing is written");
         return;
     }
+    // A throwaway save (a balancing run's, every two seconds of play) is read by nobody before the
+    // run ends: after the first, which shows the run is playing, it is written when the run
+    // flushes its saves.
+    if (!Platform::Application::FlushesSaves() && Platform::Application::SavesInBackground() && m_Writer) {
+        m_SavePending = true;
+        m_LastSaveFailed = false;
+        Core::Logger::Log(kTag, " Player Data Saved " + FilePath().string());
+        return;
+    }
     Write(FilePath(), Platform::Json::Write(m_Data));
 }
 
@@ -314,6 +323,10 @@ void PlayerData::ReportBackgroundOutcomes() {
 }
 
 void PlayerData::FlushSaves() {
+    if (m_SavePending) {
+        m_SavePending = false;
+        Write(FilePath(), Platform::Json::Write(m_Data));
+    }
     if (m_Writer) {
         m_Writer->Flush();
     }

@@ -128,6 +128,7 @@ private:
     std::string m_LastSaveError;
     std::string m_LastSaveWarning;
     std::unique_ptr<Platform::BackgroundWriter> m_Writer;
+    bool m_SavePending = false;  // a throwaway save waits for FlushSaves
     std::filesystem::path m_WriterTarget;
     bool m_WriterKeepsBackup = false;
 };

@@ -52,7 +52,9 @@ void SideFile::WriteText(std::string bytes) {
     }
     if (!m_Writer || m_WriterTarget != path) {
         m_Writer.reset();
-        m_Writer = std::make_unique<Platform::BackgroundWriter>(path, options);
+        // A throwaway save is read by nobody before the run ends: it goes to disk when the run flushes.
+        m_Writer = std::make_unique<Platform::BackgroundWriter>(
+            path, options, durable ? Platform::BackgroundWriter::When::AtOnce : Platform::BackgroundWriter::When::OnFlush);
         m_WriterTarget = path;
     }
     m_Writer->Submit(std::move(bytes));

@@ -183,6 +183,19 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
         {{"--headless", "--layout", "layout.json"}, "--layout reports a drawn screen"},
         {{"--autoplay", "--layout", "layout.json"}, "a headless run (--headless, --script, --autoplay) draws none"},
         {{"--frames", "1\n\x1b[2J"}, "got '1??[2J'"},
+        {{"--profile", "engaged"}, "--profile is about the balancing bot's run; give it with --autoplay"},
+        {{"--timeline", "t.csv"}, "--timeline is about the balancing bot's run"},
+        {{"--tune", "Parameters.m_MapMultiply=8"}, "--tune is about the balancing bot's run"},
+        {{"--autoplay", "--every", "10"}, "--every sets the time between the rows of --timeline FILE"},
+        {{"--autoplay", "--timeline", "t.csv", "--every", "0"}, "--every expects a positive number of seconds, got '0'"},
+        {{"--autoplay", "--timeline", "r.csv", "--purchases", "r.csv"}, "--timeline and --purchases name the same file"},
+        {{"--autoplay", "--profile"}, "--profile expects bot, idle, engaged or a JSON file after it"},
+        {{"--autoplay", "--profile", "bot", "--profile", "idle"}, "--profile is given twice"},
+        {{"--autoplay", "--tune", "Parameters.m_MapMultiply"}, "--tune expects PATH=VALUE"},
+        {{"--autoplay", "--tune", "m_MapMultiply=8"}, "--tune expects PATH=VALUE"},
+        {{"--autoplay", "--tune", "Parameters.=8"}, "--tune expects PATH=VALUE"},
+        {{"--autoplay", "--tune", "Parameters.m_MapCostValues[x]=8"}, "--tune expects PATH=VALUE"},
+        {{"--autoplay", "--tune", "Parameters.m_MapCostValues[2=8"}, "--tune expects PATH=VALUE"},
     };
     for (const Case& c : cases) {
         const CommandLine::Result result = CommandLine::Parse(c.args);
@@ -192,6 +205,22 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
             << "message: " << result.message << "\nexpected to contain: " << c.fragment;
         EXPECT_EQ(result.message.find('\n'), std::string::npos) << result.message;
     }
+}
+
+// The balancing bot's options: a tune may be given again and again, each one kept in order.
+TEST(CommandLineTests, TheBotTakesAProfileItsOutputsAndRepeatedTunes) {
+    const CommandLine::Result result =
+        CommandLine::Parse(Args{"--autoplay", "--profile", "idle", "--timeline", "t.csv", "--every", "5", "--purchases", "p.csv",
+                                "--tune", "Parameters.m_MapMultiply=8", "--tune", "Parameters.m_MapCostValues[2]=150000"});
+    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
+    EXPECT_EQ(result.options.profile, "idle");
+    EXPECT_EQ(result.options.timeline, std::filesystem::path("t.csv"));
+    EXPECT_EQ(result.options.purchases, std::filesystem::path("p.csv"));
+    EXPECT_EQ(result.options.every, 5.0);
+    ASSERT_EQ(result.options.tunes.size(), 2u);
+    EXPECT_EQ(result.options.tunes[0].Path(), "Parameters.m_MapMultiply");
+    EXPECT_EQ(result.options.tunes[1].Path(), "Parameters.m_MapCostValues[2]");
+    EXPECT_EQ(result.options.tunes[1].Key(), "Parameters");
 }
 
 TEST(CommandLineTests, UsageListsEveryOptionOnItsOwnLine) {

@@ -187,6 +187,28 @@ TEST_F(PlayerDataSafetyTest, InTheBackgroundTheSaveIsHandedOverAndItsFailureRepo
     EXPECT_EQ(Money(Read(SavePath())), 42) << "the last good save is untouched";
 }
 
+// A balancing run's saves are no player's progress: the first shows on disk that the run plays,
+// the later ones wait for the flush at the end, which writes the record as it then stands.
+TEST_F(PlayerDataSafetyTest, AThrowawaySaveAfterTheFirstWaitsForTheFlush) {
+    Platform::Application::SetSavesInBackground(true);
+    Platform::Application::SetFlushesSaves(false);
+    player->IncreaseCoin(42);
+    player->SaveData();
+    player->FlushSaves();
+    EXPECT_EQ(Money(Read(SavePath())), 42);
+
+    player->IncreaseCoin(8);
+    player->SaveData();
+    EXPECT_TRUE(log.Contains("Player Data Saved"));
+    player->IncreaseCoin(50);
+    player->SaveData();
+    EXPECT_EQ(Money(Read(SavePath())), 42) << "nothing is written between the first save and the flush";
+    player->FlushSaves();
+    EXPECT_EQ(Money(Read(SavePath())), 100);
+    EXPECT_FALSE(player->LastSaveFailed());
+    Platform::Application::SetFlushesSaves(true);
+}
+
 TEST_F(PlayerDataSafetyTest, AMapWithoutARecordGetsANewOne) {
     player->m_Data.m_MapsData.resize(2);
     player->m_Data.m_MapsData[1].m_MaxCoins = 40;

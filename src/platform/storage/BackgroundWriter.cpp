@@ -6,8 +6,8 @@
 
 namespace Platform {
 
-BackgroundWriter::BackgroundWriter(std::filesystem::path target, DurableReplaceOptions options)
-    : m_Target(std::move(target)), m_Options(options), m_Worker([this] { Work(); }) {}
+BackgroundWriter::BackgroundWriter(std::filesystem::path target, DurableReplaceOptions options, When when)
+    : m_Target(std::move(target)), m_Options(options), m_When(when), m_Worker([this] { Work(); }) {}
 
 BackgroundWriter::~BackgroundWriter() {
     {
@@ -23,12 +23,17 @@ void BackgroundWriter::Submit(std::string bytes) {
         std::lock_guard lock(m_Mutex);
         m_Waiting = std::move(bytes);
     }
-    m_Wake.notify_one();
+    if (m_When == When::AtOnce) {
+        m_Wake.notify_one();
+    }
 }
 
 void BackgroundWriter::Flush() {
     std::unique_lock lock(m_Mutex);
+    m_Flushing = true;
+    m_Wake.notify_one();
     m_Idle.wait(lock, [this] { return !m_Waiting && !m_Writing; });
+    m_Flushing = false;
 }
 
 std::vector<DurableFileResult> BackgroundWriter::TakeOutcomes() {
@@ -43,7 +48,7 @@ void BackgroundWriter::Work() {
     sched_setscheduler(0, SCHED_BATCH, &batch);
     std::unique_lock lock(m_Mutex);
     for (;;) {
-        m_Wake.wait(lock, [this] { return m_Waiting || m_Stopping; });
+        m_Wake.wait(lock, [this] { return (m_Waiting && (m_When == When::AtOnce || m_Flushing)) || m_Stopping; });
         if (!m_Waiting) {
             return;  // stopping, with nothing left to write
         }

@@ -104,5 +104,21 @@ TEST_F(BackgroundWriterTest, TheWriterWritesWhatIsWaitingBeforeItGoes) {
     EXPECT_THAT(Names(), ElementsAre("data.json"));
 }
 
+// A throwaway file waits for the flush: the disk sees the newest content once.
+TEST_F(BackgroundWriterTest, AWriterForTheFlushWritesOnlyTheNewestWhenFlushedOrGone) {
+    {
+        BackgroundWriter writer(Target(), {.flush = false}, BackgroundWriter::When::OnFlush);
+        writer.Submit("save 1");
+        writer.Submit("save 2");
+        EXPECT_FALSE(std::filesystem::exists(Target())) << "nothing is written before the flush";
+        writer.Flush();
+        EXPECT_EQ(Contents(Target()), "save 2");
+        EXPECT_EQ(writer.TakeOutcomes().size(), 1U);
+        writer.Submit("save 3");
+    }
+    EXPECT_EQ(Contents(Target()), "save 3");
+    EXPECT_THAT(Names(), ElementsAre("data.json"));
+}
+
 }  // namespace
 }  // namespace Platform

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/AutoplayLog.h"
+
+namespace {
+
+// Money seen at each change: rises are earned, falls spent, whatever comes between two looks.
+TEST(AutoplayLogTests, MoneyIsTheStartPlusEarnedMinusSpent) {
+    AutoplayLog log;
+    const std::vector<std::int64_t> seen{50, 80, 80, 20, 1000, 999, 5000};
+    for (const std::int64_t money : seen) {
+        log.Account(money);
+    }
+    EXPECT_EQ(log.Earned(), 30 + 980 + 4001);
+    EXPECT_EQ(log.Spent(), 60 + 1);
+    EXPECT_EQ(seen.front() + log.Earned() - log.Spent(), seen.back());
+}
+
+// The hour's figure is what came in over the hour, not the rate at one instant.
+TEST(AutoplayLogTests, TheHourlyFigureIsTheMoneyEarnedOverTheHour) {
+    AutoplayLog log;
+    log.Account(0);
+    log.Account(3600 * 10);
+    log.PassHours(3600.0, 12.0);
+    log.Account(3600 * 10 + 3600 * 25);
+    log.PassHours(7300.0, 30.0);
+    const std::string figures = log.SteadyFigures(7300.0, 7300.0);
+    EXPECT_NE(figures.find("hour 1: earned 10/s, base rate at the end 12/s"), std::string::npos) << figures;
+    EXPECT_NE(figures.find("hour 2: earned 25/s, base rate at the end 30/s"), std::string::npos) << figures;
+}
+
+TEST(AutoplayLogTests, GapsAndTheContentEndComeFromThePurchases) {
+    AutoplayLog log;
+    // Gaps of 10, 20, 30 and 100 s in the first hour, then nothing for over an hour of play.
+    for (const double at : {100.0, 110.0, 130.0, 160.0, 260.0}) {
+        log.Add(AutoplayLog::Purchase{at, at, 1, "AddCoin", 1, 10, 1.0});
+    }
+    log.PassHours(3600.0, 1.0);
+    const std::string stillBuying = log.SteadyFigures(3000.0, 3000.0);
+    EXPECT_NE(stillBuying.find("purchase gaps median 20 s, p90 100 s, largest 100 s"), std::string::npos) << stillBuying;
+    EXPECT_NE(stillBuying.find("content end: not reached"), std::string::npos) << stillBuying;
+    const std::string ended = log.SteadyFigures(4000.0, 4000.0);
+    EXPECT_NE(ended.find("content end: 260 s"), std::string::npos) << ended;
+}
+
+TEST(AutoplayLogTests, TheTimeSeriesHasARowEveryStepAndAColumnPerMap) {
+    AutoplayLog log(10.0);
+    log.Account(0);
+    for (double time = 0.0; time <= 25.0; time += 0.5) {
+        if (log.WantsSample(time)) {
+            AutoplayLog::Sample sample;
+            sample.time = time;
+            sample.mapRates = time < 15.0 ? std::vector<double>{1.0} : std::vector<double>{1.0, 2.0};
+            log.Add(sample);
+        }
+    }
+    const std::string csv = log.TimelineCsv();
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "time,game_time,money,earned,spent,base_rate,shown_rate,map1_rate,map2_rate,active_map,boosts_running,"
+              "offers_shown,offers_taken,ads_watched,purchases");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);  // the header, 0, 10 and 20 s
+    EXPECT_NE(csv.find("\n10,0,0,0,0,0,0,1,0,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n20,0,0,0,0,0,0,1,2,"), std::string::npos) << csv;
+}
+
+}  // namespace
