@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -85,11 +86,13 @@ std::string SaveBurst() {
     return script;
 }
 
-// Names of what the game keeps aside in its data folder as it found it broken.
+// Names of what the game keeps aside in its data folder as it found it broken; none while a run
+// killed early has not made the folder yet.
 std::vector<std::string> KeptAside(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (const std::string name = entry.path().filename().string(); name.find(".corrupt") != std::string::npos) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (const std::string name = entry->path().filename().string(); name.find(".corrupt") != std::string::npos) {
             names.push_back(name);
         }
     }
