@@ -11,7 +11,6 @@
 #include "flow/PrestigeStartOver.h"
 #include "data/PlayerData.h"
 #include "economy/IncrementalManager.h"
-#include "economy/PropertyBtn_new.h"
 #include "flow/TimeAway.h"
 #include "platform/input/EventSystem.h"
 #include "platform/loop/Time.h"
@@ -21,9 +20,10 @@
 #include "platform/services/SimulatedAdNetwork.h"
 #include "track/MapController.h"
 #include "track/MapManager.h"
-#include "track/NextMapBtn.h"
 #include "track/PlatformController.h"
 #include "ui/CoreButton.h"
+#include "ui/NextMapBtn.h"
+#include "ui/PropertyBtn_new.h"
 
 namespace {
 
@@ -76,9 +76,9 @@ int LevelOf(std::string_view property) {
     return found != nullptr ? found->m_CurrentValueIndex : 0;
 }
 
-Korvel::Economy::PropertyBtn_new* PropertyButton(const Platform::Selectable* face) {
+Korvel::UI::PropertyBtn_new* PropertyButton(const Platform::Selectable* face) {
     return face != nullptr && face->GetGameObject().IsActiveInHierarchy()
-               ? face->GetGameObject().GetComponent<Korvel::Economy::PropertyBtn_new>()
+               ? face->GetGameObject().GetComponent<Korvel::UI::PropertyBtn_new>()
                : nullptr;
 }
 
@@ -277,7 +277,7 @@ bool Autoplay::Buy() {
                              player->m_Data.m_ActiveMapIndex == player->m_Data.m_LastMapIndex &&
                              static_cast<std::size_t>(player->m_Data.m_LastMapIndex) + 1 < maps->m_MapList.size();
     const auto& next = ButtonsNamed("NextMap");
-    const auto* nextMap = next.empty() || !next.front() ? nullptr : next.front()->GetGameObject().GetComponent<Korvel::Track::NextMapBtn>();
+    const auto* nextMap = next.empty() || !next.front() ? nullptr : next.front()->GetGameObject().GetComponent<Korvel::UI::NextMapBtn>();
     const std::int64_t before = Money();
     if (mapToUnlock && nextMap != nullptr && nextMap->m_FullLocked && !nextMap->m_FullLocked->IsActiveSelf() &&
         Click("NextMap")) {

@@ -50,7 +50,7 @@ public:
         face.m_Lip = kButtonLip;
         auto& button = face.GetGameObject().template AddComponent<B>();
         MakeText(name + "Label", face.GetTransform(), Stretch(), label, kButtonLabelSize, kButtonLabelColor);
-        if constexpr (std::is_base_of_v<Korvel::Core::UI::CoreButton, B>) {
+        if constexpr (std::is_base_of_v<Korvel::UI::CoreButton, B>) {
             button.m_ClickFeedback = FeedbackBuilder::MakeClick(face.GetGameObject());
         }
         if (onClick) {

@@ -8,6 +8,7 @@
 #include "ads/AnalyticsReporter.h"
 #include "core/EventManager.h"
 #include "core/Logger.h"
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "track/MapManager.h"
@@ -35,7 +36,7 @@ float OfferedIncome() {
     const Data::RemoteVariables* remote = Data::RemoteVariables::Instance();
     const std::int32_t multiplier = (remote != nullptr ? remote->m_Parameters : defaults).m_InterIncomeMultiplier;
     // The offer is paid as it is shown: never below zero, never beyond what money can hold.
-    return UI::DisplayNumbers::UsableAmount(income * static_cast<float>(multiplier));
+    return Core::MoneyAmount::UsableAmount(income * static_cast<float>(multiplier));
 }
 
 std::string UpperCase(std::string _text) {
@@ -129,7 +130,7 @@ void AdsPopUp::OnClickButtonYes() {
     // The player watches this advertisement instead of the interstitial that came due, so the
     // interstitial's wait starts over.
     ads->m_InterstitialTimer = 0.0f;
-    const std::int32_t reward = UI::DisplayNumbers::TruncateToInt32(m_Income);
+    const std::int32_t reward = Core::MoneyAmount::TruncateToInt32(m_Income);
     ads->ShowRewarded(
         [reward] {
             if (Data::PlayerData* player = Data::PlayerData::Instance()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Logger.h"
+#include "core/MoneyAmount.h"
 #include "data/PrestigeProgress.h"
 #include "data/SaveRecordCheck.h"
 #include "platform/json/Json.h"
@@ -21,27 +22,19 @@ constexpr std::string_view kTag = "PlayerData";
 constexpr std::string_view kNoFolder = "no data folder is set; the host sets it at start-up (--data-dir DIR or the platform's folder)";
 constexpr std::string_view kRetry = "; the game keeps playing on the data in memory and tries again at the next save";
 
-constexpr std::int64_t kMostMoney = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kLeastMoney = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t SaturatingAdd(std::int64_t value, std::int64_t amount) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(value, amount, &sum)) {
-        return amount > 0 ? kMostMoney : kLeastMoney;
-    }
-    return sum;
-}
+using Core::MoneyAmount;
 
 // Money earned: never wraps, and a negative amount (a bad value from outside) never takes the
 // balance below zero.
 std::int64_t Earn(std::int64_t value, std::int64_t amount) {
-    const std::int64_t sum = SaturatingAdd(value, amount);
+    const std::int64_t sum = MoneyAmount::SaturatingAdd(value, amount);
     return amount < 0 ? std::max(sum, std::min<std::int64_t>(value, 0)) : sum;
 }
 
 // Money spent: the balance may go below zero, as the game's callers check it before spending.
 std::int64_t Spend(std::int64_t value, std::int64_t amount) {
-    return amount == kLeastMoney ? SaturatingAdd(value, kMostMoney) : SaturatingAdd(value, -amount);
+    return amount == MoneyAmount::kLeast ? MoneyAmount::SaturatingAdd(value, MoneyAmount::kMost)
+                                        : MoneyAmount::SaturatingAdd(value, -amount);
 }
 
 Platform::KeptCopies KeptAside(const std::filesystem::path& path) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/Logger.h"
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "platform/log/Log.h"
-#include "ui/DisplayNumbers.h"
 
 namespace Korvel::Economy {
 
@@ -94,15 +94,16 @@ void IncrementalManager::RaiseLevel(const std::string& _propertyId, bool _charge
         return;
     }
     PlayerData& player = *PlayerData::Instance();
-    // Money is compared in single precision: a balance of 16,777,217 counts as 16,777,216.
-    const auto balance = static_cast<float>(player.m_Data.m_Currencies.m_Coin.m_Value);
+    // The price is a float, the balance a count: compared exactly, so that a balance above 2^24
+    // is never taken for a rounding more than it holds and charged below zero.
+    const std::int64_t balance = player.m_Data.m_Currencies.m_Coin.m_Value;
     const std::optional<IncrementalValue> next = property->GetNextValue();
     if (!next) {
         Platform::Log::Info("Max Level (" + _propertyId + ")");
         return;
     }
     const std::int64_t cost = Cost(*next);
-    if (_charge && !(static_cast<float>(cost) > balance)) {
+    if (_charge && Core::MoneyAmount::CanPay(balance, cost)) {
         player.DecreaseCoin(cost);
     }
     property->IncrementValue();
@@ -115,6 +116,24 @@ std::optional<std::int64_t> IncrementalManager::PriceOfNext(std::string_view _pr
     const IncrementalProperty* property = FindProperty(_propertyId);
     const std::optional<IncrementalValue> next = property != nullptr ? property->GetNextValue() : std::nullopt;
     return next ? std::optional(Cost(*next)) : std::nullopt;
+}
+
+float IncrementalManager::SavedValue(std::int32_t _mapIndex, std::size_t _propertyIndex) const {
+    if (PlayerData::Instance() == nullptr || _mapIndex < 0) {
+        return 0.0f;
+    }
+    const auto& maps = m_PlayerMapsData();
+    const auto& properties = m_IncrementalProperties();
+    if (static_cast<std::size_t>(_mapIndex) >= maps.size() || _propertyIndex >= properties.size()) {
+        return 0.0f;
+    }
+    const auto& levels = maps[static_cast<std::size_t>(_mapIndex)].m_Data;
+    const auto& table = properties[_propertyIndex].m_Values;
+    if (_propertyIndex >= levels.size() || table.empty()) {
+        return 0.0f;
+    }
+    const auto index = std::clamp<std::int64_t>(levels[_propertyIndex].m_LevelIndex, 0, static_cast<std::int64_t>(table.size()) - 1);
+    return table[static_cast<std::size_t>(index)].m_Value;
 }
 
 IncrementalProperty* IncrementalManager::GetProperty(std::string_view _propertyId) const {
@@ -176,15 +195,14 @@ void IncrementalManager::ApplyLevel(IncrementalProperty& _property, Data::Local:
 }
 
 std::int64_t IncrementalManager::Cost(const IncrementalValue& _level) const {
-    using UI::DisplayNumbers;
     // A factor or cost below zero would pay the buyer: neither goes below zero.
-    float factor = DisplayNumbers::UsableAmount(RemoteVariables::Instance()->m_Parameters.m_MapMultiply *
+    float factor = Core::MoneyAmount::UsableAmount(RemoteVariables::Instance()->m_Parameters.m_MapMultiply *
                                                 static_cast<float>(m_ActiveMapIndex()));
     if (factor == 0.0f) {
         factor = 1.0f;  // map 0 always sells at the base price
     }
     // Toward zero like the game's conversion; a price beyond the 64-bit range saturates.
-    return DisplayNumbers::TruncateToInt64(DisplayNumbers::UsableAmount(factor * static_cast<float>(_level.m_Cost)));
+    return Core::MoneyAmount::TruncateToInt64(Core::MoneyAmount::UsableAmount(factor * static_cast<float>(_level.m_Cost)));
 }
 
 const std::string& IncrementalManager::Tag() const { return GetGameObject().GetName(); }

@@ -36,6 +36,11 @@ public:
     // The player record's m_ActiveMapIndex, read and written in place.
     std::int32_t& m_ActiveMapIndex() const;
 
+    // The value of a property at the level map `_mapIndex` has saved for it, whichever map is
+    // active; a level outside the table is read as its nearest end. 0 without a save, a saved
+    // level or a table.
+    float SavedValue(std::int32_t _mapIndex, std::size_t _propertyIndex) const;
+
     // Start-up, once, after the save is loaded and the remote texts are taken; saves once.
     void Init();
     // Makes `_mapIndex` the active map, applies its saved levels and saves.

@@ -1,8 +1,8 @@
 #include "flow/LevelManager.h"
 
 #include "data/PlayerData.h"
-#include "economy/PropertyBtn_new.h"
 #include "flow/TimeAway.h"
+#include "ui/PropertyBtn_new.h"
 
 namespace Korvel::Managers {
 
@@ -31,7 +31,7 @@ void LevelManager::OnLowMemory() {
     }
 }
 
-void LevelManager::CheckInteractable(Economy::PropertyBtn_new& _property, bool _boolean) {
+void LevelManager::CheckInteractable(UI::PropertyBtn_new& _property, bool _boolean) {
     _property.m_isInteractable = _boolean;
     if (_property.m_Btn) {
         _property.m_Btn->SetInteractable(_boolean);

@@ -6,7 +6,7 @@
 #include "platform/loop/Application.h"
 #include "platform/routine/Routine.h"
 
-namespace Korvel::Economy {
+namespace Korvel::UI {
 class PropertyBtn_new;
 }
 
@@ -25,7 +25,7 @@ public:
 
     // Locks an upgrade button at its cap (_boolean false: non-interactable, "MAX") or frees it
     // again; a freed button keeps "MAX" until its own update writes the price.
-    void CheckInteractable(Economy::PropertyBtn_new& _property, bool _boolean);
+    void CheckInteractable(UI::PropertyBtn_new& _property, bool _boolean);
 
 private:
     [[nodiscard]] Platform::Routine IESave();

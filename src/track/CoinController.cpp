@@ -1,12 +1,12 @@
 #include "track/CoinController.h"
 
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "data/PrestigeProgress.h"
 #include "data/RemoteVariables.h"
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
-#include "ui/DisplayNumbers.h"
 
 namespace Korvel::Track {
 
@@ -27,9 +27,8 @@ std::int32_t CoinController::ValueOfLevel(std::int32_t level) {
                              "; the coin earns nothing");
         return 0;
     }
-    using UI::DisplayNumbers;
     // A coin earns at a gate and never pays for passing one, however the tuning multiplies.
-    float factor = DisplayNumbers::UsableAmount(remote->m_Parameters.m_MapCoinAmountMultiply *
+    float factor = Core::MoneyAmount::UsableAmount(remote->m_Parameters.m_MapCoinAmountMultiply *
                                                 static_cast<float>(player->m_Data.m_ActiveMapIndex));
     if (factor == 0.0f) {
         factor = 1.0f;
@@ -39,7 +38,7 @@ std::int32_t CoinController::ValueOfLevel(std::int32_t level) {
     const Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance();
     const float prestige = progress != nullptr ? static_cast<float>(progress->Multiplier()) : 1.0f;
     const auto value = static_cast<float>(table[static_cast<std::size_t>(level - 1)].m_CoinAmount);
-    return DisplayNumbers::TruncateToInt32(DisplayNumbers::UsableAmount(factor * prestige * value));
+    return Core::MoneyAmount::TruncateToInt32(Core::MoneyAmount::UsableAmount(factor * prestige * value));
 }
 
 CoinController* CoinController::OfBody(const Platform::Component& body) {

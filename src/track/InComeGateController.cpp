@@ -2,19 +2,20 @@
 
 #include <algorithm>
 
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/PrefabRegistry.h"
 #include "platform/ui/Text.h"
-#include "platform/physics/Collider.h"
 #include "track/CoinController.h"
 #include "track/IncomeTxtController.h"
-#include "track/MapController.h"
 #include "track/MapManager.h"
+#include "track/PlatformController.h"
+#include "track/TrackListener.h"
 #include "ui/DisplayNumbers.h"
-#include "ui/GameScreen.h"
 
 namespace Korvel::Track {
 
@@ -64,18 +65,15 @@ void InComeGateController::OnTriggerEnter(Platform::Collider& other) {
         feedback->RevertFeedbacks();
     }
     float amount = static_cast<float>(coin->m_CoinAmount);
-    const MapManager* maps = MapManager::Instance();
-    const MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
-    if (const PlatformController* track = shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
-        track != nullptr && track->m_IncomeBoost) {
-        amount = UI::DisplayNumbers::UsableAmount(track->m_IncomeBoostMultiplier * amount);
+    if (const PlatformController* track = MapManager::ShownTrack(); track != nullptr && track->m_IncomeBoost) {
+        amount = Core::MoneyAmount::UsableAmount(track->m_IncomeBoostMultiplier * amount);
     }
     if (auto* player = Data::PlayerData::Instance()) {
-        player->IncreaseCoin(UI::DisplayNumbers::TruncateToInt32(amount));
+        player->IncreaseCoin(Core::MoneyAmount::TruncateToInt32(amount));
     }
     ShowAmount(amount);
-    if (auto* screen = UI::GameScreen::Instance(); screen != nullptr && screen->m_IconFeedbacks) {
-        screen->m_IconFeedbacks->PlayFeedbacks();
+    if (TrackListener* hud = TrackListener::Current()) {
+        hud->GatePaid();
     }
     if (auto* feedback = m_InteractFeedbacks.Get()) {
         feedback->PlayFeedbacks();

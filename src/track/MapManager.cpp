@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "ads/AnalyticsReporter.h"
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "economy/IncrementalManager.h"
 #include "platform/log/Log.h"
 #include "track/MapController.h"
-#include "track/NextMapBtn.h"
-#include "track/PlayerController.h"
-#include "track/UnlockCarScript.h"
-#include "ui/CoinSec.h"
-#include "ui/DisplayNumbers.h"
-#include "ui/GameScreen.h"
+#include "track/TapSpeed.h"
+#include "track/TrackListener.h"
 
 namespace Korvel::Track {
 
@@ -24,26 +21,23 @@ Data::Local::GameData* Record() {
     return player != nullptr ? &player->m_Data : nullptr;
 }
 
+TrackListener* Hud() { return TrackListener::Current(); }
+
 void ShowRateLabel(std::int32_t index) {
-    UI::GameScreen* screen = UI::GameScreen::Instance();
-    if (screen != nullptr && index >= 0 && static_cast<std::size_t>(index) < screen->m_CoinSecList.size()) {
-        if (UI::CoinSec* label = screen->m_CoinSecList[static_cast<std::size_t>(index)].Get()) {
-            label->GetGameObject().SetActive(true);
-        }
+    if (TrackListener* hud = Hud()) {
+        hud->RateLabelUnlocked(index);
     }
 }
 
 void PlayUnlockFeedbacks() {
-    const UI::GameScreen* screen = UI::GameScreen::Instance();
-    const NextMapBtn* button = screen != nullptr ? screen->m_NextMapBtn.Get() : nullptr;
-    if (Platform::FeedbackPlayer* feedback = button != nullptr ? button->m_UnlockFeedbacks.Get() : nullptr) {
-        feedback->PlayFeedbacks();
+    if (TrackListener* hud = Hud()) {
+        hud->MapBought();
     }
 }
 
 void SimulateTap() {
-    if (PlayerController* player = PlayerController::Instance()) {
-        player->OnFingerDown(nullptr);
+    if (TapSpeed* tapper = TapSpeed::Current()) {
+        tapper->Tap();
     }
 }
 
@@ -68,25 +62,15 @@ void MapManager::OnEnable() {
     }
     SetMap(record->m_ActiveMapIndex);
     KeepUnlockedMapsInReach(*record);
-    if (UI::GameScreen* screen = UI::GameScreen::Instance()) {
-        if (NextMapBtn* next = screen->m_NextMapBtn.Get(); next != nullptr && next->m_Btn) {
-            m_NextListener = next->m_Btn->m_OnClick.AddListener([this] { NextMap(); });
-        }
-        if (screen->m_PrevMapBtn) {
-            m_PreviousListener = screen->m_PrevMapBtn->m_OnClick.AddListener([this] { PreviousMap(); });
-        }
+    if (TrackListener* hud = Hud()) {
+        hud->MapsShown(*this, true);
     }
     StartRoutine(CoinPerSec(), "CoinPerSec");
 }
 
 void MapManager::OnDisable() {
-    if (UI::GameScreen* screen = UI::GameScreen::Instance()) {
-        if (NextMapBtn* next = screen->m_NextMapBtn.Get(); next != nullptr && next->m_Btn) {
-            next->m_Btn->m_OnClick.RemoveListener(m_NextListener);
-        }
-        if (screen->m_PrevMapBtn) {
-            screen->m_PrevMapBtn->m_OnClick.RemoveListener(m_PreviousListener);
-        }
+    if (TrackListener* hud = Hud()) {
+        hud->MapsShown(*this, false);
     }
 }
 
@@ -145,6 +129,12 @@ float MapManager::CostOfMap(std::int32_t index) {
     return cost >= 0.0f ? cost : std::numeric_limits<float>::infinity();
 }
 
+PlatformController* MapManager::ShownTrack() {
+    const MapManager* maps = Instance();
+    const MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
+    return shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
+}
+
 void MapManager::HideAllMaps() const {
     for (const auto& entry : m_MapList) {
         if (MapController* map = entry.Get()) {
@@ -166,12 +156,12 @@ void MapManager::NextMap() {
     const bool unlocking = active == record->m_LastMapIndex;
     if (unlocking) {
         const float cost = CostOfMap(next);
-        if (static_cast<float>(record->m_Currencies.m_Coin.m_Value) < cost) {
+        if (!Core::MoneyAmount::CanPay(record->m_Currencies.m_Coin.m_Value, cost)) {
             return;
         }
         // Whole units of the price, however large the remote table makes it: a price beyond
         // the 32-bit range must not wrap round into a gift.
-        Data::PlayerData::Instance()->DecreaseCoin(UI::DisplayNumbers::TruncateToInt64(cost));
+        Data::PlayerData::Instance()->DecreaseCoin(Core::MoneyAmount::TruncateToInt64(cost));
         Ads::AnalyticsReporter::SendCustomEvent("unlock_new_map", next + 1);
         // The unlock's own save (made by the map change below) already holds the new map.
         record->m_LastMapIndex = next;
@@ -213,14 +203,12 @@ void MapManager::PreviousMap() {
 }
 
 void MapManager::MapBtnChecker() {
-    UI::GameScreen* screen = UI::GameScreen::Instance();
+    TrackListener* hud = Hud();
     const Data::Local::GameData* record = Record();
-    if (screen == nullptr || record == nullptr) {
+    if (hud == nullptr || record == nullptr) {
         return;
     }
-    if (UnlockCarScript* unlock = screen->m_UnlockCarScript.Get()) {
-        unlock->BoostClose();
-    }
+    hud->MapChanged();
     MapController* shown = GetMap();
     PlatformController* track = shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
     if (auto* incremental = Economy::IncrementalManager::Instance(); incremental != nullptr && track != nullptr) {
@@ -229,16 +217,7 @@ void MapManager::MapBtnChecker() {
             track->CheckIncome(properties[PlatformController::kIncomePropertyIndex].GetCurrentValue());
         }
     }
-    if (screen->m_PrevMapBtn) {
-        screen->m_PrevMapBtn->GetGameObject().SetActive(record->m_ActiveMapIndex != 0);
-    }
-    if (NextMapBtn* next = screen->m_NextMapBtn.Get()) {
-        if (record->m_ActiveMapIndex == record->m_LastMapIndex) {
-            next->Lock();
-        } else {
-            next->UnLock();
-        }
-    }
+    hud->MapButtonsChecked(record->m_ActiveMapIndex != 0, record->m_ActiveMapIndex == record->m_LastMapIndex);
     if (track != nullptr) {
         track->MaxCoinsChecker();
     }
@@ -252,7 +231,7 @@ Platform::Routine MapManager::CoinPerSec() {
             continue;
         }
         const Rates rates = RatesOf(*record, m_MapList.size());
-        Data::PlayerData::Instance()->IncreaseCoin(UI::DisplayNumbers::TruncateToInt64(rates.background));
+        Data::PlayerData::Instance()->IncreaseCoin(Core::MoneyAmount::TruncateToInt64(rates.background));
         m_AllMapCoinPerSec = rates.all;
     }
 }
@@ -280,7 +259,7 @@ MapManager::Rates MapManager::Weigh(const Data::Local::GameData& record, std::si
     const std::size_t maps = std::min(mapCount, record.m_MapsData.size());
     for (std::size_t i = 0; i < maps; ++i) {
         // The rates are paid out: none of them may take money.
-        const float rate = UI::DisplayNumbers::UsableAmount(rateOf(i));
+        const float rate = Core::MoneyAmount::UsableAmount(rateOf(i));
         if (static_cast<std::int32_t>(i) == record.m_ActiveMapIndex) {
             rates.all += rate * 0.5f;
         } else {

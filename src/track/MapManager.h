@@ -15,6 +15,8 @@ struct GameData;
 
 namespace Korvel::Track {
 
+class PlatformController;
+
 class MapController;
 
 // The maps in play order: sets the shown one, answers the map buttons, keeps the map-dependent
@@ -32,6 +34,8 @@ public:
     void PreviousMap();
     // The shown map; none when the record names no map of the list.
     MapController* GetMap() const;
+    // The track of the map shown now; none before the maps are there.
+    static PlatformController* ShownTrack();
     // Pays the maps not shown their stored income once a second of game time.
     Platform::Routine CoinPerSec();
 
@@ -61,9 +65,6 @@ private:
     static Rates Weigh(const Data::Local::GameData& record, std::size_t mapCount, RateOf rateOf);
     MapController* MapAt(std::int32_t index) const;
     void HideAllMaps() const;
-
-    int m_NextListener = 0;
-    int m_PreviousListener = 0;
 };
 
 }  // namespace Korvel::Track

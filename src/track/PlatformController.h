@@ -14,13 +14,15 @@
 #include "platform/routine/Routine.h"
 #include "platform/routine/RoutineHandle.h"
 #include "platform/spline/SplinePath.h"
+#include "track/BoostKind.h"
+#include "track/CoinMerger.h"
+#include "track/IncomeRate.h"
+#include "track/StockQueue.h"
+#include "track/TrackBoosts.h"
+#include "track/TrackStage.h"
 
 namespace Korvel::Data::Local {
 struct MapData;
-}
-
-namespace Platform {
-class Text;
 }
 
 namespace Korvel::Track {
@@ -31,8 +33,9 @@ class SpecialCoin;
 // One map's coin track: a platform with a stock path, where bought coins queue, and a spiral
 // path, where coins ride in a loop past the income gates. It owns the coins, lets waiting coins
 // onto the spiral one at a time, sets their common speed, merges three riding coins of a level
-// into one of the next, runs the boosts, keeps the map's income rate, follows the "Income"
-// level with gates, platform stage and sky, and gates the game screen's upgrade buttons.
+// into one of the next (through its CoinMerger), runs the boosts, keeps the map's income rate
+// and follows the "Income" level with gates, platform stage and sky. It writes no widget: what
+// the game screen shows of it, it announces to the TrackListener.
 //
 // The templates are prefab names. The saved state is the map's record in the player's save.
 class PlatformController : public Platform::Component {
@@ -40,16 +43,13 @@ public:
     static constexpr std::string_view kCoinTag = "Coin";
     static constexpr std::string_view kIncomePropertyId = "Income";
     static constexpr std::size_t kIncomePropertyIndex = 2;
-    static constexpr float kNoRidingCoinGap = 999.0f;
-    static constexpr float kStockRunSpeed = 9.0f;
+    static constexpr float kNoRidingCoinGap = StockQueue::kNoRidingCoinGap;
+    static constexpr float kStockRunSpeed = StockQueue::kStockRunSpeed;
     static constexpr float kSkyChangeDelay = 0.1f;
     static constexpr float kSpinDegreesPerFrame = 0.1f;
     static constexpr float kMergeDuration = 1.0f;
     static constexpr float kMergedCoinDelay = 0.5f;
-    // The most coins one track holds: far more than play puts on a map (m_MaxCoins, 80 by
-    // default, and a few rewarded ones past it), few enough that a save or a remote value
-    // edited far beyond them cannot stall the game.
-    static constexpr std::int32_t kMostCoins = 1000;
+    static constexpr std::int32_t kMostCoins = StockQueue::kMostCoins;
 
     std::int32_t m_MapIndex = 0;
     float m_CoinCurrentSpeed = 1.0f;
@@ -116,15 +116,15 @@ public:
     // at; none before the track has computed a rate. Not saved.
     std::optional<float> BaseCoinPerSec() const { return m_BaseCoinPerSec; }
 
-    // Boosts.
+    // Boosts: each asks for a rewarded advertisement and, once it is watched, starts.
     void SpeedBoost();
     void IncomeBoost();
     void AddSpecialCoin();
+    void RequestBoost(BoostKind _kind);
     void IESpeedBoost();
     void IEIncomeBoost();
     void IEAddSpecialCoin();
-    // On the game screen, so that the cooldown outlives a change of map.
-    void CooldownStart(float _Cooldown, Platform::GameObject* _BoostPanel);
+    void StartBoost(BoostKind _kind);
 
     // The map's saved record; none when the save holds no entry for this map.
     Data::Local::MapData* MapRecord() const;
@@ -134,7 +134,7 @@ public:
     // Three riding coins of one level are picked for the next merge.
     bool CanMerge() const;
     // How many coins are merging or about to join the queue from a merge.
-    bool IsMergePending() const { return !m_PendingMerges.empty(); }
+    bool IsMergePending() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -142,46 +142,34 @@ public:
     void LateUpdate() override;
 
 private:
-    // A merged coin between the merge and its joining the queue. Its count is written into the
-    // record early when the track stops before it joins (a quit, a level change), so the save
-    // that follows keeps it; it is then not counted again when it joins.
-    struct PendingMerge {
-        std::int32_t level = 0;
-        bool counted = false;
-    };
-
-    std::optional<float> m_BaseCoinPerSec;
-
-    CoinController* MakeCoin(const Platform::Ref<Platform::GameObject>& parent);
-    CoinController* Enqueue(std::int32_t _level);
+    void QueueCoin(std::int32_t _level, bool _count);
     void CountCoin(std::int32_t _level, std::int32_t _delta);
-    std::vector<std::int32_t> BuildableCounts(Data::Local::MapData& _record) const;
     void MergeChecker();
     void MergeAddCoin(std::int32_t _level, std::size_t pending);
     void JoinQueue(const Platform::Ref<CoinController>& coin, std::int32_t _level, std::size_t pending);
     void CommitPendingMerges();
-    // A rewarded advertisement, then the boost and its analytics event.
-    void RequestBoost(void (PlatformController::*start)(), bool PlatformController::*running, std::string_view event);
+    void SaveRecord();
+    // What the income rate is worked out from, with the tap multiplier asked for.
+    IncomeRate::Inputs RateInputs(std::int32_t _multiplier) const;
     void PlaceHead();
-    void SpaceOutQueue();
-    float GapAtEntry() const;
-    void SetSky(std::size_t stage) const;
-    // The platform stage of a gate count: 0 to 5 gates stage 0, then one stage per six gates.
-    static int StageOf(float _gates);
-    void SetGateActive(int slot) const;
-    void ListenToScreen(bool listen);
 
     Platform::Routine PlacementRoutine();
-    Platform::Routine SpeedBoostRoutine();
-    Platform::Routine IncomeBoostRoutine();
-    Platform::Routine SpecialCoinRoutine();
-    Platform::Routine Countdown(float (PlatformController::*duration)() const, Platform::Ref<Platform::Text> label);
+    void BeginBoost(BoostKind _kind);
+    void EndBoost(BoostKind _kind);
 
     bool m_IsSetUp = false;
-    std::vector<PendingMerge> m_PendingMerges;
-    int m_SpeedBoostListener = 0;
-    int m_IncomeBoostListener = 0;
-    int m_SpecialCoinListener = 0;
+    std::optional<float> m_BaseCoinPerSec;
+    StockQueue m_Queue{{m_DeActiveCoins, m_ActiveCoins, m_StockSpline, m_SpiralSpline, m_CoinPlaceHolder, m_RefCoin, m_StockPos,
+                        m_StockSplineLastPos, m_AddCoinAbolutePos}};
+    TrackStage m_Stage{{m_IncomeGatesPlaceholder, m_PlatformPlaceholder, m_Platforms, m_Platform, m_Skyboxes}};
+    TrackBoosts m_Boosts{*this,
+                         {m_SpeedBoost, m_IncomeBoost, m_SpecialCoinBoost},
+                         {[this](BoostKind kind) { BeginBoost(kind); }, [this](BoostKind kind) { EndBoost(kind); },
+                          [this] {
+                              CoinPerSec(1);
+                              MapBtnsChecker();
+                          }}};
+    CoinMerger m_Merger{{m_AllCoins, m_ActiveCoins, m_DeActiveCoins, m_MergeCoins}};
 };
 
 }  // namespace Korvel::Track

@@ -4,51 +4,44 @@
 
 #include "core/EventManager.h"
 #include "economy/IncrementalManager.h"
-#include "platform/input/TouchArea.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Transform.h"
-#include "track/MapController.h"
 #include "track/MapManager.h"
-#include "ui/GameScreen.h"
-#include "ui/TutorialManager.h"
+#include "track/PlatformController.h"
+#include "track/TrackListener.h"
 
 namespace Korvel::Track {
 
 namespace {
 
-PlatformController* ShownTrack() {
-    const MapManager* maps = MapManager::Instance();
-    const MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
-    return shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
-}
-
 void Hint(bool show) {
-    if (auto* tutorials = Managers::TutorialManager::Instance()) {
-        if (show) {
-            tutorials->ShowTutorial(PlayerController::kTapHintId);
-        } else {
-            tutorials->HideTutorial(PlayerController::kTapHintId);
-        }
+    if (TrackListener* hud = TrackListener::Current()) {
+        hud->TapHint(show);
     }
 }
 
 }  // namespace
 
+void PlayerController::Awake() {
+    SingletonComponent<PlayerController>::Awake();
+    if (Instance() == this) {
+        Register(this);
+    }
+}
+
+void PlayerController::OnDestroy() { Unregister(this); }
+
 void PlayerController::OnEnable() {
     Managers::EventManager::StartListening("PlayStart", this, &PlayerController::PlayStart);
-    UI::GameScreen* screen = UI::GameScreen::Instance();
-    if (Platform::TouchArea* area = screen != nullptr ? screen->m_TouchArea.Get() : nullptr) {
-        m_EnterListener = area->m_OnFingerEnter.AddListener([this](const Platform::Gesture& gesture) { OnFingerDown(&gesture); });
-        m_OverListener = area->m_OnFingerOver.AddListener([this](const Platform::Gesture& gesture) { OnFingerOver(gesture); });
+    if (TrackListener* hud = TrackListener::Current()) {
+        hud->TapperShown(*this, true);
     }
 }
 
 void PlayerController::OnDisable() {
     Managers::EventManager::StopListening("PlayStart", this, &PlayerController::PlayStart);
-    UI::GameScreen* screen = UI::GameScreen::Instance();
-    if (Platform::TouchArea* area = screen != nullptr ? screen->m_TouchArea.Get() : nullptr) {
-        area->m_OnFingerEnter.RemoveListener(m_EnterListener);
-        area->m_OnFingerOver.RemoveListener(m_OverListener);
+    if (TrackListener* hud = TrackListener::Current()) {
+        hud->TapperShown(*this, false);
     }
 }
 
@@ -62,7 +55,7 @@ void PlayerController::PlayStart(const Managers::EventParams&) {
 }
 
 void PlayerController::OnFingerDown(const Platform::Gesture*) {
-    const PlatformController* track = ShownTrack();
+    const PlatformController* track = MapManager::ShownTrack();
     if (track != nullptr && track->m_SpeedBoost) {
         return;
     }
@@ -84,11 +77,11 @@ Platform::Routine PlayerController::TapRoutine() {
             feedback->PlayFeedbacks();
         }
     }
-    if (PlatformController* track = ShownTrack()) {
+    if (PlatformController* track = MapManager::ShownTrack()) {
         track->SpeedUp(m_CoinDefaultSpeed * m_CoinTapMultiplierSpeed);
     }
     co_await Platform::Seconds(m_DelayDefaultSpeed);
-    if (PlatformController* track = ShownTrack()) {
+    if (PlatformController* track = MapManager::ShownTrack()) {
         track->SpeedDown(m_CoinDefaultSpeed);
     }
 }

@@ -8,13 +8,14 @@
 #include "platform/object/Ref.h"
 #include "platform/routine/Routine.h"
 #include "platform/routine/RoutineHandle.h"
+#include "track/TapSpeed.h"
 
 namespace Korvel::Track {
 
 // The player's finger on the play field: a tap speeds the shown map's coins up for a moment
 // (with tap feedback at most once per slow-down delay) and hides the tap hint until a quiet
 // spell has passed; a horizontal swipe turns the shown map's camera holder.
-class PlayerController : public Core::Utilities::SingletonComponent<PlayerController> {
+class PlayerController : public Core::Utilities::SingletonComponent<PlayerController>, public TapSpeed {
 public:
     static constexpr std::string_view kTapHintId = "0";
     static constexpr std::int32_t kHintLevelLimit = 2;
@@ -35,8 +36,15 @@ public:
     void IETap();
     void IETutorial();
 
+    float DefaultSpeed() const override { return m_CoinDefaultSpeed; }
+    void Tap() override { OnFingerDown(nullptr); }
+    void StopTap() override { StopRoutine(m_TapRoutine); }
+    void FollowCamera(const Platform::Ref<Platform::GameObject>& _holder) override { m_CameraContainer = _holder; }
+
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     Platform::Routine TapRoutine();
@@ -44,8 +52,6 @@ private:
 
     Platform::RoutineHandle m_TutorialRoutine;
     float m_LastTapTime = 0.0f;
-    int m_EnterListener = 0;
-    int m_OverListener = 0;
 };
 
 }  // namespace Korvel::Track

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/spline/SplinePath.h"
 #include "track/CoinController.h"
 
 namespace Korvel::Track {
@@ -11,6 +17,11 @@ public:
     float m_SpeedMultiplier = 1.5f;
 
     void Setup() override;
+
+    // A special coin of the template under `_holder`, riding `_spiral` and worth `_amount`; none
+    // when the template makes none.
+    static SpecialCoin* Spawn(const std::string& _template, const Platform::Ref<Platform::GameObject>& _holder,
+                              const Platform::Ref<Platform::SplinePath>& _spiral, std::int32_t _amount);
 };
 
 }  // namespace Korvel::Track

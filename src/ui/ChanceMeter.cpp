@@ -62,7 +62,7 @@ void ChanceMeter::Setup(std::int32_t _reward) {
     SetText(m_RewardText, Bonus(_reward));
     StartMeter(_reward);
     // Cannot be called off: the button comes back even if the meter stopped meanwhile.
-    const Platform::Ref<Core::UI::CoreButton> collect = m_BtnCollect;
+    const Platform::Ref<UI::CoreButton> collect = m_BtnCollect;
     Core::Utilities::Utilities::DelayedCall(m_BtnCollectShowDelay(), [collect] {
         if (collect) {
             collect->GetGameObject().SetActive(true);
@@ -172,7 +172,7 @@ void ChanceMeter::ChooseReward() {
 }
 
 void ChanceMeter::SetButtonsInteractable(bool _interactable) const {
-    for (const Platform::Ref<Core::UI::CoreButton>& button : {m_BtnClaim, m_BtnCollect}) {
+    for (const Platform::Ref<UI::CoreButton>& button : {m_BtnClaim, m_BtnCollect}) {
         if (button) {
             button->SetInteractable(_interactable);
         }

@@ -40,8 +40,8 @@ public:
     Platform::Ref<Platform::GameObject> m_StartPos;
     Platform::Ref<Platform::GameObject> m_EndPos;
     Platform::Ref<Platform::FeedbackPlayer> m_OnChangeValueFeedback;
-    Platform::Ref<Core::UI::CoreButton> m_BtnClaim;
-    Platform::Ref<Core::UI::CoreButton> m_BtnCollect;
+    Platform::Ref<UI::CoreButton> m_BtnClaim;
+    Platform::Ref<UI::CoreButton> m_BtnCollect;
     Platform::Ref<Platform::Text> m_RewardMultiplierText;
     Platform::Ref<Platform::Text> m_BonusRewardText;
     Platform::Ref<Platform::Text> m_RewardText;

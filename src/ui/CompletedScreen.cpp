@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "flow/GameManager.h"
 #include "platform/loop/Engine.h"
@@ -43,7 +44,7 @@ void AskForNextLevel() {
 std::int32_t CompletedScreen::BaseReward() {
     const Track::MapManager* maps = Track::MapManager::Instance();
     const float income = maps != nullptr ? maps->m_AllMapCoinPerSec : 0.0f;
-    return std::max(kLeastBaseReward, DisplayNumbers::TruncateToInt32(kBaseRewardIncomeSeconds * income));
+    return std::max(kLeastBaseReward, Core::MoneyAmount::TruncateToInt32(kBaseRewardIncomeSeconds * income));
 }
 
 void CompletedScreen::OnEnable() {

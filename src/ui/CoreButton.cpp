@@ -1,6 +1,6 @@
 #include "ui/CoreButton.h"
 
-namespace Korvel::Core::UI {
+namespace Korvel::UI {
 
 void CoreButton::NormalState() { ApplyState(m_Colors.m_NormalColor); }
 void CoreButton::HighLightState() { ApplyState(m_Colors.m_HighlightedColor); }
@@ -41,4 +41,4 @@ void CoreButton::TintActiveGraphics(const Platform::GameObject& _object, const g
     }
 }
 
-}  // namespace Korvel::Core::UI
+}  // namespace Korvel::UI

@@ -9,7 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/SelectionState.h"
 
-namespace Korvel::Core::UI {
+namespace Korvel::UI {
 
 // The maker's button: every graphic, image and text inside it takes the colour of the button's
 // state at once, not only the target graphic, so labels and icons dim with a disabled button;
@@ -53,4 +53,4 @@ private:
     static void TintActiveGraphics(const Platform::GameObject& _object, const glm::vec4& _color);
 };
 
-}  // namespace Korvel::Core::UI
+}  // namespace Korvel::UI

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "platform/loop/Time.h"
 #include "ui/DisplayNumbers.h"
@@ -24,7 +25,7 @@ void CurrencyBar::UpdateCurrency(bool _lerp) {
     } else {
         Currency = target;
     }
-    const std::int64_t shown = DisplayNumbers::TruncateToInt64(Currency);
+    const std::int64_t shown = Core::MoneyAmount::TruncateToInt64(Currency);
     const Data::GameSettings* settings = Data::GameSettings::Instance();
     const auto notation = settings != nullptr ? settings->GetNotation() : Data::GameSettings::Notation::Short;
     Platform::Text* label = m_CurrencyText.Get();

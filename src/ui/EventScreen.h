@@ -10,7 +10,7 @@ namespace Korvel::UI {
 // T::kShowEvent and T::kHideEvent. The screen hears them while its component is active, and the
 // handlers ignore what the events carry.
 template <class T>
-class EventScreen : public Core::UI::Screen<T> {
+class EventScreen : public UI::Screen<T> {
 public:
     void OnEnable() override {
         Managers::EventManager::StartListening(T::kShowEvent, this, &EventScreen::Show);
@@ -26,8 +26,8 @@ public:
     void Hide(const Managers::EventParams&) { this->Hide(); }
 
 protected:
-    using Core::UI::Screen<T>::Show;
-    using Core::UI::Screen<T>::Hide;
+    using UI::Screen<T>::Show;
+    using UI::Screen<T>::Hide;
 };
 
 }  // namespace Korvel::UI

@@ -10,23 +10,17 @@
 #include "data/RemoteVariables.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
-#include "track/MapController.h"
 #include "track/MapManager.h"
-#include "track/PopUpScript.h"
+#include "track/PlatformController.h"
+#include "ui/PopUpScript.h"
 #include "ui/TutorialManager.h"
 
 namespace Korvel::UI {
 
 namespace {
 
-Track::PlatformController* ShownTrack() {
-    const Track::MapManager* maps = Track::MapManager::Instance();
-    const Track::MapController* shown = maps != nullptr ? maps->GetMap() : nullptr;
-    return shown != nullptr ? shown->m_PlatformController.Get() : nullptr;
-}
-
 void AddCoinsTo(bool rewarded) {
-    if (Track::PlatformController* track = ShownTrack()) {
+    if (Track::PlatformController* track = Track::MapManager::ShownTrack()) {
         if (!rewarded) {
             track->AddCoinBtn();
             return;
@@ -37,7 +31,7 @@ void AddCoinsTo(bool rewarded) {
 }
 
 void MergeOn(bool) {
-    if (Track::PlatformController* track = ShownTrack()) {
+    if (Track::PlatformController* track = Track::MapManager::ShownTrack()) {
         track->Merge();
     }
 }
@@ -48,14 +42,17 @@ void NothingOnTrack(bool) {}
 
 void GameScreen::Awake() {
     EventScreen<GameScreen>::Awake();
-    if (auto* tutorials = Managers::TutorialManager::Instance(); tutorials != nullptr && !tutorials->m_Tutorials.empty()) {
+    if (Instance() == this) {
+        Track::TrackListener::Listen(&m_Hud);
+    }
+    if (auto* tutorials = UI::TutorialManager::Instance(); tutorials != nullptr && !tutorials->m_Tutorials.empty()) {
         tutorials->m_Tutorials.front().m_TutorialObject = m_Tutorial;
     }
 }
 
 // An offer whose boost runs or cools down gives its turn to the next one in order.
 Platform::Routine GameScreen::IEPopUpShow() {
-    const std::vector<Platform::Ref<Track::PopUpScript>> popUps = m_PopUpScripts;
+    const std::vector<Platform::Ref<UI::PopUpScript>> popUps = m_PopUpScripts;
     for (auto popUp = popUps.begin(); popUp != popUps.end(); ++popUp) {
         float elapsed = 0.0f;
         for (;;) {
@@ -103,6 +100,11 @@ void GameScreen::OnDisable() {
     m_CoolingDown.clear();
 }
 
+void GameScreen::OnDestroy() {
+    EventScreen<GameScreen>::OnDestroy();
+    Track::TrackListener::StopListening(&m_Hud);
+}
+
 void GameScreen::Show() {
     EventScreen<GameScreen>::Show();
     // One timer at a time: a show after a show restarts it rather than running two.
@@ -121,7 +123,7 @@ void GameScreen::Hide() {
     StopRoutine(m_PopUpTimer);
 }
 
-void GameScreen::Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events) {
+void GameScreen::Sell(const Platform::Ref<UI::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events) {
     if (!button) {
         return;
     }
@@ -153,7 +155,7 @@ void GameScreen::AddCoin() {
 
 void GameScreen::Merge() {
     // Between a merge and the next merge check the button may still show: it sells nothing then.
-    if (const Track::PlatformController* track = ShownTrack(); track == nullptr || !track->CanMerge()) {
+    if (const Track::PlatformController* track = Track::MapManager::ShownTrack(); track == nullptr || !track->CanMerge()) {
         return;
     }
     Sell(m_MergeProperty, MergeOn, {"rw_unlock_merge", "rw_unlock_merge_skip", "rw_unlock_merge_fail"});

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/PropertyBtn_new.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/input/TouchArea.h"
 #include "platform/object/GameObject.h"
@@ -13,23 +12,22 @@
 #include "platform/ui/Text.h"
 #include "ui/CoreButton.h"
 #include "ui/EventScreen.h"
-
-namespace Korvel::Track {
-class NextMapBtn;
-class PopUpScript;
-class UnlockCarScript;
-}  // namespace Korvel::Track
+#include "ui/HudBinding.h"
+#include "ui/PropertyBtn_new.h"
 
 namespace Korvel::UI {
 
 class CoinSec;
+class NextMapBtn;
+class PopUpScript;
+class UnlockCarScript;
 
 // The heads-up display of play: shown while the level loop is in its Play state, it holds
 // everything the player touches in the idle game - the three upgrade buttons (sold paid or,
 // when the player cannot pay, for a rewarded advertisement), the map buttons, the boost buttons
 // with their countdowns, one income label per map, the play field's touch area and the offer
-// pop-ups, shown one after another on a timer that stands still while one is open. The track
-// and the tap controller drive most of these objects through the singleton.
+// pop-ups, shown one after another on a timer that stands still while one is open. What the
+// shown track announces reaches these objects through the screen's HUD binding.
 class GameScreen : public EventScreen<GameScreen> {
 public:
     static constexpr std::string_view kShowEvent = "PlayStart";
@@ -54,15 +52,15 @@ public:
     bool IsCoolingDown(const Platform::GameObject* _BoostButton) const;
 
     Platform::Ref<Platform::TouchArea> m_TouchArea;
-    Platform::Ref<Economy::PropertyBtn_new> m_AddCoinProperty;
-    Platform::Ref<Economy::PropertyBtn_new> m_MergeProperty;
-    Platform::Ref<Economy::PropertyBtn_new> m_IncomeProperty;
+    Platform::Ref<UI::PropertyBtn_new> m_AddCoinProperty;
+    Platform::Ref<UI::PropertyBtn_new> m_MergeProperty;
+    Platform::Ref<UI::PropertyBtn_new> m_IncomeProperty;
     Platform::Ref<Platform::GameObject> m_MapBtnsContainer;
-    Platform::Ref<Track::NextMapBtn> m_NextMapBtn;
-    Platform::Ref<Core::UI::CoreButton> m_PrevMapBtn;
-    Platform::Ref<Core::UI::CoreButton> m_SpeedBoostBtn;
-    Platform::Ref<Core::UI::CoreButton> m_IncomeBoostBtn;
-    Platform::Ref<Core::UI::CoreButton> m_AddSpecialCoinBtn;
+    Platform::Ref<UI::NextMapBtn> m_NextMapBtn;
+    Platform::Ref<UI::CoreButton> m_PrevMapBtn;
+    Platform::Ref<UI::CoreButton> m_SpeedBoostBtn;
+    Platform::Ref<UI::CoreButton> m_IncomeBoostBtn;
+    Platform::Ref<UI::CoreButton> m_AddSpecialCoinBtn;
     Platform::Ref<Platform::GameObject> m_SpeedBoostPanel;
     Platform::Ref<Platform::GameObject> m_IncomeBoostPanel;
     Platform::Ref<Platform::GameObject> m_AddSpecialCoinPanel;
@@ -74,13 +72,14 @@ public:
     Platform::Ref<Platform::FeedbackPlayer> m_BoostStartFeedbacks;  // played when any boost starts
     Platform::Ref<Platform::FeedbackPlayer> m_BoostEndFeedbacks;    // played when any boost runs out
     Platform::Ref<Platform::GameObject> m_Tutorial;
-    std::vector<Platform::Ref<Track::PopUpScript>> m_PopUpScripts;
-    Platform::Ref<Track::UnlockCarScript> m_UnlockCarScript;
+    std::vector<Platform::Ref<UI::PopUpScript>> m_PopUpScripts;
+    Platform::Ref<UI::UnlockCarScript> m_UnlockCarScript;
     Platform::Ref<Platform::Text> m_AddCoinValueTxt;
     float m_TimeMultiplier = 1.0f;
 
     void Awake() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 protected:
     void Show() override;
@@ -95,10 +94,11 @@ private:
     };
     // What a sale does on the shown map's track before the upgrade's level rises.
     using TrackAction = void (*)(bool rewarded);
-    void Sell(const Platform::Ref<Economy::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events);
+    void Sell(const Platform::Ref<UI::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events);
 
     Platform::Routine IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton);
 
+    HudBinding m_Hud{*this};
     Platform::RoutineHandle m_PopUpTimer;
     std::vector<const Platform::GameObject*> m_CoolingDown;  // the buttons of the boosts cooling down
 };

@@ -15,7 +15,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "ui/ScreenState.h"
 
-namespace Korvel::Core::UI {
+namespace Korvel::UI {
 
 // Base of every full screen (splash, tap to play, game, level complete, shop...): a scene
 // singleton whose first child is its content root, holding the canvas scaler and, inside it,
@@ -24,7 +24,7 @@ namespace Korvel::Core::UI {
 // and conceal the content root, so the screen component itself stays active and keeps hearing
 // its events all game long.
 template <class T>
-class Screen : public Utilities::SingletonComponent<T> {
+class Screen : public Core::Utilities::SingletonComponent<T> {
 public:
     using State = ScreenState;
 
@@ -95,8 +95,9 @@ void Screen<T>::Awake() {
     this->SetInstance();
     Platform::Transform& transform = this->GetTransform();
     if (transform.GetChildCount() == 0) {
-        Logger::LogError(this->GetGameObject().GetName(),
-                         "the screen has no content root; give it a first child that holds its canvas scaler and canvas");
+        Core::Logger::LogError(this->GetGameObject().GetName(),
+                               "the screen has no content root; give it a first child that holds its canvas scaler "
+                               "and canvas");
         return;
     }
     // Active only while the canvas and its scaler are looked up and set.
@@ -126,4 +127,4 @@ void Screen<T>::FindUICanvas() {
     }
 }
 
-}  // namespace Korvel::Core::UI
+}  // namespace Korvel::UI

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Korvel::Core::UI {
+namespace Korvel::UI {
 
 // Whether a screen was last shown or hidden; one type for every screen, so code that only
 // needs the state does not care which screen it came from.
@@ -9,4 +9,4 @@ enum class ScreenState {
     Hidden = 1,
 };
 
-}  // namespace Korvel::Core::UI
+}  // namespace Korvel::UI

@@ -10,7 +10,7 @@ namespace Korvel::UI {
 
 // The shop: groups of tabs, one group open at a time; it reopens on the group last chosen with
 // ShowGroup, else on its first. Nothing in the game opens it yet.
-class ShopScreen : public Core::UI::Screen<ShopScreen> {
+class ShopScreen : public UI::Screen<ShopScreen> {
 public:
     std::vector<Platform::Ref<ShopGroup>> m_Groups;
     Platform::Ref<ShopGroup> m_LastActiveGroup;  // none until a group button is used

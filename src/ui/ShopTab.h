@@ -12,7 +12,7 @@ namespace Korvel::UI {
 class ShopTab : public Platform::Component {
 public:
     Platform::Ref<Platform::GameObject> m_Container;
-    Platform::Ref<Core::UI::CoreButton> m_Button;
+    Platform::Ref<UI::CoreButton> m_Button;
     Platform::Ref<Platform::FeedbackPlayer> m_BtnShowFeedback;  // optional
     Platform::Ref<Platform::FeedbackPlayer> m_BtnHideFeedback;  // optional
 

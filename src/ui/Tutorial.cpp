@@ -1,6 +1,6 @@
 #include "ui/Tutorial.h"
 
-namespace Korvel::Core::UI {
+namespace Korvel::UI {
 
 void Tutorial::Show() const {
     if (m_TutorialObject) {
@@ -14,4 +14,4 @@ void Tutorial::Hide() const {
     }
 }
 
-}  // namespace Korvel::Core::UI
+}  // namespace Korvel::UI

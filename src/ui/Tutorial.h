@@ -5,7 +5,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 
-namespace Korvel::Core::UI {
+namespace Korvel::UI {
 
 // A hint the game shows and hides by id: showing it activates its object.
 class Tutorial {
@@ -17,4 +17,4 @@ public:
     void Hide() const;
 };
 
-}  // namespace Korvel::Core::UI
+}  // namespace Korvel::UI

@@ -5,28 +5,28 @@
 
 #include "core/Logger.h"
 
-namespace Korvel::Managers {
+namespace Korvel::UI {
 
 void TutorialManager::ShowTutorial(std::string_view _id) {
-    if (const Core::UI::Tutorial* tutorial = FindTutorial(_id)) {
+    if (const UI::Tutorial* tutorial = FindTutorial(_id)) {
         tutorial->Show();
     }
 }
 
 void TutorialManager::HideTutorial(std::string_view _id) {
-    if (const Core::UI::Tutorial* tutorial = FindTutorial(_id)) {
+    if (const UI::Tutorial* tutorial = FindTutorial(_id)) {
         tutorial->Hide();
     }
 }
 
 void TutorialManager::Setup() {
-    for (const Core::UI::Tutorial& tutorial : m_Tutorials) {
+    for (const UI::Tutorial& tutorial : m_Tutorials) {
         tutorial.Hide();
     }
 }
 
-const Core::UI::Tutorial* TutorialManager::FindTutorial(std::string_view _id) const {
-    const auto found = std::ranges::find(m_Tutorials, _id, &Core::UI::Tutorial::m_Id);
+const UI::Tutorial* TutorialManager::FindTutorial(std::string_view _id) const {
+    const auto found = std::ranges::find(m_Tutorials, _id, &UI::Tutorial::m_Id);
     if (found == m_Tutorials.end()) {
         Core::Logger::LogError(GetGameObject().GetName(), "Tutorial Not Found (" + std::string(_id) + ")");
         return nullptr;
@@ -34,4 +34,4 @@ const Core::UI::Tutorial* TutorialManager::FindTutorial(std::string_view _id) co
     return &*found;
 }
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::UI

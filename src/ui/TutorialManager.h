@@ -6,13 +6,13 @@
 #include "core/SingletonComponent.h"
 #include "ui/Tutorial.h"
 
-namespace Korvel::Managers {
+namespace Korvel::UI {
 
 // The hints of the game by id ("0" is the tap hint). Ids are compared as exact texts, and the
 // first entry with the id is the one that answers, so a repeated id never shows two hints.
 class TutorialManager : public Core::Utilities::SingletonComponent<TutorialManager> {
 public:
-    std::vector<Core::UI::Tutorial> m_Tutorials;
+    std::vector<UI::Tutorial> m_Tutorials;
 
     void ShowTutorial(std::string_view _id);
     void HideTutorial(std::string_view _id);
@@ -21,7 +21,7 @@ public:
 
 private:
     // None, with the error logged under this object's name, when no entry has the id.
-    const Core::UI::Tutorial* FindTutorial(std::string_view _id) const;
+    const UI::Tutorial* FindTutorial(std::string_view _id) const;
 };
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::UI

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "economy/PropertyButtonFixture.h"
+#include "ui/PropertyButtonFixture.h"
 #include "flow/LevelManager.h"
 
 namespace {

@@ -129,14 +129,17 @@ void PrintTo(const SinglePrecision& money, std::ostream* out) { *out << money.na
 
 class SinglePrecisionMoneyTest : public IncrementalSaleTest, public ::testing::WithParamInterface<SinglePrecision> {};
 
-// Above 2^24 a float holds only even integers: 16,777,217 reads as 16,777,216.
+// Above 2^24 a float holds only even integers: a price of 16,777,217 is 16,777,216. The price
+// stays a float as the game always computed it; the balance is compared with it exactly.
 const SinglePrecision kSinglePrecision[] = {
     {"ThePriceIsRoundedBeforeItIsCharged", 16'777'217, 16'777'217, 1},
-    // 16,777,219 reads as 16,777,220, so it pays a price of 16,777,220 and ends one below zero.
-    {"TheBalanceIsRoundedBeforeItIsCompared", 16'777'219, 16'777'220, -1},
+    {"ARoundedPriceCanBeExactlyTheBalance", 16'777'220, 16'777'221, 0},
+    // Read as a float, 16,777,219 would pass for 16,777,220 and be charged to one below zero.
+    {"TheBalanceIsNotRoundedUpToAPriceItCannotPay", 16'777'219, 16'777'220, 16'777'219},
+    {"ABalanceOneBelowAnExactPricePaysNothing", 16'777'215, 16'777'216, 16'777'215},
 };
 
-TEST_P(SinglePrecisionMoneyTest, PriceAndAffordabilityAreSinglePrecision) {
+TEST_P(SinglePrecisionMoneyTest, ThePriceIsSinglePrecisionAndTheBalanceIsComparedExactly) {
     PropertyAt(1).m_Values[1].m_Cost = GetParam().basePrice;
     StartOnMap(0);
     Money() = GetParam().balance;
@@ -144,6 +147,7 @@ TEST_P(SinglePrecisionMoneyTest, PriceAndAffordabilityAreSinglePrecision) {
     manager->IncrementValue("Merge");
 
     EXPECT_EQ(Money(), GetParam().balanceAfter);
+    EXPECT_GE(Money(), 0) << "a sale never takes the balance below zero";
     EXPECT_EQ(IndexOf(1), 1);
 }
 

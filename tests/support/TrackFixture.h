@@ -24,7 +24,6 @@
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "economy/IncrementalManager.h"
-#include "economy/PropertyBtn_new.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "platform/asset/AssetRegistry.h"
@@ -54,21 +53,22 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
-#include "track/BoostPopUp.h"
 #include "track/CoinController.h"
 #include "track/InComeGateController.h"
 #include "track/IncomeTxtController.h"
 #include "track/MapController.h"
 #include "track/MapManager.h"
-#include "track/NextMapBtn.h"
 #include "track/PlatformController.h"
 #include "track/PlayerController.h"
 #include "track/SpecialCoin.h"
-#include "track/UnlockCarScript.h"
+#include "ui/BoostPopUp.h"
 #include "ui/CoinSec.h"
 #include "ui/CoreButton.h"
 #include "ui/GameScreen.h"
+#include "ui/NextMapBtn.h"
+#include "ui/PropertyBtn_new.h"
 #include "ui/TutorialManager.h"
+#include "ui/UnlockCarScript.h"
 
 namespace TestSupport {
 
@@ -272,12 +272,12 @@ protected:
     Korvel::Economy::IncrementalManager* incremental = nullptr;
     Korvel::Managers::LevelManager* levels = nullptr;
     Korvel::Managers::GameManager* game = nullptr;
-    Korvel::Managers::TutorialManager* tutorials = nullptr;
+    Korvel::UI::TutorialManager* tutorials = nullptr;
     Korvel::Ads::AdsManager* ads = nullptr;
     Korvel::UI::GameScreen* screen = nullptr;
     Korvel::Track::PlayerController* tapper = nullptr;
     Korvel::Track::MapManager* mapManager = nullptr;
-    Korvel::Track::UnlockCarScript* unlock = nullptr;
+    Korvel::UI::UnlockCarScript* unlock = nullptr;
     std::vector<Map> maps;
 
 private:
@@ -392,8 +392,8 @@ private:
         EXPECT_EQ(Korvel::Managers::GameManager::Instance(), game);
         game->SetEnabled(false);
         game->m_State = Korvel::Managers::GameManager::State::Playing;
-        tutorials = &Platform::GameObject::Create("TutorialManager").AddComponent<Korvel::Managers::TutorialManager>();
-        Korvel::Core::UI::Tutorial hint;
+        tutorials = &Platform::GameObject::Create("TutorialManager").AddComponent<Korvel::UI::TutorialManager>();
+        Korvel::UI::Tutorial hint;
         hint.m_Id = "0";
         tutorials->m_Tutorials.push_back(hint);
         ads = &Platform::GameObject::Create("AdsManager").AddComponent<Korvel::Ads::AdsManager>();
@@ -428,9 +428,9 @@ private:
             button->m_PurchaseFeedbacks = &Recorded(button->m_PropertyId + "Purchase", &hud);
         }
         screen->m_Tutorial = &Platform::GameObject::Create("TapHint", &hud);
-        screen->m_PopUpScripts = {&OfferPopUp<Korvel::Track::SpeedBoostPopUp>("SpeedOffer", hud),
-                                  &OfferPopUp<Korvel::Track::IncomeBoostPopUp>("IncomeOffer", hud),
-                                  &OfferPopUp<Korvel::Track::SpecialCoinBoostPopUp>("SpecialOffer", hud)};
+        screen->m_PopUpScripts = {&OfferPopUp<Korvel::UI::SpeedBoostPopUp>("SpeedOffer", hud),
+                                  &OfferPopUp<Korvel::UI::IncomeBoostPopUp>("IncomeOffer", hud),
+                                  &OfferPopUp<Korvel::UI::SpecialCoinBoostPopUp>("SpecialOffer", hud)};
         unlock = &MakeUnlockPopUp(hud);
         screen->m_UnlockCarScript = unlock;
         screen->m_AddCoinValueTxt = &Label("AddCoinValue", hud);
@@ -440,15 +440,15 @@ private:
         return Platform::GameObject::Create(name, &parent).AddComponent<Platform::Text>();
     }
 
-    static Korvel::Core::UI::CoreButton& Button(const std::string& name, Platform::Transform& parent) {
+    static Korvel::UI::CoreButton& Button(const std::string& name, Platform::Transform& parent) {
         Platform::GameObject& object = Platform::GameObject::Create(name, &parent);
         object.AddComponent<Platform::Image>();
-        return object.AddComponent<Korvel::Core::UI::CoreButton>();
+        return object.AddComponent<Korvel::UI::CoreButton>();
     }
 
-    static Korvel::Economy::PropertyBtn_new& UpgradeButton(const std::string& id, Platform::Transform& parent) {
+    static Korvel::UI::PropertyBtn_new& UpgradeButton(const std::string& id, Platform::Transform& parent) {
         Platform::GameObject& object = Platform::GameObject::Create(id + "Button", &parent);
-        auto& button = object.AddComponent<Korvel::Economy::PropertyBtn_new>();
+        auto& button = object.AddComponent<Korvel::UI::PropertyBtn_new>();
         Platform::Transform& inside = object.GetTransform();
         button.m_PropertyId = id;
         button.m_Btn = &Button("Btn", inside);
@@ -466,7 +466,7 @@ private:
         Platform::GameObject& container = Platform::GameObject::Create("MapButtons", &hud);
         screen->m_MapBtnsContainer = &container;
         Platform::GameObject& nextObject = Platform::GameObject::Create("NextMap", &container.GetTransform());
-        auto& next = nextObject.AddComponent<Korvel::Track::NextMapBtn>();
+        auto& next = nextObject.AddComponent<Korvel::UI::NextMapBtn>();
         next.m_Lock = &Platform::GameObject::Create("Lock", &nextObject.GetTransform());
         next.m_UnLock = &Platform::GameObject::Create("UnLock", &nextObject.GetTransform());
         next.m_FullLocked = &Platform::GameObject::Create("FullLocked", &nextObject.GetTransform());
@@ -480,7 +480,7 @@ private:
     void MakeBoostControls(Platform::Transform& hud) {
         struct Boost {
             const char* name;
-            Platform::Ref<Korvel::Core::UI::CoreButton>& button;
+            Platform::Ref<Korvel::UI::CoreButton>& button;
             Platform::Ref<Platform::GameObject>& panel;
             Platform::Ref<Platform::Text>& countdown;
         };
@@ -528,9 +528,9 @@ private:
         return group;
     }
 
-    Korvel::Track::UnlockCarScript& MakeUnlockPopUp(Platform::Transform& hud) {
+    Korvel::UI::UnlockCarScript& MakeUnlockPopUp(Platform::Transform& hud) {
         Platform::GameObject& object = Platform::GameObject::Create("UnlockPopUp", &hud);
-        auto& popUp = object.AddComponent<Korvel::Track::UnlockCarScript>();
+        auto& popUp = object.AddComponent<Korvel::UI::UnlockCarScript>();
         Platform::Transform& inside = object.GetTransform();
         popUp.m_Container = &Platform::GameObject::Create("Container", &inside);
         popUp.m_Container->SetActive(false);

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "track/PopUpScript.h"
 #include "support/TrackFixture.h"
+#include "ui/PopUpScript.h"
 
 namespace TrackTests {
 namespace {
@@ -29,7 +29,7 @@ protected:
 // Each boost: its button, panel, countdown, flag, analytics event and default timings.
 struct BoostCase {
     const char* name;
-    Platform::Ref<Korvel::Core::UI::CoreButton> GameScreen::*button;
+    Platform::Ref<Korvel::UI::CoreButton> GameScreen::*button;
     Platform::Ref<Platform::GameObject> GameScreen::*panel;
     Platform::Ref<Platform::Text> GameScreen::*countdown;
     bool PlatformController::*flag;
@@ -104,7 +104,7 @@ TEST_P(BoostTimingTest, WhileABoostRunsOrCoolsDownItsOfferIsNotMadeAndAnswersCha
     const BoostCase& c = GetParam();
     BeginRiding();
     network->SetRewarded(Rewarded::Finish);
-    Korvel::Track::PopUpScript& offer = *screen->m_PopUpScripts.at(c.offer);
+    Korvel::UI::PopUpScript& offer = *screen->m_PopUpScripts.at(c.offer);
     ASSERT_TRUE(offer.IsOffered());
     (screen->*c.button)->m_OnClick.Invoke("test");
 

@@ -14,7 +14,7 @@ namespace {
 
 class MapManagerTest : public TestSupport::TrackTest {
 protected:
-    Korvel::Track::NextMapBtn& Next() const { return *screen->m_NextMapBtn; }
+    Korvel::UI::NextMapBtn& Next() const { return *screen->m_NextMapBtn; }
     bool MapShown(int map) const { return maps[static_cast<std::size_t>(map)].map->GetGameObject().IsActiveSelf(); }
     std::vector<bool> ShownMaps() const {
         std::vector<bool> shown;
@@ -121,6 +121,25 @@ INSTANTIATE_TEST_SUITE_P(Money, MapUnlockTest,
                          ::testing::Values(UnlockCase{"OneShort", 999, false}, UnlockCase{"Exactly", 1000, true},
                                            UnlockCase{"More", 1500, true}),
                          [](const ::testing::TestParamInfo<UnlockCase>& info) { return std::string(info.param.name); });
+
+// Above 2^24 a float holds only even integers: read as a float, a balance of 16,777,219 would
+// pass for the 16,777,220 the map costs and be charged to one below zero.
+TEST_F(MapManagerTest, ABalanceJustBelowALargePriceBuysNoMapAndShowsTheOverlay) {
+    Tuning().m_MapCostValues[1] = 16'777'220.0f;
+    Money() = 16'777'219;
+    Begin();
+    Step(1);
+    EXPECT_TRUE(FullLocked());
+
+    PressNext();
+
+    EXPECT_EQ(Money(), 16'777'219);
+    EXPECT_EQ(player->m_Data.m_LastMapIndex, 0);
+    Money() = 16'777'220;
+    PressNext();
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(player->m_Data.m_LastMapIndex, 1);
+}
 
 // Every move to another map is heard; buying one rings the till too, once.
 TEST_F(MapManagerTest, BuyingAMapPlaysItsUnlockAndEveryMovePlaysTheMapChange) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/render/RenderSettings.h"
-#include "support/TrackFixture.h"
 #include "support/ParamName.h"
+#include "support/TrackFixture.h"
 
 namespace TrackTests {
 namespace {
@@ -34,7 +34,7 @@ protected:
         }
         return shown;
     }
-    static bool AtMax(const Korvel::Economy::PropertyBtn_new& button) { return button.m_CostText->m_Text == "MAX" && button.m_isMax; }
+    static bool AtMax(const Korvel::UI::PropertyBtn_new& button) { return button.m_CostText->m_Text == "MAX" && button.m_isMax; }
     bool AddCoinAtMax() const { return AtMax(*screen->m_AddCoinProperty); }
     bool IncomeAtMax() const { return AtMax(*screen->m_IncomeProperty); }
 };

@@ -133,9 +133,9 @@ private:
         return collider;
     }
 
-    static Korvel::Core::UI::CoreButton& MakeMeterButton(Platform::Component& parent, const std::string& name,
+    static Korvel::UI::CoreButton& MakeMeterButton(Platform::Component& parent, const std::string& name,
                                                          glm::vec2 centre) {
-        return MakeImage(parent, name, centre, {200.0f, 80.0f}).GetGameObject().AddComponent<Korvel::Core::UI::CoreButton>();
+        return MakeImage(parent, name, centre, {200.0f, 80.0f}).GetGameObject().AddComponent<Korvel::UI::CoreButton>();
     }
 
     static Platform::Text& Label(Platform::Component& parent, const std::string& name, const std::string& text) {

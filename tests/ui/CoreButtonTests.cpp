@@ -11,7 +11,7 @@
 #include "ui/CoreButton.h"
 #include "UiFixture.h"
 
-using Korvel::Core::UI::CoreButton;
+using Korvel::UI::CoreButton;
 using Platform::GameObject;
 using Platform::SelectionState;
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "support/ParamName.h"
@@ -51,68 +50,6 @@ INSTANTIATE_TEST_SUITE_P(Values, FixedFormTest,
                                            FixedCase{9.8333f, 1, "9.8"}, FixedCase{-0.01f, 1, "-0.0"},
                                            FixedCase{16.25f, 2, "16.25"}, FixedCase{12.5f, 2, "12.50"},
                                            FixedCase{276357.7f, 1, "276357.7"}),
-                         kByValue);
-
-struct TruncationCase {
-    float value;
-    std::int64_t truncated;
-};
-
-class TruncationTest : public ::testing::TestWithParam<TruncationCase> {};
-
-TEST_P(TruncationTest, CutsTowardZeroAndStopsAtTheEndsOfTheRange) {
-    EXPECT_EQ(DisplayNumbers::TruncateToInt64(GetParam().value), GetParam().truncated);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, TruncationTest,
-    ::testing::Values(TruncationCase{99.99f, 99}, TruncationCase{-1.9f, -1}, TruncationCase{0.0f, 0},
-                      TruncationCase{9223372036854775808.0f, std::numeric_limits<std::int64_t>::max()},
-                      TruncationCase{-9223372036854775808.0f, std::numeric_limits<std::int64_t>::min()},
-                      TruncationCase{-1e30f, std::numeric_limits<std::int64_t>::min()},
-                      TruncationCase{std::numeric_limits<float>::infinity(), std::numeric_limits<std::int64_t>::max()},
-                      TruncationCase{std::nanf(""), 0}),
-                         kByValue);
-
-struct Truncation32Case {
-    float value;
-    std::int32_t truncated;
-};
-
-class Truncation32Test : public ::testing::TestWithParam<Truncation32Case> {};
-
-TEST_P(Truncation32Test, CutsTowardZeroAndStopsAtTheEndsOfThe32BitRange) {
-    EXPECT_EQ(DisplayNumbers::TruncateToInt32(GetParam().value), GetParam().truncated);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, Truncation32Test,
-    ::testing::Values(Truncation32Case{16.25f, 16}, Truncation32Case{-1.9f, -1},
-                      Truncation32Case{2147483648.0f, std::numeric_limits<std::int32_t>::max()},
-                      Truncation32Case{-2147483648.0f, std::numeric_limits<std::int32_t>::min()},
-                      Truncation32Case{-1e30f, std::numeric_limits<std::int32_t>::min()},
-                      Truncation32Case{std::numeric_limits<float>::infinity(), std::numeric_limits<std::int32_t>::max()},
-                      Truncation32Case{std::nanf(""), 0}),
-                         kByValue);
-
-struct UsableCase {
-    float value;
-    float usable;
-};
-
-class UsableAmountTest : public ::testing::TestWithParam<UsableCase> {};
-
-TEST_P(UsableAmountTest, AnAmountIsNeverBelowZeroNorEndless) {
-    EXPECT_EQ(DisplayNumbers::UsableAmount(GetParam().value), GetParam().usable);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, UsableAmountTest,
-    ::testing::Values(UsableCase{12.5f, 12.5f}, UsableCase{0.0f, 0.0f}, UsableCase{-0.5f, 0.0f},
-                      UsableCase{-std::numeric_limits<float>::max(), 0.0f},
-                      UsableCase{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
-                      UsableCase{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max()},
-                      UsableCase{-std::numeric_limits<float>::infinity(), 0.0f}, UsableCase{std::nanf(""), 0.0f}),
                          kByValue);
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "ui/WaitPlayerActScreen.h"
 #include "UiFixture.h"
 
-using Korvel::Core::UI::ScreenState;
+using Korvel::UI::ScreenState;
 using Korvel::Managers::GameManager;
 using Platform::GameObject;
 

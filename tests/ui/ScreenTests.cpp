@@ -7,12 +7,12 @@
 #include "ui/Screen.h"
 #include "UiFixture.h"
 
-using Korvel::Core::UI::ScreenState;
+using Korvel::UI::ScreenState;
 
 namespace {
 
 // A screen whose show and hide a test may call, as derived screens do from their handlers.
-class TestScreen : public Korvel::Core::UI::Screen<TestScreen> {
+class TestScreen : public Korvel::UI::Screen<TestScreen> {
 public:
     using Screen::Hide;
     using Screen::Show;

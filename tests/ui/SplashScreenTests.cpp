@@ -7,7 +7,7 @@
 #include "ui/SplashScreen.h"
 #include "UiFixture.h"
 
-using Korvel::Core::UI::ScreenState;
+using Korvel::UI::ScreenState;
 using Korvel::UI::SplashScreen;
 
 namespace {

@@ -6,7 +6,7 @@
 #include "ui/TutorialManager.h"
 #include "UiFixture.h"
 
-using Korvel::Managers::TutorialManager;
+using Korvel::UI::TutorialManager;
 using Platform::GameObject;
 
 namespace {

@@ -63,9 +63,9 @@ void BuildAdsPopUp() {
     popUp.m_IncomeText = UiBuilder::MakeText("AdsPopUpIncome", face, kIncome, "", 88.0f, kDeepGreen);
     popUp.m_Texts = {popUp.m_TitleText, popUp.m_IncomeText};
 
-    UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>("AdsPopUpYes", face, kYesButton, "CLAIM (AD)", kAdOrange,
+    UiBuilder::MakeButton<Korvel::UI::CoreButton>("AdsPopUpYes", face, kYesButton, "CLAIM (AD)", kAdOrange,
                                                         [&popUp] { popUp.OnClickButtonYes(); });
-    UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>("AdsPopUpNo", face, kNoButton, "NO, THANKS", kButtonGreen,
+    UiBuilder::MakeButton<Korvel::UI::CoreButton>("AdsPopUpNo", face, kNoButton, "NO, THANKS", kButtonGreen,
                                                         [&popUp] { popUp.OnClickButtonNo(); });
 
     popUp.m_ShowFeedbacks = ScreenBuilder::MakeReveal(popUpObject, content.GetGameObject(), card.GetGameObject());

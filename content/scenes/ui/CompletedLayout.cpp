@@ -98,10 +98,10 @@ Platform::BoxCollider2D& AddTrigger(Platform::GameObject& object, glm::vec2 size
 }
 
 // A button whose face carries a title over an amount; the amount's label is returned.
-Platform::Text& MakeAmountButton(Platform::Ref<Korvel::Core::UI::CoreButton>& slot, const std::string& name,
+Platform::Text& MakeAmountButton(Platform::Ref<Korvel::UI::CoreButton>& slot, const std::string& name,
                                  Platform::Transform& parent, const Placement& placement, const std::string& title,
                                  const glm::vec4& color, std::function<void()> onClick) {
-    auto& button = UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(name, parent, placement, "", color, std::move(onClick));
+    auto& button = UiBuilder::MakeButton<Korvel::UI::CoreButton>(name, parent, placement, "", color, std::move(onClick));
     slot = button;
     Platform::Transform& face = button.GetTransform();
     UiBuilder::MakeText(name + "Title", face, kUpperHalf, title, 46.0f, kWhite);

@@ -46,7 +46,7 @@ void BuildPrompt(const std::string& name, int order, const std::string& headline
     S& screen = ScreenBuilder::MakeScreen<S>(name, order, frame);
     UiBuilder::MakePanel(name + "Shade", *frame, UiBuilder::Stretch(), kShade);
     UiBuilder::MakeText(name + "Headline", *frame, kTitle, headline, 110.0f, kWhite);
-    UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(buttonName, *frame, kBigButton, buttonLabel, kButtonGreen,
+    UiBuilder::MakeButton<Korvel::UI::CoreButton>(buttonName, *frame, kBigButton, buttonLabel, kButtonGreen,
                                                         [&screen, onClick] { (screen.*onClick)(); });
 }
 

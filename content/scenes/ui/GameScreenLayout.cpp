@@ -1,4 +1,4 @@
-#include "economy/PropertyBtn_new.h"
+#include "ui/PropertyBtn_new.h"
 #include "effects/FeedbackBuilder.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/input/TouchArea.h"
@@ -27,19 +27,19 @@ struct Upgrade {
     const char* id;     // the property id, and the button's object name
     const char* title;
     void (Korvel::UI::GameScreen::*sell)();
-    Platform::Ref<Korvel::Economy::PropertyBtn_new> Korvel::UI::GameScreen::*slot;
+    Platform::Ref<Korvel::UI::PropertyBtn_new> Korvel::UI::GameScreen::*slot;
 };
 
 // One upgrade button: title, level, what the next level adds, and two faces for the price:
 // pay (the cost) or watch an advertisement (shown while the player cannot pay).
-Korvel::Economy::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& screen, Platform::Transform& frame,
+Korvel::UI::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& screen, Platform::Transform& frame,
                                                      const Upgrade& upgrade, float x) {
     const Placement place{{0.5f, 0.0f}, {0.5f, 0.0f}, {x, kUpgradeRowBottom + kUpgradeRowHeight / 2}, {kButtonWidth, kUpgradeRowHeight}};
-    auto& button = UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(
+    auto& button = UiBuilder::MakeButton<Korvel::UI::CoreButton>(
         upgrade.id, frame, place, "", kCard, [&screen, sell = upgrade.sell] { (screen.*sell)(); });
     Platform::GameObject& face = button.GetGameObject();
     Platform::Transform& root = face.GetTransform();
-    auto& property = face.AddComponent<Korvel::Economy::PropertyBtn_new>();
+    auto& property = face.AddComponent<Korvel::UI::PropertyBtn_new>();
     property.m_Btn = button;
     property.m_PropertyId = upgrade.id;
 
@@ -126,7 +126,7 @@ void BuildGameScreen() {
     BuildOfferPopUps(screen, *frame);
 
     Platform::GameObject& tutorials = Platform::GameObject::Create("Tutorials");
-    auto& manager = tutorials.AddComponent<Korvel::Managers::TutorialManager>();
+    auto& manager = tutorials.AddComponent<Korvel::UI::TutorialManager>();
     manager.m_Tutorials.push_back({"0", hint.GetGameObject()});
 }
 

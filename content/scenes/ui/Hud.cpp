@@ -45,7 +45,7 @@ void BuildLevelAndState(Platform::Transform& hud) {
 // across the button.
 Platform::GameObject& BuildToggle(Platform::Transform& panel, const std::string& name, IconBuilder::Icon icon,
                                   const std::string& label, float y, std::function<void()> onClick) {
-    auto& toggle = UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(
+    auto& toggle = UiBuilder::MakeButton<Korvel::UI::CoreButton>(
         name, panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {300.0f, 100.0f}}, "", kButtonGreen, std::move(onClick));
     IconBuilder::MakeIcon(icon, name + "Icon", toggle.GetTransform(), {{0.0f, 0.5f}, {0.0f, 0.5f}, {50.0f, 0.0f}, {76.0f, 76.0f}});
     UiBuilder::MakeText(name + "Text", toggle.GetTransform(), {{0.0f, 0.0f}, {1.0f, 1.0f}, {45.0f, 0.0f}, {-90.0f, 0.0f}}, label,
@@ -59,7 +59,7 @@ Platform::GameObject& BuildToggle(Platform::Transform& panel, const std::string&
 void BuildSettings(Platform::Transform& hud) {
     Platform::GameObject& barObject = Platform::GameObject::Create("SettingsBar", &hud);
     auto& bar = barObject.AddComponent<Korvel::UI::SettingsBar>();
-    UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>("Settings", hud, kTopRight, "\u275A\u275A", kButtonGreen,
+    UiBuilder::MakeButton<Korvel::UI::CoreButton>("Settings", hud, kTopRight, "\u275A\u275A", kButtonGreen,
                                                         [&bar] { bar.OnClickBtn(); });
     Platform::Image& panel = UiBuilder::MakePanel("SettingsPanel", hud,
                                                   {{1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -170.0f}, {340.0f, 500.0f}, {1.0f, 1.0f}},
@@ -67,7 +67,7 @@ void BuildSettings(Platform::Transform& hud) {
     bar.m_HapticDisableIcon = BuildToggle(panel.GetTransform(), "Haptic", IconBuilder::Icon::Haptic, "HAPTIC", -70.0f, [&bar] { bar.OnClickBtnHaptic(); });
     bar.m_SoundDisableIcon = BuildToggle(panel.GetTransform(), "Sound", IconBuilder::Icon::Sound, "SOUND", -190.0f, [&bar] { bar.OnClickBtnSound(); });
     bar.m_BatteryDisableIcon = BuildToggle(panel.GetTransform(), "Battery", IconBuilder::Icon::Battery, "30 FPS", -310.0f, [&bar] { bar.OnClickBtnBattery(); });
-    auto& notation = UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(
+    auto& notation = UiBuilder::MakeButton<Korvel::UI::CoreButton>(
         "Notation", panel.GetTransform(), {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -430.0f}, {300.0f, 100.0f}}, "NUMBERS 1.5K",
         kButtonGreen, [&bar] { bar.OnClickBtnNotation(); });
     if (Platform::Transform* label = notation.GetTransform().Find("NotationLabel")) {

@@ -8,20 +8,20 @@
 #include "scenes/track/MapBuilder.h"
 #include "scenes/ui/UISceneParts.h"
 #include "sounds/FeedbackSounds.h"
-#include "track/BoostPopUp.h"
 #include "track/CoinController.h"
-#include "track/UnlockCarScript.h"
+#include "ui/BoostPopUp.h"
 #include "ui/CoreButton.h"
 #include "ui/GameScreen.h"
 #include "ui/IconBuilder.h"
 #include "ui/UiBuilder.h"
+#include "ui/UnlockCarScript.h"
 
 namespace Content::UIScene {
 
 namespace {
 
 using Placement = UiBuilder::Placement;
-using Korvel::Core::UI::CoreButton;
+using Korvel::UI::CoreButton;
 
 const Placement kCardPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 120.0f}, {820.0f, 760.0f}};
 const Placement kYesPlace{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 230.0f}, {560.0f, 130.0f}};
@@ -68,7 +68,7 @@ Card BuildCard(Platform::Transform& frame, const std::string& name, const std::s
 }
 
 template <class P>
-Platform::Ref<Korvel::Track::PopUpScript> BuildOffer(Platform::Transform& frame, const std::string& name, IconBuilder::Icon icon,
+Platform::Ref<Korvel::UI::PopUpScript> BuildOffer(Platform::Transform& frame, const std::string& name, IconBuilder::Icon icon,
                                                      const std::string& line) {
     const Card card = BuildCard(frame, name, "BOOST!", line, "OfferYes", "WATCH AD", "OfferNo");
     IconBuilder::MakeIcon(icon, name + "Icon", card.face.GetTransform(), kPicturePlace);
@@ -77,7 +77,7 @@ Platform::Ref<Korvel::Track::PopUpScript> BuildOffer(Platform::Transform& frame,
     popUp.m_ShowFeedback = card.show;
     card.yes.m_OnClick.AddListener([&popUp] { popUp.OnClickYes(); });
     card.no.m_OnClick.AddListener([&popUp] { popUp.OnClickNo(); });
-    return Platform::Ref<Korvel::Track::PopUpScript>(&popUp);
+    return Platform::Ref<Korvel::UI::PopUpScript>(&popUp);
 }
 
 // One group of coin faces per map, child L-1 for level L; the last child, a ring, always shows.
@@ -104,7 +104,7 @@ std::vector<Platform::Ref<Platform::GameObject>> BuildCoinFaces(Platform::Transf
 void BuildUnlockPopUp(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     const Card card = BuildCard(frame, "UnlockPopUp", "NEW COIN!", "Watch an ad for one more of it", "UnlockYes", "+1 COIN (AD)",
                                 "UnlockNo");
-    auto& popUp = card.body.GetGameObject().AddComponent<Korvel::Track::UnlockCarScript>();
+    auto& popUp = card.body.GetGameObject().AddComponent<Korvel::UI::UnlockCarScript>();
     popUp.m_Container = card.body.GetGameObject();
     // A new coin level is an achievement: a quick, high flourish and the success preset.
     FeedbackBuilder::AddSound(card.show, {FanfareSound(), kNewCoinVolume, kNewCoinPitch});
@@ -135,11 +135,11 @@ void BuildUnlockPopUp(Korvel::UI::GameScreen& screen, Platform::Transform& frame
 
 void BuildOfferPopUps(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     screen.m_PopUpScripts.push_back(
-        BuildOffer<Korvel::Track::SpeedBoostPopUp>(frame, "SpeedBoostOffer", IconBuilder::Icon::Speed, "Watch an ad: every coin runs faster"));
+        BuildOffer<Korvel::UI::SpeedBoostPopUp>(frame, "SpeedBoostOffer", IconBuilder::Icon::Speed, "Watch an ad: every coin runs faster"));
     screen.m_PopUpScripts.push_back(
-        BuildOffer<Korvel::Track::IncomeBoostPopUp>(frame, "IncomeBoostOffer", IconBuilder::Icon::Income, "Watch an ad: every gate pays double"));
+        BuildOffer<Korvel::UI::IncomeBoostPopUp>(frame, "IncomeBoostOffer", IconBuilder::Icon::Income, "Watch an ad: every gate pays double"));
     screen.m_PopUpScripts.push_back(
-        BuildOffer<Korvel::Track::SpecialCoinBoostPopUp>(frame, "SpecialCoinOffer", IconBuilder::Icon::GoldCoin,
+        BuildOffer<Korvel::UI::SpecialCoinBoostPopUp>(frame, "SpecialCoinOffer", IconBuilder::Icon::GoldCoin,
                                                         "Watch an ad: a golden coin rides along"));
     BuildUnlockPopUp(screen, frame);
 }

@@ -12,7 +12,7 @@ namespace Content::UIScene {
 namespace {
 
 using Placement = UiBuilder::Placement;
-using Korvel::Core::UI::CoreButton;
+using Korvel::UI::CoreButton;
 
 // Over the game and the HUD like the other offers, under the advertisements.
 constexpr int kPrestigeOrder = kPromptOrder + 1;

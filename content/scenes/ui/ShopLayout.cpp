@@ -23,7 +23,7 @@ Korvel::UI::ShopTab& BuildTab(Korvel::UI::ShopGroup& group, Platform::Transform&
                               float x) {
     Platform::GameObject& tabObject = Platform::GameObject::Create(name, &groupRoot);
     auto& tab = tabObject.AddComponent<Korvel::UI::ShopTab>();
-    tab.m_Button = UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(
+    tab.m_Button = UiBuilder::MakeButton<Korvel::UI::CoreButton>(
         name + "Tab", groupRoot, {{0.5f, 1.0f}, {0.5f, 1.0f}, {x, -300.0f}, {300.0f, 90.0f}}, name, kButtonGreen,
         [&group, &tab] { group.ShowTab(tab); });
 
@@ -50,7 +50,7 @@ Korvel::UI::ShopGroup& BuildGroup(Korvel::UI::ShopScreen& screen, Platform::Tran
                                   float x) {
     Platform::GameObject& groupRoot = UiBuilder::MakeRect(name, frame, UiBuilder::Stretch());
     auto& group = groupRoot.AddComponent<Korvel::UI::ShopGroup>();
-    group.m_Button = UiBuilder::MakeButton<Korvel::Core::UI::CoreButton>(
+    group.m_Button = UiBuilder::MakeButton<Korvel::UI::CoreButton>(
         name + "Group", frame, {{0.5f, 1.0f}, {0.5f, 1.0f}, {x, -180.0f}, {400.0f, 100.0f}}, name, kDeepGreen,
         [&screen, &group] { screen.ShowGroup(group); });
     Platform::GameObject& content = UiBuilder::MakeRect(name + "Content", groupRoot.GetTransform(), UiBuilder::Stretch());

@@ -7,11 +7,11 @@
 #include "scenes/track/MapBuilder.h"
 #include "scenes/ui/UISceneParts.h"
 #include "sounds/FeedbackSounds.h"
-#include "track/NextMapBtn.h"
 #include "ui/CoinSec.h"
 #include "ui/CoreButton.h"
 #include "ui/GameScreen.h"
 #include "ui/IconBuilder.h"
+#include "ui/NextMapBtn.h"
 #include "ui/UiBuilder.h"
 
 namespace Content::UIScene {
@@ -19,7 +19,7 @@ namespace Content::UIScene {
 namespace {
 
 using Placement = UiBuilder::Placement;
-using Korvel::Core::UI::CoreButton;
+using Korvel::UI::CoreButton;
 
 const glm::vec2 kMapButtonSize{300.0f, kMapRowHeight};
 constexpr float kMapButtonsCentre = kMapRowBottom + kMapRowHeight / 2.0f;
@@ -58,7 +58,7 @@ void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
     const Placement next{{1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f - kMapButtonSize.x / 2, kMapButtonsCentre}, kMapButtonSize};
     auto& button = UiBuilder::MakeButton<CoreButton>("NextMap", row, next, "", kButtonGreen, {});
     Platform::Transform& face = button.GetTransform();
-    auto& nextMap = button.GetGameObject().AddComponent<Korvel::Track::NextMapBtn>();
+    auto& nextMap = button.GetGameObject().AddComponent<Korvel::UI::NextMapBtn>();
     nextMap.m_Btn = button;
     Platform::Image& unlocked = UiBuilder::MakePanel("NextMapUnlocked", face, UiBuilder::Stretch(), kButtonGreen, 28.0f);
     unlocked.m_RaycastTarget = false;

@@ -12,7 +12,7 @@ namespace Content::UIScene {
 namespace {
 
 using Placement = UiBuilder::Placement;
-using Korvel::Core::UI::CoreButton;
+using Korvel::UI::CoreButton;
 
 // Over the game and the HUD, under the advertisements that the doubling shows.
 constexpr int kWelcomeBackOrder = kPromptOrder + 2;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
-
-#include "platform/object/Component.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/WorldCollider.h"
 
 namespace Platform {
 
@@ -13,18 +11,7 @@ namespace Platform {
 // OnTriggerEnter/Stay/Exit, a pair of solid colliders OnCollisionEnter/Stay/Exit. The trigger
 // flag is read when a contact begins. Colliders on one object never report each other.
 // A bare Collider has no shape and never joins the world; BoxCollider and SphereCollider do.
-class Collider : public Component {
-public:
-    bool m_IsTrigger = false;
-
-    // The shape as it stands in the world now; none for a collider without a shape.
-    virtual std::optional<ColliderShape> GetWorldShape() const { return std::nullopt; }
-
-    // A collider joins the world when enabled and leaves it when disabled or destroyed; what it
-    // was touching then gets its exit at once, while this collider still exists.
-    void OnEnable() final;
-    void OnDisable() final;
-
+class Collider : public WorldCollider<Collider> {
 protected:
     // A shape centred at `localCenter` of this object, turned with it, of the given world size.
     ColliderShape Place(ColliderShape::Kind kind, const glm::vec3& localCenter, const glm::vec3& halfExtents) const;

@@ -3,23 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/loop/Engine.h"
 #include "platform/object/Transform.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace Platform {
-
-void Collider2D::OnEnable() {
-    if (GetWorldShape()) {
-        Engine::Current().GetPhysics().Add(*this);
-    }
-}
-
-void Collider2D::OnDisable() {
-    if (GetWorldShape()) {
-        Engine::Current().GetPhysics().Remove(*this);
-    }
-}
 
 ColliderShape Collider2D::Place(ColliderShape::Kind kind, const glm::vec2& localOffset,
                                const glm::vec2& halfExtents) const {

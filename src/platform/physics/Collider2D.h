@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include <glm/glm.hpp>
 
-#include "platform/object/Component.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/WorldCollider.h"
 
 namespace Platform {
 
@@ -15,16 +13,8 @@ namespace Platform {
 // when a pair in which either side is a trigger begins to overlap; the engine has no 2D stays,
 // exits or collisions to report. Colliders on one object never report each other.
 // A bare Collider2D has no shape and never joins the world; BoxCollider2D and CircleCollider2D do.
-class Collider2D : public Component {
-public:
-    bool m_IsTrigger = false;
-
-    // The shape as it stands in the plane now, extruded along z; none without a shape.
-    virtual std::optional<ColliderShape> GetWorldShape() const { return std::nullopt; }
-
-    void OnEnable() final;
-    void OnDisable() final;
-
+// Its world shape is the shape in the plane, extruded along z.
+class Collider2D : public WorldCollider<Collider2D> {
 protected:
     // A shape at `localOffset` of this object in the plane z = 0, of the given size in the plane.
     ColliderShape Place(ColliderShape::Kind kind, const glm::vec2& localOffset, const glm::vec2& halfExtents) const;

@@ -1,4 +1,4 @@
-#include "track/UnlockCarScript.h"
+#include "ui/UnlockCarScript.h"
 
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsReporter.h"
@@ -8,7 +8,7 @@
 #include "track/MapManager.h"
 #include "ui/GameScreen.h"
 
-namespace Korvel::Track {
+namespace Korvel::UI {
 
 namespace {
 
@@ -98,8 +98,8 @@ void UnlockCarScript::OnClickYes() {
             if (popUp == nullptr) {
                 return;
             }
-            const MapManager* maps = MapManager::Instance();
-            if (MapController* shown = maps != nullptr ? maps->GetMap() : nullptr; shown != nullptr && shown->m_PlatformController) {
+            const Track::MapManager* maps = Track::MapManager::Instance();
+            if (Track::MapController* shown = maps != nullptr ? maps->GetMap() : nullptr; shown != nullptr && shown->m_PlatformController) {
                 shown->m_PlatformController->AddCoin(popUp->_tempMergeLevel);
             }
             if (Data::Local::MapData* record = ActiveMapRecord(); record != nullptr && popUp->_tempMergeLevel == record->m_MergeLevelIndex) {
@@ -132,4 +132,4 @@ void UnlockCarScript::BoostUpdate() {
     ShowModel(m_UICoinModels, record != nullptr ? record->m_MergeLevelIndex : 0);
 }
 
-}  // namespace Korvel::Track
+}  // namespace Korvel::UI

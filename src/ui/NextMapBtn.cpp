@@ -1,13 +1,14 @@
-#include "track/NextMapBtn.h"
+#include "ui/NextMapBtn.h"
 
 #include <cmath>
 #include <limits>
 
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "track/MapManager.h"
 #include "ui/DisplayNumbers.h"
 
-namespace Korvel::Track {
+namespace Korvel::UI {
 
 namespace {
 
@@ -21,7 +22,7 @@ void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
 
 float NextMapBtn::NextCost() {
     const auto* player = Data::PlayerData::Instance();
-    return player != nullptr ? MapManager::CostOfMap(player->m_Data.m_ActiveMapIndex + 1)
+    return player != nullptr ? Track::MapManager::CostOfMap(player->m_Data.m_ActiveMapIndex + 1)
                              : std::numeric_limits<float>::infinity();
 }
 
@@ -32,7 +33,7 @@ void NextMapBtn::Lock() {
         const float cost = NextCost();
         // On the last map there is nothing left to buy.
         label->m_Text = std::isfinite(cost)
-                            ? UI::DisplayNumbers::Amount(static_cast<double>(UI::DisplayNumbers::TruncateToInt64(cost)))
+                            ? UI::DisplayNumbers::Amount(static_cast<double>(Core::MoneyAmount::TruncateToInt64(cost)))
                             : "-";
     }
 }
@@ -47,8 +48,7 @@ void NextMapBtn::CheckBuyable() {
     if (player == nullptr) {
         return;
     }
-    const float money = static_cast<float>(player->m_Data.m_Currencies.m_Coin.m_Value);
-    SetActive(m_FullLocked, !(NextCost() <= money));
+    SetActive(m_FullLocked, !Core::MoneyAmount::CanPay(player->m_Data.m_Currencies.m_Coin.m_Value, NextCost()));
 }
 
-}  // namespace Korvel::Track
+}  // namespace Korvel::UI

@@ -6,14 +6,12 @@
 
 #include "economy/IncrementalValue.h"
 #include "platform/feedback/FeedbackPlayer.h"
-#include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/CoreButton.h"
+#include "ui/UpgradeButton.h"
 
-namespace Korvel::Economy {
+namespace Korvel::UI {
 
 // An upgrade button of the game screen: one incremental property with its level, the price of
 // its next level on the active map and what that level adds. It shows the pay face while the
@@ -23,23 +21,14 @@ namespace Korvel::Economy {
 //
 // The level manager locks the button at its cap (m_isMax, with m_isInteractable its opposite);
 // the cost text then stays "MAX".
-class PropertyBtn_new : public Platform::Component {
+class PropertyBtn_new : public UpgradeButton {
 public:
-    Platform::Ref<Core::UI::CoreButton> m_Btn;
-    Platform::Ref<Platform::Text> m_LevelText;
-    Platform::Ref<Platform::Text> m_CostText;
-    Platform::Ref<Platform::Text> m_ValueText;
-    Platform::Ref<Platform::Text> m_TitleText;  // authored
-    Platform::Ref<Platform::GameObject> m_RewardedContainer;
-    Platform::Ref<Platform::GameObject> m_CostContainer;
     Platform::Ref<Platform::GameObject> m_FreeBG;  // shown with the rewarded face only
     // What the rewarded face gives when it is not the next level's value (the add-coin offer
     // gives several coins): while that face shows, the value text makes way for it. May be none.
     Platform::Ref<Platform::Text> m_RewardedValueText;
-    Platform::Ref<Platform::Image> m_Icon;         // authored
     // Played when money buys a level (not for a rewarded one, nor a click that buys nothing).
     Platform::Ref<Platform::FeedbackPlayer> m_PurchaseFeedbacks;
-    std::string m_PropertyId;
     bool m_isMax = false;
     bool m_isInteractable = true;
 
@@ -67,7 +56,7 @@ private:
     std::string m_ShownCost;  // as written: the level manager may have written "MAX" over it
 
     void IncrementValue(bool isRewarded);
-    void ShowNextLevel(const IncrementalValue& _next, std::int64_t _price, std::int64_t _balance);
+    void ShowNextLevel(const Economy::IncrementalValue& _next, std::int64_t _price, std::int64_t _balance);
     void ShowLastLevel();
     void ShowPayFace();
     void ShowRewardedFace();
@@ -75,4 +64,4 @@ private:
     void SetInteractable(bool _interactable) const;
 };
 
-}  // namespace Korvel::Economy
+}  // namespace Korvel::UI

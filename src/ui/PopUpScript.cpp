@@ -1,8 +1,8 @@
-#include "track/PopUpScript.h"
+#include "ui/PopUpScript.h"
 
 #include "ui/GameScreen.h"
 
-namespace Korvel::Track {
+namespace Korvel::UI {
 
 namespace {
 
@@ -43,4 +43,4 @@ void PopUpScript::OnClickNo() {
     SetTimeMultiplier(1.0f);
 }
 
-}  // namespace Korvel::Track
+}  // namespace Korvel::UI

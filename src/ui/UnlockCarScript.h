@@ -9,7 +9,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 
-namespace Korvel::Track {
+namespace Korvel::UI {
 
 // The pop-up that greets the first coin of a new level a merge makes on a map, and offers one
 // more coin of that level for a rewarded advertisement. Declined, the offer stays on the game
@@ -40,4 +40,4 @@ private:
     static void SetTimeMultiplier(float value);
 };
 
-}  // namespace Korvel::Track
+}  // namespace Korvel::UI

@@ -15,7 +15,7 @@ using Korvel::UI::GameScreen;
 struct OfferCase {
     const char* name;
     std::size_t popUp;
-    Platform::Ref<Korvel::Core::UI::CoreButton> GameScreen::*button;
+    Platform::Ref<Korvel::UI::CoreButton> GameScreen::*button;
     bool PlatformController::*flag;
 };
 
@@ -30,7 +30,7 @@ protected:
         Offer().ShowUnlock();
     }
 
-    Korvel::Track::PopUpScript& Offer() { return *screen->m_PopUpScripts.at(GetParam().popUp); }
+    Korvel::UI::PopUpScript& Offer() { return *screen->m_PopUpScripts.at(GetParam().popUp); }
     bool ButtonShown() const { return ObjectShown(screen->*GetParam().button); }
 };
 

@@ -1,4 +1,4 @@
-#include "economy/PropertyBtn_new.h"
+#include "ui/PropertyBtn_new.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,13 +7,14 @@
 #include <utility>
 
 #include "ads/AnalyticsReporter.h"
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "economy/IncrementalManager.h"
 #include "ui/DisplayNumbers.h"
 #include "ui/OptionalUi.h"
 
-namespace Korvel::Economy {
+namespace Korvel::UI {
 
 using UI::SetActive;
 using UI::SetText;
@@ -26,8 +27,8 @@ constexpr const char* kUpgradeEventPrefix = "upgrade_";
 // whole number first; map 0 (a factor of 0) keeps the table's prices, and so does a factor
 // below zero, which no price follows.
 std::int64_t MapFactor(float _mapMultiply, std::int32_t _mapIndex) {
-    const std::int64_t factor = UI::DisplayNumbers::TruncateToInt64(
-        UI::DisplayNumbers::UsableAmount(_mapMultiply * static_cast<float>(_mapIndex)));
+    const std::int64_t factor = Core::MoneyAmount::TruncateToInt64(
+        Core::MoneyAmount::UsableAmount(_mapMultiply * static_cast<float>(_mapIndex)));
     return factor == 0 ? 1 : factor;
 }
 
@@ -44,17 +45,17 @@ std::int64_t Price(std::int64_t _cost, std::int64_t _factor) {
 }  // namespace
 
 void PropertyBtn_new::UpdateState() {
-    IncrementalManager* manager = IncrementalManager::Instance();
+    Economy::IncrementalManager* manager = Economy::IncrementalManager::Instance();
     const Data::PlayerData* player = Data::PlayerData::Instance();
     const Data::RemoteVariables* remote = Data::RemoteVariables::Instance();
     if (manager == nullptr || player == nullptr || remote == nullptr) {
         return;  // the economy is not there yet: nothing to show
     }
-    const IncrementalProperty* property = manager->GetProperty(m_PropertyId);
+    const Economy::IncrementalProperty* property = manager->GetProperty(m_PropertyId);
     if (property == nullptr) {
         return;
     }
-    if (const std::optional<IncrementalValue> next = property->GetNextValue()) {
+    if (const std::optional<Economy::IncrementalValue> next = property->GetNextValue()) {
         const std::int64_t factor = MapFactor(remote->m_Parameters.m_MapMultiply, player->m_Data.m_ActiveMapIndex);
         ShowNextLevel(*next, Price(next->m_Cost, factor), player->m_Data.m_Currencies.m_Coin.m_Value);
     } else {
@@ -68,17 +69,14 @@ void PropertyBtn_new::OnClick() { IncrementValue(IsRewardedFaceShown()); }
 void PropertyBtn_new::GrantRewarded() { IncrementValue(true); }
 
 void PropertyBtn_new::IncrementValue(bool isRewarded) {
-    IncrementalManager* manager = IncrementalManager::Instance();
-    if (manager == nullptr) {
+    const Economy::IncrementalManager* manager = Economy::IncrementalManager::Instance();
+    // A rewarded upgrade is free and reported by the game screen with the offer's own event. At
+    // the last level a click buys nothing, and nothing should sound like a sale.
+    const bool buys = !isRewarded && manager != nullptr && manager->PriceOfNext(m_PropertyId).has_value();
+    if (!Sell(isRewarded)) {
         return;
     }
-    // A rewarded upgrade is free and reported by the game screen with the offer's own event.
-    if (isRewarded) {
-        manager->GrantValue(m_PropertyId);
-    } else {
-        // At the last level a click buys nothing, and nothing should sound like a sale.
-        const bool buys = manager->PriceOfNext(m_PropertyId).has_value();
-        manager->IncrementValue(m_PropertyId);
+    if (!isRewarded) {
         Ads::AnalyticsReporter::SendCustomEvent(kUpgradeEventPrefix + m_PropertyId);
         if (auto* feedback = m_PurchaseFeedbacks.Get(); feedback != nullptr && buys) {
             feedback->PlayFeedbacks();
@@ -87,8 +85,8 @@ void PropertyBtn_new::IncrementValue(bool isRewarded) {
     UpdateState();
 }
 
-void PropertyBtn_new::ShowNextLevel(const IncrementalValue& _next, std::int64_t _price, std::int64_t _balance) {
-    if (_balance >= _price) {
+void PropertyBtn_new::ShowNextLevel(const Economy::IncrementalValue& _next, std::int64_t _price, std::int64_t _balance) {
+    if (Core::MoneyAmount::CanPay(_balance, _price)) {
         if (m_isInteractable) {
             SetInteractable(true);
         }
@@ -151,4 +149,4 @@ void PropertyBtn_new::SetInteractable(bool _interactable) const {
     }
 }
 
-}  // namespace Korvel::Economy
+}  // namespace Korvel::UI

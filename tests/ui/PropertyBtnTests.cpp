@@ -7,7 +7,6 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 #include "economy/EconomyFixture.h"
-#include "economy/PropertyBtn.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"
@@ -15,6 +14,7 @@
 #include "platform/services/SimulatedAdNetwork.h"
 #include "platform/ui/Text.h"
 #include "ui/CoreButton.h"
+#include "ui/PropertyBtn.h"
 
 namespace EconomyTests {
 namespace {
@@ -43,7 +43,7 @@ protected:
         button = &object.AddComponent<Korvel::UI::PropertyBtn>();
         Platform::GameObject& clickable = Platform::GameObject::Create("Btn", &object.GetTransform());
         clickable.AddComponent<Platform::Image>();
-        button->m_Btn = &clickable.AddComponent<Korvel::Core::UI::CoreButton>();
+        button->m_Btn = &clickable.AddComponent<Korvel::UI::CoreButton>();
         button->m_LevelText = &Label("Level");
         button->m_CostText = &Label("Cost");
         button->m_ValueText = &Label("Value");

@@ -5,7 +5,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 
-namespace Korvel::Track {
+namespace Korvel::UI {
 
 // A boost offer that the game screen shows on its timer: while it is open the timer stands
 // still; yes requests the boost, no shows the boost's button again at once.
@@ -24,4 +24,4 @@ public:
     virtual void OnClickNo();
 };
 
-}  // namespace Korvel::Track
+}  // namespace Korvel::UI

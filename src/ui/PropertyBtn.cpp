@@ -1,4 +1,4 @@
-#include "economy/PropertyBtn.h"
+#include "ui/PropertyBtn.h"
 
 #include <optional>
 #include <string>
@@ -7,6 +7,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsReporter.h"
 #include "core/Logger.h"
+#include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "economy/IncrementalManager.h"
 #include "ui/DisplayNumbers.h"
@@ -58,15 +59,9 @@ void PropertyBtn::OnClick() {
 }
 
 void PropertyBtn::IncrementValue(bool isRewarded) {
-    Economy::IncrementalManager* manager = Economy::IncrementalManager::Instance();
-    if (manager == nullptr) {
-        return;
-    }
     // A watched advertisement pays for the level, whatever the balance has become meanwhile.
-    if (isRewarded) {
-        manager->GrantValue(m_PropertyId);
-    } else {
-        manager->IncrementValue(m_PropertyId);
+    if (!Sell(isRewarded)) {
+        return;
     }
     Ads::AnalyticsReporter::SendCustomEvent((isRewarded ? "rw_upgrade_" : "upgrade_") + m_PropertyId);
     UpdateState();
@@ -74,7 +69,7 @@ void PropertyBtn::IncrementValue(bool isRewarded) {
 
 // The table price, on every map: what the sale charges on the active map is the manager's.
 void PropertyBtn::ShowNextLevel(const Economy::IncrementalValue& _next, std::int64_t _balance) {
-    const bool canPay = _balance >= _next.m_Cost;
+    const bool canPay = Core::MoneyAmount::CanPay(_balance, _next.m_Cost);
     ShowFaces(!canPay, canPay);
     SetText(m_CostText, std::to_string(_next.m_Cost));
     SetText(m_ValueText, "+" + DisplayNumbers::GeneralForm(_next.m_Value));

@@ -7,7 +7,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CoreButton.h"
 
-namespace Korvel::Track {
+namespace Korvel::UI {
 
 // The next-map button: a locked look with the next map's price while the next map is still to
 // be bought, an unlocked look otherwise, and an overlay while the money is short of the price.
@@ -17,7 +17,7 @@ public:
     Platform::Ref<Platform::GameObject> m_UnLock;
     Platform::Ref<Platform::GameObject> m_FullLocked;
     Platform::Ref<Platform::Text> m_CostTxt;
-    Platform::Ref<Core::UI::CoreButton> m_Btn;
+    Platform::Ref<UI::CoreButton> m_Btn;
     Platform::Ref<Platform::FeedbackPlayer> m_UnlockFeedbacks;  // played when money buys the next map
 
     void Lock();
@@ -30,4 +30,4 @@ private:
     static float NextCost();
 };
 
-}  // namespace Korvel::Track
+}  // namespace Korvel::UI

@@ -5,11 +5,11 @@
 #include <ostream>
 #include <string>
 
-#include "ui/DisplayNumbers.h"
-#include "economy/PropertyButtonFixture.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/feedback/RecordingStep.h"
 #include "platform/log/LogType.h"
+#include "ui/DisplayNumbers.h"
+#include "ui/PropertyButtonFixture.h"
 
 
 namespace {

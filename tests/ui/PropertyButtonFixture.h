@@ -4,13 +4,13 @@
 #include <string>
 
 #include "economy/EconomyFixture.h"
-#include "economy/PropertyBtn_new.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/InMemoryAnalyticsService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/CoreButton.h"
+#include "ui/PropertyBtn_new.h"
 
 namespace EconomyTests {
 
@@ -25,10 +25,10 @@ protected:
         Platform::AnalyticsService::Install(std::move(recorder));
         manager->Init();
         object.SetActive(false);
-        button = &object.AddComponent<Korvel::Economy::PropertyBtn_new>();
+        button = &object.AddComponent<Korvel::UI::PropertyBtn_new>();
         Platform::GameObject& clickable = Platform::GameObject::Create("Btn", &object.GetTransform());
         clickable.AddComponent<Platform::Image>();
-        button->m_Btn = &clickable.AddComponent<Korvel::Core::UI::CoreButton>();
+        button->m_Btn = &clickable.AddComponent<Korvel::UI::CoreButton>();
         button->m_LevelText = &Label("Level");
         button->m_CostText = &Label("Cost");
         button->m_ValueText = &Label("Value");
@@ -61,7 +61,7 @@ protected:
     }
 
     Platform::GameObject& object = Platform::GameObject::Create("IncomeButton");
-    Korvel::Economy::PropertyBtn_new* button = nullptr;
+    Korvel::UI::PropertyBtn_new* button = nullptr;
     Platform::InMemoryAnalyticsService* analytics = nullptr;
 };
 

@@ -4,12 +4,10 @@
 #include <string>
 
 #include "economy/IncrementalValue.h"
-#include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/CoreButton.h"
+#include "ui/UpgradeButton.h"
 
 namespace Korvel::UI {
 
@@ -21,19 +19,10 @@ namespace Korvel::UI {
 //
 // While the rewarded face shows the button is not interactable: the scene wires a control
 // inside that face to OnClick.
-class PropertyBtn : public Platform::Component {
+class PropertyBtn : public UpgradeButton {
 public:
     static constexpr std::string_view kComingSoon = "COMING SOON";
 
-    Platform::Ref<Core::UI::CoreButton> m_Btn;
-    Platform::Ref<Platform::Text> m_LevelText;
-    Platform::Ref<Platform::Text> m_CostText;
-    Platform::Ref<Platform::Text> m_ValueText;
-    Platform::Ref<Platform::Text> m_TitleText;  // authored
-    Platform::Ref<Platform::GameObject> m_RewardedContainer;
-    Platform::Ref<Platform::GameObject> m_CostContainer;
-    Platform::Ref<Platform::Image> m_Icon;  // authored
-    std::string m_PropertyId;
 
     void UpdateState();
     void OnClick();

@@ -1,0 +1,263 @@
+#include "ui/HudBinding.h"
+
+#include <algorithm>
+
+#include "flow/LevelManager.h"
+#include "track/MapManager.h"
+#include "track/PlatformController.h"
+#include "track/PlayerController.h"
+#include "ui/CoinSec.h"
+#include "ui/DisplayNumbers.h"
+#include "ui/GameScreen.h"
+#include "ui/TutorialManager.h"
+#include "ui/NextMapBtn.h"
+#include "ui/UnlockCarScript.h"
+
+namespace Korvel::UI {
+
+namespace {
+
+void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
+    if (Platform::GameObject* target = object.Get()) {
+        target->SetActive(active);
+    }
+}
+
+template <class B>
+Platform::GameObject* ObjectOf(const Platform::Ref<B>& button) {
+    return button ? &button->GetGameObject() : nullptr;
+}
+
+void Play(const Platform::Ref<Platform::FeedbackPlayer>& feedbacks) {
+    if (Platform::FeedbackPlayer* feedback = feedbacks.Get()) {
+        feedback->PlayFeedbacks();
+    }
+}
+
+void CheckInteractable(const Platform::Ref<UI::PropertyBtn_new>& button, bool interactable) {
+    auto* levels = Managers::LevelManager::Instance();
+    if (levels != nullptr && button) {
+        levels->CheckInteractable(*button, interactable);
+    }
+}
+
+}  // namespace
+
+const HudBinding::BoostParts HudBinding::kBoostParts[Track::kBoostKindCount] = {
+    {&GameScreen::m_SpeedBoostBtn, &GameScreen::m_SpeedBoostPanel, &GameScreen::m_SpeedBoostCountDownTxt},
+    {&GameScreen::m_IncomeBoostBtn, &GameScreen::m_IncomeBoostPanel, &GameScreen::m_IncomeBoostCountDownTxt},
+    {&GameScreen::m_AddSpecialCoinBtn, &GameScreen::m_AddSpecialCoinPanel, &GameScreen::m_AddSpecialCoinCountDownTxt},
+};
+
+HudBinding::HudBinding(GameScreen& _screen) : m_Screen(_screen) {}
+
+const HudBinding::BoostParts& HudBinding::PartsOf(Track::BoostKind _kind) const {
+    return kBoostParts[static_cast<std::size_t>(_kind)];
+}
+
+UI::CoreButton* HudBinding::BoostButton(Track::BoostKind _kind) const { return (m_Screen.*PartsOf(_kind).button).Get(); }
+
+CoinSec* HudBinding::RateLabel(std::int32_t _mapIndex) const {
+    const auto& labels = m_Screen.m_CoinSecList;
+    return _mapIndex >= 0 && static_cast<std::size_t>(_mapIndex) < labels.size() ? labels[static_cast<std::size_t>(_mapIndex)].Get()
+                                                                                : nullptr;
+}
+
+void HudBinding::TrackShown(Track::PlatformController& _track, bool _shown) {
+    if (_shown) {
+        Wire(_track);
+    } else {
+        Unwire(_track);
+    }
+    if (CoinSec* label = RateLabel(_track.m_MapIndex)) {
+        if (_shown) {
+            label->Select();
+        } else {
+            label->DeSelect();
+        }
+    }
+}
+
+void HudBinding::Wire(Track::PlatformController& _track) {
+    Wired wired{&_track, {}};
+    for (std::size_t kind = 0; kind < Track::kBoostKindCount; ++kind) {
+        if (UI::CoreButton* button = BoostButton(static_cast<Track::BoostKind>(kind))) {
+            const Platform::Ref<Track::PlatformController> track(&_track);
+            wired.listeners[kind] = button->m_OnClick.AddListener([track, kind] {
+                if (Track::PlatformController* shown = track.Get()) {
+                    shown->RequestBoost(static_cast<Track::BoostKind>(kind));
+                }
+            });
+        }
+    }
+    m_Wired.push_back(wired);
+}
+
+void HudBinding::Unwire(const Track::PlatformController& _track) {
+    const auto wired = std::ranges::find(m_Wired, &_track, &Wired::track);
+    if (wired == m_Wired.end()) {
+        return;
+    }
+    for (std::size_t kind = 0; kind < Track::kBoostKindCount; ++kind) {
+        if (UI::CoreButton* button = BoostButton(static_cast<Track::BoostKind>(kind))) {
+            button->m_OnClick.RemoveListener(wired->listeners[kind]);
+        }
+    }
+    m_Wired.erase(wired);
+}
+
+void HudBinding::RateChanged(std::int32_t _mapIndex, float _rate) {
+    if (CoinSec* label = RateLabel(_mapIndex)) {
+        label->SetCoinTxt("$" + DisplayNumbers::Rate(_rate) + "/S");
+    }
+}
+
+void HudBinding::MergeChecked(bool _found, bool _missedFirst) {
+    Platform::GameObject* button = ObjectOf(m_Screen.m_MergeProperty);
+    if (button == nullptr) {
+        return;
+    }
+    // Each level looked at in vain switches the button off before the one found switches it on.
+    if (_missedFirst || !_found) {
+        button->SetActive(false);
+    }
+    if (_found) {
+        button->SetActive(true);
+    }
+}
+
+void HudBinding::MergeLevelReached(std::int32_t _level) {
+    if (UI::UnlockCarScript* unlock = m_Screen.m_UnlockCarScript.Get()) {
+        unlock->ShowUnlock();
+        unlock->_tempMergeLevel = _level;
+    }
+}
+
+// A boost's button goes while the boost and its cooldown run. The start is played here, where
+// the boost starts, not when its panel is switched on: the panel comes on again whenever the
+// game screen is shown while the boost runs.
+void HudBinding::BoostStarted(Track::BoostKind _kind) {
+    if (Platform::GameObject* button = ObjectOf(m_Screen.*PartsOf(_kind).button)) {
+        button->SetActive(false);
+    }
+    SetActive(m_Screen.*PartsOf(_kind).panel, true);
+    Play(m_Screen.m_BoostStartFeedbacks);
+}
+
+void HudBinding::BoostCountdown(Track::BoostKind _kind, float _remaining) {
+    if (Platform::Text* text = (m_Screen.*PartsOf(_kind).countdown).Get()) {
+        text->m_Text = DisplayNumbers::FixedForm(_remaining, 1);
+    }
+}
+
+void HudBinding::BoostEnded(Track::BoostKind _kind) {
+    SetActive(m_Screen.*PartsOf(_kind).panel, false);
+    Play(m_Screen.m_BoostEndFeedbacks);
+}
+
+void HudBinding::BoostCoolingDown(Track::BoostKind _kind, float _cooldown) {
+    m_Screen.CooldownStart(_cooldown, ObjectOf(m_Screen.*PartsOf(_kind).button));
+}
+
+void HudBinding::MapChangeAllowed(bool _allowed) { SetActive(m_Screen.m_MapBtnsContainer, _allowed); }
+
+void HudBinding::CoinRoom(bool _room) { CheckInteractable(m_Screen.m_AddCoinProperty, _room); }
+
+void HudBinding::GateRoom(bool _room) { CheckInteractable(m_Screen.m_IncomeProperty, _room); }
+
+void HudBinding::GatePaid() { Play(m_Screen.m_IconFeedbacks); }
+
+void HudBinding::TapperShown(Track::PlayerController& _tapper, bool _shown) {
+    Platform::TouchArea* area = m_Screen.m_TouchArea.Get();
+    if (area == nullptr) {
+        return;
+    }
+    if (!_shown) {
+        area->m_OnFingerEnter.RemoveListener(m_FingerEnterListener);
+        area->m_OnFingerOver.RemoveListener(m_FingerOverListener);
+        return;
+    }
+    const Platform::Ref<Track::PlayerController> tapper(&_tapper);
+    m_FingerEnterListener = area->m_OnFingerEnter.AddListener([tapper](const Platform::Gesture& gesture) {
+        if (Track::PlayerController* shown = tapper.Get()) {
+            shown->OnFingerDown(&gesture);
+        }
+    });
+    m_FingerOverListener = area->m_OnFingerOver.AddListener([tapper](const Platform::Gesture& gesture) {
+        if (Track::PlayerController* shown = tapper.Get()) {
+            shown->OnFingerOver(gesture);
+        }
+    });
+}
+
+void HudBinding::TapHint(bool _shown) {
+    if (TutorialManager* tutorials = TutorialManager::Instance()) {
+        if (_shown) {
+            tutorials->ShowTutorial(Track::PlayerController::kTapHintId);
+        } else {
+            tutorials->HideTutorial(Track::PlayerController::kTapHintId);
+        }
+    }
+}
+
+void HudBinding::MapsShown(Track::MapManager& _maps, bool _shown) {
+    UI::NextMapBtn* next = m_Screen.m_NextMapBtn.Get();
+    UI::CoreButton* previous = m_Screen.m_PrevMapBtn.Get();
+    if (!_shown) {
+        if (next != nullptr && next->m_Btn) {
+            next->m_Btn->m_OnClick.RemoveListener(m_NextListener);
+        }
+        if (previous != nullptr) {
+            previous->m_OnClick.RemoveListener(m_PreviousListener);
+        }
+        return;
+    }
+    const Platform::Ref<Track::MapManager> maps(&_maps);
+    if (next != nullptr && next->m_Btn) {
+        m_NextListener = next->m_Btn->m_OnClick.AddListener([maps] {
+            if (Track::MapManager* shown = maps.Get()) {
+                shown->NextMap();
+            }
+        });
+    }
+    if (previous != nullptr) {
+        m_PreviousListener = previous->m_OnClick.AddListener([maps] {
+            if (Track::MapManager* shown = maps.Get()) {
+                shown->PreviousMap();
+            }
+        });
+    }
+}
+
+void HudBinding::RateLabelUnlocked(std::int32_t _mapIndex) {
+    if (CoinSec* label = RateLabel(_mapIndex)) {
+        label->GetGameObject().SetActive(true);
+    }
+}
+
+void HudBinding::MapBought() {
+    if (const UI::NextMapBtn* next = m_Screen.m_NextMapBtn.Get()) {
+        Play(next->m_UnlockFeedbacks);
+    }
+}
+
+void HudBinding::MapChanged() {
+    if (UI::UnlockCarScript* unlock = m_Screen.m_UnlockCarScript.Get()) {
+        unlock->BoostClose();
+    }
+}
+
+void HudBinding::MapButtonsChecked(bool _backShown, bool _onLocked) {
+    if (Platform::GameObject* previous = ObjectOf(m_Screen.m_PrevMapBtn)) {
+        previous->SetActive(_backShown);
+    }
+    if (UI::NextMapBtn* next = m_Screen.m_NextMapBtn.Get()) {
+        if (_onLocked) {
+            next->Lock();
+        } else {
+            next->UnLock();
+        }
+    }
+}
+
+}  // namespace Korvel::UI
