@@ -18,6 +18,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/loop/Screen.h"
 #include "platform/render/FontLookup.h"
+#include "platform/render/GlyphAtlasCache.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/Screenshot.h"
@@ -34,6 +35,12 @@ constexpr int kAwayWaitMilliseconds = 250;
 // A report a few times a second is enough for a test that waits for a button to show.
 constexpr std::int64_t kLayoutReportEveryFrames = 6;
 
+// Baked once per font and kept for every later start; none where the user has no cache folder.
+std::filesystem::path GlyphCacheFile() {
+    const std::optional<std::filesystem::path> folder = Platform::GlyphAtlasCache::DefaultFolder();
+    return folder ? *folder / "ui-glyphs.atlas" : std::filesystem::path();
+}
+
 }  // namespace
 
 WindowRunner::WindowRunner(Platform::GlWindow& window, Platform::Engine& engine, Platform::EventSystem& events,
@@ -43,8 +50,9 @@ WindowRunner::WindowRunner(Platform::GlWindow& window, Platform::Engine& engine,
       m_Events(events),
       m_Plan(std::move(plan)),
       // A font shipped with the game's content comes before the system's.
-      m_Frame(std::make_unique<Platform::FrameRenderer>(Platform::FontLookup(
-          {Content::AssetRoot().parent_path() / "fonts", Platform::FontLookup::kSystemFolder}))),
+      m_Frame(std::make_unique<Platform::FrameRenderer>(
+          Platform::FontLookup({Content::AssetRoot().parent_path() / "fonts", Platform::FontLookup::kSystemFolder}),
+          GlyphCacheFile())),
       m_Pacer(m_Clock),
       m_Foreground(window.Id()) {
     // On a phone SDL would otherwise stop this loop inside its event pump as the game goes to

@@ -1,7 +1,7 @@
 // The save every 2 seconds of play: PlayerData::SaveData (serialise, then replace data.json
 // durably, keeping data.json.bak) against the least a durable save can cost (write the same bytes
 // to a temp file, fsync, rename, fsync the folder), and the serialisation alone.
-// The aim is a save within 1.2x of that plain durable write. In the game the disk work runs on a
+// The aim is a save within 1.2x of that plain durable write, the autosave's time last seen included. In the game the disk work runs on a
 // worker: BM_SaveDataOnTheMainThread is what the frame that saves pays then (aim: 50 us at most).
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/SingletonScriptableObject.h"
+#include "data/LastSeen.h"
 #include "data/PlayerData.h"
 #include "platform/asset/AssetRegistry.h"
 #include "platform/json/Json.h"
@@ -54,10 +55,14 @@ public:
             m_Engine.GetAssets().Add(std::make_unique<PlayerData>(), Korvel::Core::Utilities::kAssetFolder));
         m_Player->LoadData();  // the game loads before it saves
         FillMidGame(m_Player->m_Data);
+        m_Seen = &static_cast<Korvel::Data::LastSeen&>(
+            m_Engine.GetAssets().Add(std::make_unique<Korvel::Data::LastSeen>(), Korvel::Core::Utilities::kAssetFolder));
+        m_Seen->LoadLastSeen();  // and reads the time last seen before it notes a new one
     }
     ~SaveSetup() { std::filesystem::remove_all(m_Folder); }
 
     PlayerData& Player() { return *m_Player; }
+    Korvel::Data::LastSeen& Seen() { return *m_Seen; }
     const std::filesystem::path& Folder() const { return m_Folder; }
 
 private:
@@ -70,6 +75,7 @@ private:
     Platform::Engine m_Engine;
     std::filesystem::path m_Folder;
     PlayerData* m_Player = nullptr;
+    Korvel::Data::LastSeen* m_Seen = nullptr;
 };
 
 void BM_SaveData(benchmark::State& state) {
@@ -82,6 +88,20 @@ void BM_SaveData(benchmark::State& state) {
                             static_cast<std::int64_t>(Platform::Json::Write(setup.Player().m_Data).size()));
 }
 BENCHMARK(BM_SaveData)->UseRealTime();
+
+// The whole autosave of every 2 seconds: the save and the time last seen beside it (the game's
+// clock steps by those 2 seconds). Aim: 1.2x BM_PlainDurableWrite at most.
+void BM_Autosave(benchmark::State& state) {
+    SaveSetup setup;
+    double seconds = 1.8e9;
+    for (auto _ : state) {
+        setup.Player().IncreaseCoin(1);
+        setup.Player().SaveData();
+        seconds += 2.0;
+        setup.Seen().Remember(seconds, 1234.5f);
+    }
+}
+BENCHMARK(BM_Autosave)->UseRealTime();
 
 // One autosave's cost to the frame that makes it, with the disk work on the worker. The worker is
 // given time to finish between saves, as the 2 seconds between autosaves do; only the save itself

@@ -39,13 +39,15 @@ double HumAt(double t) {
 
 std::shared_ptr<const Platform::AudioClip> RidingSound() {
     static const auto clip = [] {
-        const int count = static_cast<int>(kSampleRate * kLoopSeconds);
-        std::vector<std::int16_t> samples(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            const double value = kPeak * HumAt(static_cast<double>(i) / kSampleRate) * INT16_MAX;
-            samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(std::lround(value));
-        }
-        return std::make_shared<const Platform::AudioClip>("CoinRiding", std::move(samples), kSampleRate);
+        const auto count = static_cast<std::size_t>(kSampleRate * kLoopSeconds);
+        return std::make_shared<const Platform::AudioClip>("CoinRiding", count, kSampleRate, [count] {
+            std::vector<std::int16_t> samples(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                const double value = kPeak * HumAt(static_cast<double>(i) / kSampleRate) * INT16_MAX;
+                samples[i] = static_cast<std::int16_t>(std::lround(value));
+            }
+            return samples;
+        });
     }();
     return clip;
 }

@@ -67,17 +67,10 @@ void Mix(const Part& part, std::vector<double>& mix, bool loop) {
     }
 }
 
-// A loop lasts `loopSeconds`; a one-shot (loopSeconds 0) until its last part has rung out.
-std::shared_ptr<const Platform::AudioClip> Render(std::string name, const std::vector<Part>& parts, double loopSeconds = 0.0) {
-    double seconds = loopSeconds;
+std::vector<std::int16_t> Synthesise(const std::vector<Part>& parts, std::size_t count, bool loop) {
+    std::vector<double> mix(count, 0.0);
     for (const Part& part : parts) {
-        if (loopSeconds <= 0.0) {
-            seconds = std::max(seconds, part.start + part.length);
-        }
-    }
-    std::vector<double> mix(static_cast<std::size_t>(seconds * kSampleRate), 0.0);
-    for (const Part& part : parts) {
-        Mix(part, mix, loopSeconds > 0.0);
+        Mix(part, mix, loop);
     }
     double loudest = 0.0;
     for (const double value : mix) {
@@ -87,7 +80,23 @@ std::shared_ptr<const Platform::AudioClip> Render(std::string name, const std::v
     std::vector<std::int16_t> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(),
                    [gain](double value) { return static_cast<std::int16_t>(std::lround(value * gain)); });
-    return std::make_shared<const Platform::AudioClip>(std::move(name), std::move(samples), kSampleRate);
+    return samples;
+}
+
+// A loop lasts `loopSeconds`; a one-shot (loopSeconds 0) until its last part has rung out. The
+// samples are made when a sound output first plays the clip.
+std::shared_ptr<const Platform::AudioClip> Render(std::string name, std::vector<Part> parts, double loopSeconds = 0.0) {
+    double seconds = loopSeconds;
+    for (const Part& part : parts) {
+        if (loopSeconds <= 0.0) {
+            seconds = std::max(seconds, part.start + part.length);
+        }
+    }
+    const auto count = static_cast<std::size_t>(seconds * kSampleRate);
+    const bool loop = loopSeconds > 0.0;
+    return std::make_shared<const Platform::AudioClip>(
+        std::move(name), count, kSampleRate,
+        [parts = std::move(parts), count, loop] { return Synthesise(parts, count, loop); });
 }
 
 }  // namespace

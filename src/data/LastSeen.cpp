@@ -39,9 +39,21 @@ void LastSeen::Remember(double _seconds, float _baseRate) {
     // latest moment seen.
     m_Last = m_Last ? std::max(*m_Last, _seconds) : _seconds;
     m_BaseRate = _baseRate;
-    m_File.Write(Record{*m_Last, _baseRate});
+    if (++m_Unwritten >= kAutosavesPerWrite) {
+        Write();
+    }
 }
 
-void LastSeen::Flush() { m_File.Flush(); }
+void LastSeen::Flush() {
+    if (m_Unwritten > 0) {
+        Write();
+    }
+    m_File.Flush();
+}
+
+void LastSeen::Write() {
+    m_File.Write(Record{m_Last.value_or(0.0), m_BaseRate.value_or(kNoRate)});
+    m_Unwritten = 0;
+}
 
 }  // namespace Korvel::Data

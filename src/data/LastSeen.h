@@ -9,10 +9,16 @@
 namespace Korvel::Data {
 
 // When the player was last seen playing, by the wall clock, in "last_seen.json" beside the save:
-// what the game pays the time away from. It is written with each autosave and when the game goes
+// what the game pays the time away from. It is written every few autosaves and when the game goes
 // to the background, never before the file has been read at start-up (the time away would be
 // lost); a missing or unreadable file, or one without its member, knows no time, and the game
 // pays nothing for it.
+//
+// The file is replaced durably, as the save is, but not at every autosave: such a write costs as
+// much as the save's own. Every kAutosavesPerWrite-th time remembered goes to disk; a crash in
+// between pays at most that many autosaves' seconds (20) of play as time away. Flush() writes
+// the latest time at once for the moments that must hold exactly (going to the background, a
+// pay, the end of the game).
 //
 // The time is a high-water mark, the latest the wall clock has ever read here: a clock set back
 // pays nothing and does not lower it, so setting the clock back and forth pays no more than the
@@ -32,11 +38,14 @@ public:
     // The income per second of all maps without a tap or a boost, noted with the last time
     // seen; none before, or from a file of an older version.
     std::optional<float> BaseRate() const { return m_BaseRate; }
-    // Keeps `_seconds` (seconds since 1970 UTC) as the last time seen, in memory and on disk,
-    // unless a later time was seen already; `_baseRate` is noted with it.
+    // Keeps `_seconds` (seconds since 1970 UTC) as the last time seen, in memory and now and then
+    // on disk, unless a later time was seen already; `_baseRate` is noted with it.
     void Remember(double _seconds, float _baseRate);
-    // Waits until the last time handed to the disk is written.
+    // Puts the latest time remembered on disk, and waits until it is there.
     void Flush();
+
+    // Times remembered (one an autosave, 2 seconds apart) for one write of the file.
+    static constexpr int kAutosavesPerWrite = 10;
 
 private:
     struct Record {
@@ -52,7 +61,10 @@ private:
     // No rate is negative: a file without one (or with one put in by hand) knows none.
     static constexpr float kNoRate = -1.0f;
 
+    void Write();
+
     SideFile m_File;
+    int m_Unwritten = 0;  // times remembered since the file was last written
     bool m_Loaded = false;
     std::optional<double> m_Last;
     std::optional<float> m_BaseRate;

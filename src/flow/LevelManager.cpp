@@ -18,7 +18,7 @@ void LevelManager::OnDisable() {
     if (Data::PlayerData* player = Data::PlayerData::Instance()) {
         player->SaveData();
     }
-    TimeAway::Remember();
+    TimeAway::RememberNow();
 }
 
 void LevelManager::Start() { StartRoutine(IESave(), "IESave"); }

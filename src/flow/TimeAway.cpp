@@ -29,12 +29,7 @@ std::optional<Data::TimeAwayEarnings::Pay> TimeAway::OnStart() {
     return PayFrom(seen->LoadLastSeen());
 }
 
-void TimeAway::OnPause() {
-    Remember();
-    if (Data::LastSeen* seen = Data::LastSeen::Instance()) {
-        seen->Flush();
-    }
-}
+void TimeAway::OnPause() { RememberNow(); }
 
 std::optional<Data::TimeAwayEarnings::Pay> TimeAway::OnResume() {
     Data::LastSeen* seen = Data::LastSeen::Instance();
@@ -49,6 +44,13 @@ void TimeAway::Remember() {
     const Data::PlayerData* player = Data::PlayerData::Instance();
     if (seen != nullptr && player != nullptr) {
         seen->Remember(Platform::WallTime::Now(), BaseRate(player->m_Data));
+    }
+}
+
+void TimeAway::RememberNow() {
+    Remember();
+    if (Data::LastSeen* seen = Data::LastSeen::Instance()) {
+        seen->Flush();
     }
 }
 
@@ -79,10 +81,7 @@ std::optional<Data::TimeAwayEarnings::Pay> TimeAway::PayFrom(std::optional<doubl
     }
     // The time is noted before the money is saved: a crash between the two loses this pay rather
     // than paying it twice.
-    Remember();
-    if (Data::LastSeen* seen = Data::LastSeen::Instance()) {
-        seen->Flush();
-    }
+    RememberNow();
     if (pay.amount <= 0) {
         return pay;
     }

@@ -16,9 +16,9 @@ namespace Korvel::Managers {
 // (and saved), so closing the welcome-back pop-up or the game loses none of it; the pop-up shows
 // it and offers to double it for a rewarded advertisement.
 //
-// The wall clock comes from Platform::WallTime. The last time seen goes to its own file with each
-// autosave and when the game goes to the background; it is read once, at start, before anything
-// may write it.
+// The wall clock comes from Platform::WallTime. The last time seen goes to its own file every few
+// autosaves and at once when the game goes to the background or quits; it is read once, at
+// start, before anything may write it.
 class TimeAway {
 public:
     // Reads the last time seen and pays for the time since; after the save is loaded.
@@ -28,8 +28,11 @@ public:
     // The game is back from the background: pays for the time since OnPause (or the last
     // autosave, when the host said nothing before).
     static std::optional<Data::TimeAwayEarnings::Pay> OnResume();
-    // With each autosave.
+    // With each autosave: noted at once, and written to the file every few autosaves.
     static void Remember();
+    // Where the time must hold even through a power cut (the game leaves, or is paid): noted
+    // and on disk before this returns.
+    static void RememberNow();
 
     // The income per second an absence pays at now.
     static float BaseRate(const Data::Local::GameData& _record);

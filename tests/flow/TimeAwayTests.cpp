@@ -9,6 +9,7 @@
 #include "data/PlayerDataFixture.h"
 #include "data/RemoteVariables.h"
 #include "flow/TimeAway.h"
+#include "platform/loop/WallTime.h"
 #include "support/FakeWallTime.h"
 #include "ui/WelcomeBackPopUp.h"
 
@@ -191,6 +192,32 @@ TEST_F(TimeAwayTest, AReturnFromTheBackgroundPaysTheTimeSinceThePause) {
 
     EXPECT_DOUBLE_EQ(pay->seconds, 1800.0);
     EXPECT_EQ(Money(), 1000 + 1800 * 90 / 2);
+}
+
+// Autosaves note the time at once but write the file only every few of them (each write is a
+// flush to disk); where the time must hold exactly, it is written at once.
+TEST_F(TimeAwayTest, AutosavesWriteTheTimeEveryFewAndTheMomentsThatMatterAtOnce) {
+    SeenAt(kThen);
+    TimeAway::OnStart();
+    constexpr int kPerWrite = LastSeen::kAutosavesPerWrite;
+    for (int autosave = 1; autosave < kPerWrite; ++autosave) {
+        clock.Advance(2.0);
+        TimeAway::Remember();
+    }
+    EXPECT_EQ(seen->Last(), kThen + 2.0 * (kPerWrite - 1)) << "noted at once";
+    EXPECT_EQ(SeenInFile(), kThen) << "not yet written";
+    clock.Advance(2.0);
+    TimeAway::Remember();
+    EXPECT_EQ(SeenInFile(), kThen + 2.0 * kPerWrite) << "a crash costs at most this many autosaves' seconds";
+
+    using Moment = void (*)();
+    for (const Moment moment : {Moment{&TimeAway::OnPause}, Moment{&TimeAway::RememberNow}}) {
+        clock.Advance(2.0);
+        TimeAway::Remember();
+        clock.Advance(1.0);
+        moment();
+        EXPECT_EQ(SeenInFile(), Platform::WallTime::Now()) << "going to the background and quitting write the latest time";
+    }
 }
 
 // Leaving the window for a moment pays its seconds without a greeting; a longer absence is greeted.

@@ -5,7 +5,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/FontLookup.h"
-#include "platform/render/GlyphBaker.h"
+#include "platform/render/GlyphAtlasCache.h"
 #include "platform/render/ScenePass.h"
 #include "platform/render/UiRenderer.h"
 
@@ -25,7 +25,7 @@ std::string DescribeSearch(const FontLookup& fonts) {
     return names + " in " + (folders.empty() ? "no folder" : folders);
 }
 
-std::optional<GlyphAtlas> LoadFont(const FontLookup& fonts) {
+std::optional<GlyphAtlas> LoadFont(const FontLookup& fonts, const GlyphAtlasCache& cache) {
     const std::optional<std::filesystem::path> file = fonts.Find(FrameRenderer::kFontFiles);
     if (!file) {
         Log::Error("no UI font found: looked for " + DescribeSearch(fonts) +
@@ -34,7 +34,7 @@ std::optional<GlyphAtlas> LoadFont(const FontLookup& fonts) {
         return std::nullopt;
     }
     std::string error;
-    std::optional<GlyphAtlas> atlas = GlyphBaker::BakeFile(*file, error);
+    std::optional<GlyphAtlas> atlas = cache.Load(*file, error);
     if (!atlas) {
         Log::Error("the UI font could not be loaded: " + error +
                    "; reinstall fonts-dejavu-core or replace the file. Labels are not drawn.");
@@ -44,8 +44,8 @@ std::optional<GlyphAtlas> LoadFont(const FontLookup& fonts) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(const FontLookup& fonts)
-    : m_Scene(ScenePass::Create()), m_Ui(UiRenderer::Create(LoadFont(fonts))) {}
+FrameRenderer::FrameRenderer(const FontLookup& fonts, const std::filesystem::path& glyphCacheFile)
+    : m_Scene(ScenePass::Create()), m_Ui(UiRenderer::Create(LoadFont(fonts, GlyphAtlasCache(glyphCacheFile)))) {}
 
 FrameRenderer::~FrameRenderer() = default;
 

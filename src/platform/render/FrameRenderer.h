@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -20,9 +21,10 @@ public:
     // The UI font's file names, looked for in this order.
     static constexpr std::string_view kFontFiles[] = {"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"};
 
-    // Finds and bakes the UI font once. Without one, labels are left out and one error in the
-    // log says where the font was looked for and how to get it.
-    explicit FrameRenderer(const FontLookup& fonts);
+    // Finds and bakes the UI font once, or reads the atlas kept in `glyphCacheFile` from an
+    // earlier bake of the same font (empty: bake, keep nothing). Without a font, labels are left
+    // out and one error in the log says where the font was looked for and how to get it.
+    explicit FrameRenderer(const FontLookup& fonts, const std::filesystem::path& glyphCacheFile = {});
     ~FrameRenderer();
 
     FrameRenderer(const FrameRenderer&) = delete;

@@ -111,13 +111,16 @@ std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowConfig& config, std::stri
     if (config.offscreen) {
         SDL_GL_SetSwapInterval(0);
     }
-    return std::unique_ptr<GlWindow>(new GlWindow(window, context, vsync));
+    return std::unique_ptr<GlWindow>(new GlWindow(window, context, vsync, config.offscreen));
 }
 
-GlWindow::GlWindow(SDL_Window* window, void* context, bool vsync)
-    : m_Window(window), m_Context(context), m_Vsync(vsync) {}
+GlWindow::GlWindow(SDL_Window* window, void* context, bool vsync, bool offscreen)
+    : m_Window(window), m_Context(context), m_Vsync(vsync), m_Offscreen(offscreen) {}
 
 GlWindow::~GlWindow() {
+    if (m_PreviousFrame != nullptr) {
+        glDeleteSync(static_cast<GLsync>(m_PreviousFrame));
+    }
     SDL_GL_MakeCurrent(m_Window, nullptr);
     SDL_GL_DeleteContext(m_Context);
     SDL_DestroyWindow(m_Window);
@@ -156,6 +159,18 @@ void GlWindow::Present() {
     // driver would keep every frame's commands, and the data they draw, for the whole run.
     glFlush();
     SDL_GL_SwapWindow(m_Window);
+    // Nor does it wait for anything, so the loop would run frames ahead of a software
+    // rasteriser that queues memory for each one in flight. Offscreen, where no frame is
+    // shown, the loop waits for the frame before this one: one frame is drawn while the next is
+    // made, and no more are kept. A real window's swap already holds the loop to the frames the
+    // driver keeps in flight.
+    if (m_Offscreen) {
+        if (m_PreviousFrame != nullptr) {
+            glClientWaitSync(static_cast<GLsync>(m_PreviousFrame), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+            glDeleteSync(static_cast<GLsync>(m_PreviousFrame));
+        }
+        m_PreviousFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
 }
 
 }  // namespace Platform

@@ -43,11 +43,13 @@ public:
     void Present();
 
 private:
-    GlWindow(SDL_Window* window, void* context, bool vsync);
+    GlWindow(SDL_Window* window, void* context, bool vsync, bool offscreen);
 
     SDL_Window* m_Window;
     void* m_Context;  // SDL_GLContext
     bool m_Vsync;
+    bool m_Offscreen;
+    void* m_PreviousFrame = nullptr;  // offscreen: the fence (GLsync) after the last frame shown
 };
 
 }  // namespace Platform

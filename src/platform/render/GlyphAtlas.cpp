@@ -34,6 +34,15 @@ float GlyphAtlas::Kerning(char32_t left, char32_t right) const {
     return found != m_Kerning.end() ? found->second : 0.0f;
 }
 
+std::vector<GlyphAtlas::KerningPair> GlyphAtlas::GetKerningPairs() const {
+    std::vector<KerningPair> pairs;
+    pairs.reserve(m_Kerning.size());
+    for (const auto& [key, adjustment] : m_Kerning) {
+        pairs.push_back({static_cast<char32_t>(key >> 32), static_cast<char32_t>(key & 0xFFFFFFFFu), adjustment});
+    }
+    return pairs;
+}
+
 std::uint64_t GlyphAtlas::PairKey(char32_t left, char32_t right) {
     return (static_cast<std::uint64_t>(left) << 32) | right;
 }

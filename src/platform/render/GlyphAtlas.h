@@ -48,6 +48,9 @@ public:
     const FontMetrics& GetMetrics() const { return m_Metrics; }
     glm::ivec2 GetSize() const { return m_Size; }
     const std::vector<std::uint8_t>& GetPixels() const { return m_Pixels; }
+    const std::unordered_map<char32_t, Glyph>& GetGlyphs() const { return m_Glyphs; }
+    // Every kerned pair, in no particular order.
+    std::vector<KerningPair> GetKerningPairs() const;
 
 private:
     static std::uint64_t PairKey(char32_t left, char32_t right);

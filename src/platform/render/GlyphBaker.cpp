@@ -162,17 +162,62 @@ std::vector<GlyphAtlas::KerningPair> ReadKerning(const stbtt_fontinfo& font, con
     return pairs;
 }
 
+// FNV-1a, 64 bits: quick over a font's few hundred kilobytes, and a cache check, not a seal.
+class Fnv1a {
+public:
+    void Add(std::span<const std::uint8_t> bytes) {
+        for (const std::uint8_t byte : bytes) {
+            m_Hash = (m_Hash ^ byte) * 0x100000001B3ull;
+        }
+    }
+    template <class Value>
+    void AddValue(const Value& value) {
+        Add(std::as_bytes(std::span(&value, 1)));
+    }
+    void Add(std::span<const std::byte> bytes) {
+        Add(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+    std::uint64_t Get() const { return m_Hash; }
+
+private:
+    std::uint64_t m_Hash = 0xCBF29CE484222325ull;
+};
+
 }  // namespace
 
-std::optional<GlyphAtlas> GlyphBaker::BakeFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
+std::uint64_t GlyphBaker::Fingerprint(std::span<const std::uint8_t> font) {
+    Fnv1a hash;
+    hash.AddValue(font.size());
+    hash.Add(font);
+    for (const CharacterRange& range : kCharacterSet) {
+        hash.AddValue(range.first);
+        hash.AddValue(range.last);
+    }
+    for (const int size : {static_cast<int>(kBakeLineHeight), kFieldPadding, kAtlasWidth, kGap, static_cast<int>(kOnEdge)}) {
+        hash.AddValue(size);
+    }
+    return hash.Get();
+}
+
+std::optional<std::vector<std::uint8_t>> GlyphBaker::ReadFont(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "could not open " + file.string();
         return std::nullopt;
     }
-    const std::vector<std::uint8_t> font{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::optional<GlyphAtlas> atlas = Bake(font, error);
-    if (!atlas) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        error = "could not read " + file.string();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<GlyphAtlas> GlyphBaker::BakeFile(const std::filesystem::path& file, std::string& error) {
+    const std::optional<std::vector<std::uint8_t>> font = ReadFont(file, error);
+    std::optional<GlyphAtlas> atlas = font ? Bake(*font, error) : std::nullopt;
+    if (font && !atlas) {
         error = file.string() + ": " + error;
     }
     return atlas;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/render/GlyphAtlas.h"
 
@@ -26,6 +27,12 @@ public:
     // system's font package, never from a download or a save.
     static std::optional<GlyphAtlas> BakeFile(const std::filesystem::path& file, std::string& error);
     static std::optional<GlyphAtlas> Bake(std::span<const std::uint8_t> font, std::string& error);
+    // The bytes of a font file; none, with `error` naming the file, when it cannot be read.
+    static std::optional<std::vector<std::uint8_t>> ReadFont(const std::filesystem::path& file, std::string& error);
+
+    // What a bake of `font` depends on, in 64 bits: the font's bytes, the character set and the
+    // sizes above. Two bakes with the same fingerprint make the same atlas, so a kept one serves.
+    static std::uint64_t Fingerprint(std::span<const std::uint8_t> font);
 };
 
 }  // namespace Platform

@@ -62,4 +62,30 @@ TEST(AudioClipTest, TheReversedCopyRunsFromTheLastSampleAndIsMadeOnce) {
     EXPECT_EQ(clip.GetReversed(), reversed);
 }
 
+// A clip made from a synthesiser: a run without sound output never makes its samples, yet its
+// length and sample count, which positions and one-shot lifetimes use, are known at once.
+TEST(AudioClipTest, ASynthesisedClipIsMadeAtItsFirstSamplesOnlyAndOnce) {
+    int runs = 0;
+    const AudioClip clip("Music", 4, 8000, [&runs] {
+        ++runs;
+        return std::vector<std::int16_t>{1, 2, 3, 4};
+    });
+    EXPECT_EQ(clip.GetSampleCount(), 4);
+    EXPECT_FLOAT_EQ(clip.GetLength(), 4.0f / 8000.0f);
+    const auto reversed = clip.GetReversed();
+    EXPECT_EQ(reversed->GetSampleCount(), 4);
+    EXPECT_EQ(runs, 0) << "nothing is made before a sound output asks for the samples";
+    EXPECT_EQ(clip.GetSamples(), (std::vector<std::int16_t>{1, 2, 3, 4}));
+    EXPECT_EQ(clip.GetSamples(), (std::vector<std::int16_t>{1, 2, 3, 4}));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(reversed->GetSamples(), (std::vector<std::int16_t>{4, 3, 2, 1}));
+}
+
+TEST(AudioClipTest, ASynthesisedClipIsCheckedLikeAnyOther) {
+    TestSupport::ExpectRefused([] { AudioClip("Hum", 10, 0, [] { return std::vector<std::int16_t>(10); }); }, "'Hum'",
+                               "0");
+    const AudioClip wrong("Pop", 3, 8000, [] { return std::vector<std::int16_t>(2); });
+    EXPECT_THROW(wrong.GetSamples(), std::logic_error) << "a synthesiser that breaks its count is a bug to see";
+}
+
 }  // namespace
