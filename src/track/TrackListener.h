@@ -57,8 +57,9 @@ public:
     virtual void MapBought() = 0;
     // Another map is shown: any open offer of the map left is closed.
     virtual void MapChanged() = 0;
-    // The way back shows from the second map on; the way on is locked on the last unlocked map.
-    virtual void MapButtonsChecked(bool _backShown, bool _onLocked) = 0;
+    // The way back shows from the second map on; the way on is locked on the last unlocked map
+    // and not shown at all on the last map there is.
+    virtual void MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) = 0;
 
 private:
     static TrackListener* s_Current;

@@ -247,11 +247,12 @@ void HudBinding::MapChanged() {
     }
 }
 
-void HudBinding::MapButtonsChecked(bool _backShown, bool _onLocked) {
+void HudBinding::MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) {
     if (Platform::GameObject* previous = ObjectOf(m_Screen.m_PrevMapBtn)) {
         previous->SetActive(_backShown);
     }
     if (UI::NextMapBtn* next = m_Screen.m_NextMapBtn.Get()) {
+        next->GetGameObject().SetActive(_onShown);
         if (_onLocked) {
             next->Lock();
         } else {

@@ -40,7 +40,7 @@ public:
     void RateLabelUnlocked(std::int32_t _mapIndex) override;
     void MapBought() override;
     void MapChanged() override;
-    void MapButtonsChecked(bool _backShown, bool _onLocked) override;
+    void MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) override;
 
     // The screen's button that buys a boost of `_kind`.
     UI::CoreButton* BoostButton(Track::BoostKind _kind) const;

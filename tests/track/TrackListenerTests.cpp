@@ -44,7 +44,7 @@ public:
     void RateLabelUnlocked(std::int32_t) override {}
     void MapBought() override {}
     void MapChanged() override {}
-    void MapButtonsChecked(bool, bool) override {}
+    void MapButtonsChecked(bool, bool, bool) override {}
 
     static std::string Name(BoostKind kind) {
         switch (kind) {
