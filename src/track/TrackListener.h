@@ -38,8 +38,10 @@ public:
     virtual void BoostCoolingDown(BoostKind _kind, float _cooldown) = 0;
     // No map change while a boost runs or a merge is under way.
     virtual void MapChangeAllowed(bool _allowed) = 0;
-    // Whether the track has room for another coin and for another gate.
-    virtual void CoinRoom(bool _room) = 0;
+    // Whether the track has room for another coin, and for another gate. A coin is not sold at the
+    // map's limit, nor while it could never get onto the spiral to earn.
+    enum class CoinRoomState { Room, MapFull, SpiralFull };
+    virtual void CoinRoom(CoinRoomState _state) = 0;
     virtual void GateRoom(bool _room) = 0;
     // A gate paid out.
     virtual void GatePaid() = 0;

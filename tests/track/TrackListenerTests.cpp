@@ -35,7 +35,7 @@ public:
         heard.push_back("cooling " + Name(kind) + " " + std::to_string(static_cast<int>(cooldown)));
     }
     void MapChangeAllowed(bool allowed) override { heard.push_back(allowed ? "maps free" : "maps locked"); }
-    void CoinRoom(bool) override {}
+    void CoinRoom(CoinRoomState) override {}
     void GateRoom(bool) override {}
     void GatePaid() override {}
     void TapperShown(Korvel::Track::PlayerController&, bool) override {}
