@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <type_traits>
+
+#include "platform/math/NumberText.h"
 
 namespace {
 
@@ -28,17 +29,10 @@ constexpr float kMostFps = 1000.0f;
 constexpr int kLeastSide = 64;
 constexpr int kMostSide = 8192;
 
-// The whole text must be the number: from_chars stops at the first stray character, so "12abc"
-// is caught by the end check, and it never accepts spaces, a sign for unsigned types or "0x".
+// The whole text must be the number: "12abc", spaces, a sign for unsigned types and "0x" are not.
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
+    return Platform::NumberText::Read<T>(text);
 }
 
 template <typename T>

@@ -12,8 +12,13 @@ GameSession::GameSession(const std::filesystem::path& dataFolder, std::uint32_t 
     : m_Engine(MakeConfig(seed, screen, fixedStep)) {
     // The save is read while the first scene starts, so its folder must be known before.
     Platform::Application::SetPersistentDataPath(dataFolder);
-    // A flush to disk can take tens of milliseconds on phone flash: saves go to a worker.
+    // A flush to disk can take tens of milliseconds on phone flash: saves go to a worker. A web
+    // page has no threads of its own; its saves go to memory at once, and to IndexedDB after.
+#ifdef __EMSCRIPTEN__
+    Platform::Application::SetSavesInBackground(false);
+#else
     Platform::Application::SetSavesInBackground(true);
+#endif
     Content::Register(m_Engine);
     m_Engine.GetSceneManager().LoadScene(std::string(Content::kFirstScene));
 }

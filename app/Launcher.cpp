@@ -17,6 +17,9 @@
 #include "app/ScriptRunner.h"
 #include "app/StopSignal.h"
 #include "app/SummaryOutput.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserLoop.h"
+#endif
 #include "data/SaveTransfer.h"
 #include "platform/loop/Application.h"
 #include "platform/render/GlWindow.h"
@@ -345,7 +348,15 @@ int Launcher::RunWindow() {
     m_AdNetwork->UseDrawnOverlays();
     // A player's game varies from run to run unless a seed is asked for.
     const std::uint32_t seed = m_Options.seed.value_or(std::random_device{}());
+#ifdef __EMSCRIPTEN__
+    // The browser owns the frame loop: the game plays on in the page after this returns.
+    auto session = std::make_unique<GameSession>(m_DataFolder, seed, GameSession::ScreenMetrics{window->DrawableSize(),
+                                                                                                window->Dpi()});
+    BrowserLoop::Start(std::move(window), std::move(session), {Limit(), std::nullopt, std::nullopt, m_Options.layout});
+    return 0;
+#else
     return Host(*window, {Limit(), std::nullopt, m_Options.screenshot, m_Options.layout}, seed);
+#endif
 }
 
 int Launcher::RunFallback(const std::string& reason) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
+#include "platform/math/NumberText.h"
 #include "platform/services/SimulatedAdNetwork.h"
 #include "platform/storage/DurableFile.h"
 
@@ -80,9 +80,9 @@ bool PrintableName(std::string_view text) {
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && ptr == end;
+    const std::optional<T> number = Platform::NumberText::Read<T>(text);
+    value = number.value_or(T{});
+    return number.has_value();
 }
 
 // "rewarded finish|skip|fail|unavailable" or "interstitial ready|none".

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "track/MapController.h"
 #include "track/MapManager.h"
 #include "track/PlatformController.h"
+#include "platform/math/NumberText.h"
 
 namespace {
 
@@ -116,10 +116,8 @@ std::vector<std::string_view> Words(std::string_view text) {
 }
 
 std::optional<double> Number(std::string_view text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && ptr == end && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    const std::optional<double> value = Platform::NumberText::ReadDouble(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 // Whole amounts (money, counts) as whole numbers with every digit; others in the shortest form

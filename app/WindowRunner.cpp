@@ -67,43 +67,52 @@ WindowRunner::~WindowRunner() {
 }
 
 bool WindowRunner::Run(std::string& error) {
-    UpdateScreen();
-    bool written = true;
-    for (;;) {
-        if (PumpEvents()) {
-            // Closed by the player: the back buffer of the frame presented last is gone, so the
-            // same state is drawn once more for the picture.
-            if (m_Plan.screenshot) {
-                Render();
-                written = SaveScreenshot(error);
-            }
-            break;
-        }
+    Begin();
+    while (Step()) {
         if (m_Foreground.IsAway()) {
             SDL_WaitEventTimeout(nullptr, kAwayWaitMilliseconds);
-            continue;
-        }
-        m_Engine.Frame(m_Plan.fixedFrameTime ? *m_Plan.fixedFrameTime : m_Pacer.BeginFrame());
-        ++m_Frames;
-        if (m_Frames % kLayoutReportEveryFrames == 0) {
-            ReportLayout();
-        }
-        const bool last =
-            m_Plan.limit.Reached(m_Frames, m_Engine.GetClock().time) || m_Engine.IsQuitRequested();
-        if (last && m_Plan.screenshot) {
-            written = SaveScreenshot(error);
-        }
-        m_Window.Present();
-        if (last) {
-            break;
-        }
-        if (!m_Plan.fixedFrameTime) {
+        } else if (!m_Plan.fixedFrameTime) {
             m_Pacer.WaitForNextFrame(Platform::FramePacer::FrameRate(Platform::Application::TargetFrameRate(),
                                                                      Platform::Application::BatteryMode()));
         }
     }
+    return End(error);
+}
+
+void WindowRunner::Begin() {
+    UpdateScreen();
+}
+
+bool WindowRunner::Step() {
+    if (PumpEvents()) {
+        // Closed by the player: the back buffer of the frame presented last is gone, so the
+        // same state is drawn once more for the picture.
+        if (m_Plan.screenshot) {
+            Render();
+            m_ScreenshotWritten = SaveScreenshot(m_ScreenshotError);
+        }
+        return false;
+    }
+    if (m_Foreground.IsAway()) {
+        return true;
+    }
+    m_Engine.Frame(m_Plan.fixedFrameTime ? *m_Plan.fixedFrameTime : m_Pacer.BeginFrame());
+    ++m_Frames;
+    if (m_Frames % kLayoutReportEveryFrames == 0) {
+        ReportLayout();
+    }
+    const bool last = m_Plan.limit.Reached(m_Frames, m_Engine.GetClock().time) || m_Engine.IsQuitRequested();
+    if (last && m_Plan.screenshot) {
+        m_ScreenshotWritten = SaveScreenshot(m_ScreenshotError);
+    }
+    m_Window.Present();
+    return !last;
+}
+
+bool WindowRunner::End(std::string& error) {
     m_Engine.Shutdown();
-    return written;
+    error = m_ScreenshotError;
+    return m_ScreenshotWritten;
 }
 
 bool WindowRunner::SaveScreenshot(std::string& error) const {

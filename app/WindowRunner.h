@@ -49,8 +49,15 @@ public:
     // last frame however the run ends. False, with `error` set, when it could not be written.
     bool Run(std::string& error);
 
+    // The same run for a host that owns the frame loop itself (a browser): Begin once, Step each
+    // frame until it answers false, then End. Step draws no frame while the game is away.
+    void Begin();
+    bool Step();
+    bool End(std::string& error);
+    // Handles the events that came since the last step, at once; true once the window was closed.
+    bool PumpEvents();
+
 private:
-    bool PumpEvents();  // true once the player has closed the window
     void Handle(const SDL_Event& event, bool& closed);
     // A phone may end a game in the background without a word: its progress goes to disk first.
     void Leave();
@@ -75,4 +82,6 @@ private:
     Foreground m_Foreground;
     std::int64_t m_Frames = 0;
     bool m_LayoutWarned = false;  // a report that cannot be written is said once; later ones try again
+    bool m_ScreenshotWritten = true;
+    std::string m_ScreenshotError;
 };

@@ -35,6 +35,8 @@ int main(int argc, char* argv[]) {
             break;
     }
     const int code = Launch(parsed.options);
+#ifndef __EMSCRIPTEN__  // in a browser the game plays on in the page's frames after main returns
     SDL_Quit();
+#endif
     return code;
 }

@@ -12,6 +12,7 @@
 #include "app/LayoutReport.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldAnchor.h"
+#include "support/BrowserSkip.h"
 #include "support/FaultyFileSystem.h"
 #include "../platform/ui/UiTestTree.h"
 
@@ -122,6 +123,7 @@ TEST_F(LayoutReportTest, AReportThatCannotBeWrittenSaysWhyAndLeavesWhatWasThere)
     }
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(file)).dump(), first);
 
+    SKIP_IN_THE_BROWSER("no fifos there");
     const std::filesystem::path pipe = folder / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     std::filesystem::create_symlink("/dev/null", folder / "device");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "data/NewGameSave.h"
 #include "data/PlayerDataFixture.h"
 #include "platform/json/Json.h"
+#include "support/BrowserSkip.h"
 #include "support/FaultyFileSystem.h"
 
 using DataTests::kNewGameSave;
@@ -165,6 +167,7 @@ TEST_F(PlayerDataSafetyTest, AKillAtAnyStepOfASaveLeavesTheLastGoodSaveOrTheNewO
 }
 
 TEST_F(PlayerDataSafetyTest, InTheBackgroundTheSaveIsHandedOverAndItsFailureReportedAtTheFlush) {
+    SKIP_IN_THE_BROWSER("a page saves at once, without a writer thread");
     Platform::Application::SetSavesInBackground(true);
     player->IncreaseCoin(42);
     player->SaveData();
@@ -182,7 +185,7 @@ TEST_F(PlayerDataSafetyTest, InTheBackgroundTheSaveIsHandedOverAndItsFailureRepo
         player->FlushSaves();
     }
     EXPECT_TRUE(player->LastSaveFailed());
-    EXPECT_THAT(player->LastSaveError(), testing::HasSubstr("Input/output error"));
+    EXPECT_THAT(player->LastSaveError(), testing::HasSubstr(std::strerror(EIO)));
     EXPECT_EQ(log.CountOf("Player Data Can't Save"), 1);
     EXPECT_EQ(Money(Read(SavePath())), 42) << "the last good save is untouched";
 }
@@ -190,6 +193,7 @@ TEST_F(PlayerDataSafetyTest, InTheBackgroundTheSaveIsHandedOverAndItsFailureRepo
 // A balancing run's saves are no player's progress: the first shows on disk that the run plays,
 // the later ones wait for the flush at the end, which writes the record as it then stands.
 TEST_F(PlayerDataSafetyTest, AThrowawaySaveAfterTheFirstWaitsForTheFlush) {
+    SKIP_IN_THE_BROWSER("a page saves at once, without a writer thread");
     Platform::Application::SetSavesInBackground(true);
     Platform::Application::SetFlushesSaves(false);
     player->IncreaseCoin(42);

@@ -15,6 +15,7 @@
 #include "feedback/KorvelFeedbackSound.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/loop/Engine.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/PrefabRegistry.h"
 #include "platform/feedback/SoundEffectListener.h"
 #include "platform/services/HapticsService.h"
@@ -119,5 +120,25 @@ INSTANTIATE_TEST_SUITE_P(
                        });
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A routine's name is only shown when it fails: a start never copies it, however long it is
+// beside the standard library's short-string buffer (15 characters in libstdc++, 10 in 32-bit libc++).
+class RoutineStarter : public Platform::Component {
+public:
+    void Update() override {
+        StartRoutine(Tick(), "ARoutineNameLongerThanAnyShortStringBuffer");
+    }
+
+private:
+    static Platform::Routine Tick() { co_return; }
+};
+
+TEST_F(SteadyPlayHeapTest, StartingANamedRoutineEveryFrameTakesNothingFromTheHeap) {
+    host.AddComponent<RoutineStarter>();
+    PlayFrames(10);
+    const std::uint64_t before = FeedbackTests::HeapAllocations();
+    PlayFrames(120);
+    EXPECT_EQ(FeedbackTests::HeapAllocations() - before, 0u);
+}
 
 }  // namespace

@@ -344,7 +344,7 @@ private:
             sound.SetLoop(true);
             coin.m_AudioSource = &sound;
         });
-        prefabs.Register("SpecialCoin", [this](Platform::GameObject& root) {
+        prefabs.Register("SpecialCoin", [](Platform::GameObject& root) {
             auto& coin = MakeRider<Korvel::Track::SpecialCoin>(root);
             coin.m_SplineController->m_EndBehaviour = Platform::SplineEndBehaviour::Loop;
             coin.m_SpeedMultiplier = 1.5f;

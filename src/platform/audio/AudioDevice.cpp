@@ -2,13 +2,20 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <algorithm>
 
 #include "platform/audio/AudioClip.h"
 
 namespace Platform {
+
+namespace {
+
+// alcDevicePauseSOFT and alcDeviceResumeSOFT have one shape. Declared here: not every OpenAL's
+// alext.h (Emscripten's among them) names the type.
+using DevicePauseCall = void (*)(ALCdevice*);
+
+}  // namespace
 
 struct AudioDevice::Native {
     ALCdevice* device = nullptr;
@@ -54,8 +61,7 @@ void AudioDevice::SetPaused(bool paused) {
     ALCdevice* device = m_Native->device;
     if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device") == ALC_TRUE) {
         const char* name = paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
-        // Both have the same shape, so one pointer type serves.
-        if (auto call = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, name))) {
+        if (auto call = reinterpret_cast<DevicePauseCall>(alcGetProcAddress(device, name))) {
             call(device);
             return;
         }

@@ -202,12 +202,14 @@ void AudioSource::ApplyLoop() const {
 }
 
 // The voice starts where the play stands: a looping play heard again after a silence goes on
-// from where it would have been.
+// from where it would have been. It is rewound, not stopped, before the seek: a stopped source
+// (one that was stopped or that played to its end) breaks Emscripten's OpenAL when it seeks,
+// and to OpenAL Soft both are the same.
 void AudioSource::StartVoice() const {
     if (m_Voice == 0 || !m_Clip) {
         return;
     }
-    alSourceStop(m_Voice);
+    alSourceRewind(m_Voice);
     alSourcei(m_Voice, AL_SAMPLE_OFFSET, static_cast<ALint>(PlayedSamples()));
     alSourcePlay(m_Voice);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/math/NumberText.h"
+
 namespace Platform {
 
 namespace {
@@ -75,8 +77,7 @@ void JsonWriter::Float(float value) {
     // Readers hold JSON numbers as doubles. For a few floats the shortest float text, read as a
     // double and then narrowed, lands on the neighbouring float; the double form of the same
     // value always narrows back exactly.
-    double readBack = 0.0;
-    std::from_chars(buffer, end, readBack);
+    const double readBack = NumberText::ReadDouble(std::string_view(buffer, end)).value_or(0.0);
     if (static_cast<float>(readBack) != value) {
         end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value)).ptr;
     }

@@ -42,8 +42,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return StartRoutine(std::move(routine), "routine");
 }
 
-RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
-    return Engine::Current().GetRoutines().Start(*this, std::move(routine), std::move(name));
+RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
+    return Engine::Current().GetRoutines().Start(*this, std::move(routine), name);
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {

@@ -62,9 +62,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& GetSiblings() const;
 
     // Runs the routine's first step at once, then resumes it from the engine's frame loop.
-    // The name shows in the log when the routine fails.
+    // The name shows in the log when the routine fails. It is kept, not copied: give a literal.
     RoutineHandle StartRoutine(Routine routine);
-    RoutineHandle StartRoutine(Routine routine, std::string name);
+    RoutineHandle StartRoutine(Routine routine, std::string_view name);
     // Stops a routine started on this component; an empty handle stops nothing, and so does any
     // handle while this component runs no routine.
     void StopRoutine(const RoutineHandle& handle);

@@ -30,19 +30,19 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, std::string name) {
+RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, std::string_view name) {
     if (!routine.IsValid()) {
         return {};
     }
     if (!host.GetGameObject().IsActiveInHierarchy()) {
-        Log::Error("Routine '" + name + "' could not start: its object '" + host.GetGameObject().GetName() +
+        Log::Error("Routine '" + std::string(name) + "' could not start: its object '" + host.GetGameObject().GetName() +
                    "' is inactive; start routines from active objects (e.g. in OnEnable)");
         return {};
     }
     auto task = TakeRecord();
     task->id = m_NextId++;
     task->host = &host;
-    task->name = std::move(name);
+    task->name = name;
     task->root = routine.Release();
     task->root.promise().task = task.get();
     task->leaf = task->root;
@@ -142,7 +142,7 @@ void RoutineScheduler::Step(RoutineTask& task) {
     task.running = false;
     if (task.root.done()) {
         if (auto exception = task.root.promise().exception) {
-            ExceptionLog::Report(exception, "in routine " + task.name + " on '" + task.host->GetGameObject().GetName() + "'");
+            ExceptionLog::Report(exception, "in routine " + std::string(task.name) + " on '" + task.host->GetGameObject().GetName() + "'");
         }
         End(task);
     } else if (task.stopped) {

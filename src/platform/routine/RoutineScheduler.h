@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/loop/Clock.h"
@@ -19,7 +20,9 @@ class Component;
 struct RoutineTask {
     std::uint64_t id = 0;
     Component* host = nullptr;
-    std::string name;
+    // A literal: a copy would take from the heap at each start wherever the name outgrows the
+    // standard library's short-string buffer (10 characters in 32-bit libc++, as in a browser).
+    std::string_view name;
     Routine::Handle root;
     std::coroutine_handle<> leaf;
     WaitKind wait = WaitKind::None;
@@ -44,7 +47,7 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Runs the first step at once. A host whose object is inactive gets an error and no routine.
-    RoutineHandle Start(Component& host, Routine routine, std::string name);
+    RoutineHandle Start(Component& host, Routine routine, std::string_view name);
     void Stop(const RoutineHandle& handle);
     void StopAllFor(Component& host);
 

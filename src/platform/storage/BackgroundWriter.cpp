@@ -44,8 +44,10 @@ std::vector<DurableFileResult> BackgroundWriter::TakeOutcomes() {
 void BackgroundWriter::Work() {
     // A batch thread does not take the core from the thread that woke it: the frame that hands
     // over a save goes on at once, and the write runs beside or after it.
+#ifndef __EMSCRIPTEN__  // no such call in a browser, whose game saves at once (see GameSession)
     const sched_param batch{};
     sched_setscheduler(0, SCHED_BATCH, &batch);
+#endif
     std::unique_lock lock(m_Mutex);
     for (;;) {
         m_Wake.wait(lock, [this] { return (m_Waiting && (m_When == When::AtOnce || m_Flushing)) || m_Stopping; });

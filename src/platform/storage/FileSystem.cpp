@@ -3,6 +3,9 @@
 #include <atomic>
 
 #include "platform/storage/PosixFileSystem.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/storage/web/BrowserFileSystem.h"
+#endif
 
 namespace Platform {
 
@@ -14,7 +17,11 @@ std::atomic<FileSystem*> s_TestFiles{nullptr};
 }  // namespace
 
 FileSystem& FileSystem::Current() {
+#ifdef __EMSCRIPTEN__
+    static BrowserFileSystem system;
+#else
     static PosixFileSystem system;
+#endif
     FileSystem* test = s_TestFiles.load(std::memory_order_acquire);
     return test != nullptr ? *test : system;
 }

@@ -10,11 +10,13 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
 
 #include "platform/render/Screenshot.h"
+#include "support/BrowserSkip.h"
 #include "support/FaultyFileSystem.h"
 
 // A screenshot is written whole or not at all, only to a file or a new path, and a failure says
@@ -83,6 +85,9 @@ TEST_F(ScreenshotFileTest, APictureThatCannotBeWrittenSaysSoAndLeavesWhatWasTher
         {"folder", [](const fs::path& p) { fs::create_directory(p); }, [](auto&) {}, "folder"},
     };
     for (const Case& c : cases) {
+        if (TestSupport::kInTheBrowser && std::string_view(c.name) == "pipe") {
+            continue;  // no fifos there
+        }
         SCOPED_TRACE(c.name);
         const fs::path file = At(c.name);
         c.make(file);

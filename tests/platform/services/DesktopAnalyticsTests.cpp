@@ -18,6 +18,7 @@
 #include "platform/services/DesktopAnalyticsService.h"
 #include "platform/services/DesktopAppAnalytics.h"
 #include "platform/loop/Application.h"
+#include "support/BrowserSkip.h"
 #include "support/EngineFixture.h"
 
 using Platform::AnalyticsLogFile;
@@ -108,6 +109,9 @@ TEST_F(DesktopAnalyticsTest, APipeOrADeviceAtTheRecordsNameIsRefusedAtOnce) {
         bool readerOpen;  // a pipe with a reader would take the lines without waiting
     };
     for (const Case& c : {Case{"pipe nobody reads", false}, Case{"pipe with a reader", true}, Case{"device", false}}) {
+        if (TestSupport::kInTheBrowser && c.name != std::string_view("device")) {
+            continue;  // no fifos there
+        }
         SCOPED_TRACE(c.name);
         std::filesystem::remove(File());
         if (std::string_view(c.name) == "device") {

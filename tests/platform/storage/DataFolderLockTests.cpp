@@ -3,6 +3,7 @@
 
 #include "StorageTestFolder.h"
 #include "platform/storage/DataFolderLock.h"
+#include "support/BrowserSkip.h"
 
 namespace Platform {
 namespace {
@@ -13,6 +14,7 @@ class DataFolderLockTest : public StorageTestFolder {};
 
 // The lock is per open file, so a second taker in this process meets it as another game would.
 TEST_F(DataFolderLockTest, OneHolderAtATimeAndTheLockGoesWithItsHolder) {
+    SKIP_IN_THE_BROWSER("no file locks there; a second tab is turned away by the page's Web Lock (tests/web)");
     DataFolderLock::Result first = DataFolderLock::Take(m_Folder);
     ASSERT_NE(first.lock, nullptr) << first.error;
 

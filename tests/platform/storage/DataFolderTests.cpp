@@ -7,6 +7,7 @@
 
 #include "StorageTestFolder.h"
 #include "platform/storage/DataFolder.h"
+#include "support/BrowserSkip.h"
 
 namespace Platform {
 namespace {
@@ -37,6 +38,7 @@ TEST_F(DataFolderTest, AnOverrideThatCannotBeAFolderIsAClearError) {
 }
 
 TEST_F(DataFolderTest, WithoutAnOverrideItIsThePlatformsFolderForTheGame) {
+    SKIP_IN_THE_BROWSER("SDL's folder there is /libsdl/Korvel/SpiralMint, which the page keeps in IndexedDB (tests/web)");
     const char* previous = std::getenv("XDG_DATA_HOME");
     const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
     ::setenv("XDG_DATA_HOME", m_Folder.c_str(), 1);

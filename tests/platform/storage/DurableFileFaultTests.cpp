@@ -2,6 +2,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 
 #include "StorageTestFolder.h"
 #include "platform/storage/DurableFile.h"
+#include "support/BrowserSkip.h"
 #include "support/FaultyFileSystem.h"
 
 namespace Platform {
@@ -68,6 +70,9 @@ const Fault kFaults[] = {
 class DurableFileFaultTableTest : public DurableFileFaultTest, public testing::WithParamInterface<Fault> {};
 
 TEST_P(DurableFileFaultTableTest, AFaultLeavesAWholeFileAndNoLeftovers) {
+    if (std::string_view(GetParam().name) == "FolderFlushError") {
+        SKIP_IN_THE_BROWSER("without hard links the backup's copy is flushed first and takes the fault");
+    }
     {
         TestSupport::FaultyFileSystem files;
         GetParam().inject(files);
@@ -190,6 +195,7 @@ TEST_F(DurableFileFaultTest, ALinkedTargetIsWrittenThroughAndBackedUpBesideItsFi
 }
 
 TEST_F(DurableFileFaultTest, WhatIsNotAFileIsRefusedAndLeftAlone) {
+    SKIP_IN_THE_BROWSER("no fifos there");
     Put(At("file"), "someone's");
     std::filesystem::create_symlink(At("file"), At("link"));
     std::filesystem::create_symlink(At("missing"), At("dangling"));

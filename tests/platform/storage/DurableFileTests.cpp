@@ -8,6 +8,7 @@
 
 #include "StorageTestFolder.h"
 #include "platform/storage/DurableFile.h"
+#include "support/BrowserSkip.h"
 
 namespace Platform {
 namespace {
@@ -61,6 +62,7 @@ TEST_F(DurableFileTest, ReplaceWritesLargeAndBinaryContentWhole) {
 }
 
 TEST_F(DurableFileTest, ReplaceIgnoresLeftoversOfAnInterruptedSave) {
+    SKIP_IN_THE_BROWSER("no hard links or symbolic links to leave behind there");
     Put(Target(), "good");
     Put(At("victim"), "not ours");
     // A stale temp that links elsewhere, and a stale backup staging file that is the target itself.
