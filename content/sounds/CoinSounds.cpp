@@ -39,8 +39,8 @@ double HumAt(double t) {
 
 std::shared_ptr<const Platform::AudioClip> RidingSound() {
     static const auto clip = [] {
-        const auto count = static_cast<std::size_t>(kSampleRate * kLoopSeconds);
-        return std::make_shared<const Platform::AudioClip>("CoinRiding", count, kSampleRate, [count] {
+        constexpr auto count = static_cast<std::size_t>(kSampleRate * kLoopSeconds);
+        return std::make_shared<const Platform::AudioClip>("CoinRiding", count, kSampleRate, [] {
             std::vector<std::int16_t> samples(count);
             for (std::size_t i = 0; i < count; ++i) {
                 const double value = kPeak * HumAt(static_cast<double>(i) / kSampleRate) * INT16_MAX;
