@@ -25,6 +25,9 @@ constexpr std::array<std::string_view, 5> kAutoplayOnly{"--profile", "--timeline
 // clock takes, so the run would not play at the rate it asked for.
 constexpr float kLeastFps = 1.0f;
 constexpr float kMostFps = 1000.0f;
+// Window sides a run can use: from a thumbnail to beyond a tablet's, in pixels.
+constexpr int kLeastSide = 64;
+constexpr int kMostSide = 8192;
 
 // The whole text must be the number: "12abc", spaces, a sign for unsigned types and "0x" are not.
 template <typename T>
@@ -44,6 +47,21 @@ std::optional<T> ParsePositive(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+// "WIDTHxHEIGHT", each side a whole number of pixels in range.
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int> width = ParseNumber<int>(text.substr(0, cross));
+    const std::optional<int> height = ParseNumber<int>(text.substr(cross + 1));
+    const auto inRange = [](const std::optional<int>& side) { return side && *side >= kLeastSide && *side <= kMostSide; };
+    if (!inRange(width) || !inRange(height)) {
+        return std::nullopt;
+    }
+    return glm::ivec2(*width, *height);
 }
 
 // A value that starts with "--" is almost always a forgotten value followed by the next option.
@@ -96,6 +114,12 @@ constexpr std::array kOptions{
                [](LaunchOptions& o, std::string_view v) {
                    o.frames = ParsePositive<std::int64_t>(v);
                    return o.frames.has_value();
+               }},
+    OptionEntry{"--window", "WIDTHxHEIGHT", "a size such as 1080x2400, each side 64 to 8192 pixels",
+               "the size of the window, or of the offscreen picture (default 540x960)",
+               [](LaunchOptions& o, std::string_view v) {
+                   o.window = ParseSize(v);
+                   return o.window.has_value();
                }},
     OptionEntry{"--fps", "F", "a number of frames per second from 1 to 1000",
                "frame rate of headless and offscreen runs, each frame 1/F s (default 60; 10 with --autoplay)",

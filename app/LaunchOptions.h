@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "app/RemoteTuning.h"
 
 // How the game is hosted: a real window, GL rendering with no display, or no rendering at all.
@@ -33,6 +35,8 @@ struct LaunchOptions {
     // Kept up to date with the shown buttons and texts where a pointer meets them (LayoutReport),
     // for tests that drive the window from outside; needs a window or --offscreen.
     std::optional<std::filesystem::path> layout;
+    // The size of the window, or of the offscreen picture; none: 540x960.
+    std::optional<glm::ivec2> window;
     // The balancing bot's player (a built-in name or a JSON file; none: "bot"), its time series
     // and purchase list, the time between two rows, and single tuning values changed for the run.
     std::optional<std::string> profile;

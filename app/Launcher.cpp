@@ -339,7 +339,7 @@ int Launcher::RunOffscreen() {
 int Launcher::RunWindow() {
     std::string error;
     std::unique_ptr<Platform::GlWindow> window =
-        Platform::GlWindow::Open({kTitle, kWindowSize, false}, error);
+        Platform::GlWindow::Open({kTitle, m_Options.window.value_or(kWindowSize), false}, error);
     if (!window) {
         return RunFallback(error);
     }
@@ -379,7 +379,7 @@ int Launcher::RunFallback(const std::string& reason) {
 std::unique_ptr<Platform::GlWindow> Launcher::OpenOffscreen() {
     std::string error;
     std::unique_ptr<Platform::GlWindow> window =
-        Platform::GlWindow::Open({kTitle, kWindowSize, true}, error);
+        Platform::GlWindow::Open({kTitle, m_Options.window.value_or(kWindowSize), true}, error);
     if (!window) {
         std::cerr << "spiralmint: offscreen rendering is not available: " << error
                   << "; install Mesa's EGL and GLES drivers (./scripts/setup), or run with "

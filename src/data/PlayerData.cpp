@@ -130,7 +130,8 @@ void PlayerData::LoadMissing(const std::filesystem::path& path) {
         Core::Logger::LogWarning(kTag, "there is no " + path.string() + "; the backup is played");
         return;
     }
-    Core::Logger::Log(kTag, " Player Data Can't Load. New Data Created");
+    // The fixed line reads like a failure on a first start: it says at once that nothing was lost.
+    Core::Logger::Log(kTag, " Player Data Can't Load. New Data Created: there is no save yet, a new game starts");
     InstallNewGame();
 }
 

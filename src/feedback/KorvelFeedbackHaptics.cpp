@@ -52,7 +52,8 @@ Platform::AnimationCurve KorvelFeedbackHaptics::FlatCurve() {
 }
 
 void KorvelFeedbackHaptics::CustomPlayFeedback(glm::vec3, float) {
-    if (!m_Active || !HapticsOn()) {
+    // A stop always runs: with haptics just switched off it ends what still plays.
+    if (!m_Active || (!HapticsOn() && HapticMethod != HapticMethods::Stop)) {
         return;
     }
     switch (HapticMethod) {
@@ -122,7 +123,8 @@ Platform::Routine KorvelFeedbackHaptics::DoContinuous() {
     float elapsed = Now() - ContinuousStartedAt;
     HapticsService::StartContinuous(InitialContinuousIntensity, InitialContinuousSharpness, ContinuousDuration,
                                     HapticTypes::Success, false, -1, false, true, this);
-    while (ContinuousPlaying && elapsed < ContinuousDuration) {
+    // Switching haptics off in the settings ends the vibration at once, not at its end.
+    while (ContinuousPlaying && HapticsOn() && elapsed < ContinuousDuration) {
         elapsed = Now() - ContinuousStartedAt;
         const float remapped = Remap(elapsed, 0.0f, ContinuousDuration, 0.0f, 1.0f);
         HapticsService::UpdateContinuous(ContinuousIntensityCurve.Evaluate(remapped),

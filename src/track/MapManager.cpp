@@ -217,7 +217,8 @@ void MapManager::MapBtnChecker() {
             track->CheckIncome(properties[PlatformController::kIncomePropertyIndex].GetCurrentValue());
         }
     }
-    hud->MapButtonsChecked(record->m_ActiveMapIndex != 0, record->m_ActiveMapIndex == record->m_LastMapIndex);
+    const bool lastMap = static_cast<std::size_t>(record->m_ActiveMapIndex) + 1 >= m_MapList.size();
+    hud->MapButtonsChecked(record->m_ActiveMapIndex != 0, !lastMap, record->m_ActiveMapIndex == record->m_LastMapIndex);
     if (track != nullptr) {
         track->MaxCoinsChecker();
     }

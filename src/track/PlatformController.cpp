@@ -191,6 +191,7 @@ void PlatformController::PlaceHead() {
         }
     }
     MergeChecker();
+    MaxCoinsChecker();
     CoinPerSec(1);
 }
 
@@ -219,7 +220,14 @@ void PlatformController::MaxCoinsChecker() {
         return;
     }
     Prune(m_AllCoins);
-    hud->CoinRoom(static_cast<std::int64_t>(m_AllCoins.size()) < record->m_MaxCoins);
+    using State = TrackListener::CoinRoomState;
+    if (static_cast<std::int64_t>(m_AllCoins.size()) >= record->m_MaxCoins) {
+        hud->CoinRoom(State::MapFull);
+        return;
+    }
+    // With no place left on the spiral and no merge to make one, a coin bought would only wait.
+    const bool stuck = !m_Merger.CanMerge() && !m_Merger.IsPending() && !m_Queue.SpiralHasRoom(m_MinDistance);
+    hud->CoinRoom(stuck ? State::SpiralFull : State::Room);
 }
 
 void PlatformController::CheckIncome(const Economy::IncrementalValue& _value) {

@@ -94,6 +94,34 @@ float StockQueue::GapAtEntry() const {
     return gap;
 }
 
+bool StockQueue::SpiralHasRoom(float _minGap) const {
+    const Platform::SplinePath* spiral = m_Parts.spiral.Get();
+    const float length = spiral != nullptr ? spiral->GetLength() : 0.0f;
+    if (!(length > 0.0f)) {
+        return true;
+    }
+    std::vector<float> places;
+    for (const auto& coin : m_Parts.riding) {
+        if (const CoinController* riding = coin.Get(); riding != nullptr && riding->m_SplineController) {
+            const float place = std::fmod(riding->m_SplineController->GetAbsolutePosition(), length);
+            places.push_back(place < 0.0f ? place + length : place);
+        }
+    }
+    if (places.empty()) {
+        return true;
+    }
+    // On an open spiral only the stretch on the path counts, as GapAtEntry measures it.
+    const float entry = m_Parts.entry;
+    const float clear = spiral->m_Closed ? std::min(2.0f * _minGap, length)
+                                         : std::min(length, entry + _minGap) - std::max(0.0f, entry - _minGap);
+    std::ranges::sort(places);
+    float widest = places.front() + length - places.back();
+    for (std::size_t next = 1; next < places.size(); ++next) {
+        widest = std::max(widest, places[next] - places[next - 1]);
+    }
+    return widest > clear;
+}
+
 Platform::Ref<CoinController> StockQueue::PlaceHead(float _speed) {
     Coins& waiting = m_Parts.waiting;
     const Platform::Ref<CoinController> head = waiting.front();

@@ -51,6 +51,10 @@ public:
     CoinController* Enqueue(std::int32_t _level);
     // How near the spiral's entry the nearest riding coin is.
     float GapAtEntry() const;
+    // Whether a waiting coin can still get on, the entry needing `_minGap` clear each side. The
+    // riders go round together and keep their spacing, so one gets on only where two of them
+    // stand further apart than that stretch.
+    bool SpiralHasRoom(float _minGap) const;
     // The head of the queue runs to the end of the stock path, the others moving up behind it,
     // and rides the spiral from its entry at `_speed`.
     Platform::Ref<CoinController> PlaceHead(float _speed);

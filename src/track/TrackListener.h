@@ -38,8 +38,10 @@ public:
     virtual void BoostCoolingDown(BoostKind _kind, float _cooldown) = 0;
     // No map change while a boost runs or a merge is under way.
     virtual void MapChangeAllowed(bool _allowed) = 0;
-    // Whether the track has room for another coin and for another gate.
-    virtual void CoinRoom(bool _room) = 0;
+    // Whether the track has room for another coin, and for another gate. A coin is not sold at the
+    // map's limit, nor while it could never get onto the spiral to earn.
+    enum class CoinRoomState { Room, MapFull, SpiralFull };
+    virtual void CoinRoom(CoinRoomState _state) = 0;
     virtual void GateRoom(bool _room) = 0;
     // A gate paid out.
     virtual void GatePaid() = 0;
@@ -57,8 +59,9 @@ public:
     virtual void MapBought() = 0;
     // Another map is shown: any open offer of the map left is closed.
     virtual void MapChanged() = 0;
-    // The way back shows from the second map on; the way on is locked on the last unlocked map.
-    virtual void MapButtonsChecked(bool _backShown, bool _onLocked) = 0;
+    // The way back shows from the second map on; the way on is locked on the last unlocked map
+    // and not shown at all on the last map there is.
+    virtual void MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) = 0;
 
 private:
     static TrackListener* s_Current;

@@ -14,6 +14,7 @@
 #include "track/PlatformController.h"
 #include "ui/PopUpScript.h"
 #include "ui/TutorialManager.h"
+#include "ui/UnlockCarScript.h"
 
 namespace Korvel::UI {
 
@@ -63,6 +64,10 @@ Platform::Routine GameScreen::IEPopUpShow() {
             elapsed += Platform::Time::DeltaTime() * m_TimeMultiplier;
             co_await Platform::NextFrame();
         }
+        // One card at a time: a card left open (its ad skipped gives the timer back) holds the next.
+        while (IsCardOpen()) {
+            co_await Platform::NextFrame();
+        }
         popUp = std::find_if(popUp, popUps.end(), [](const auto& offer) { return offer && offer->IsOffered(); });
         if (popUp == popUps.end()) {
             break;
@@ -73,6 +78,13 @@ Platform::Routine GameScreen::IEPopUpShow() {
 
 void GameScreen::CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton) {
     StartRoutine(IE_CooldownStart(_Cooldown, std::move(_BoostButton)), "IE_CooldownStart");
+}
+
+bool GameScreen::IsCardOpen() const {
+    const auto open = [](const Platform::Ref<Platform::GameObject>& body) { return body && body->IsActiveSelf(); };
+    const UI::UnlockCarScript* unlock = m_UnlockCarScript.Get();
+    return (unlock != nullptr && open(unlock->m_Container)) ||
+           std::ranges::any_of(m_PopUpScripts, [&open](const auto& offer) { return offer && open(offer->m_Container); });
 }
 
 bool GameScreen::IsCoolingDown(const Platform::GameObject* _BoostButton) const {

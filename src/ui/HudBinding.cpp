@@ -161,7 +161,13 @@ void HudBinding::BoostCoolingDown(Track::BoostKind _kind, float _cooldown) {
 
 void HudBinding::MapChangeAllowed(bool _allowed) { SetActive(m_Screen.m_MapBtnsContainer, _allowed); }
 
-void HudBinding::CoinRoom(bool _room) { CheckInteractable(m_Screen.m_AddCoinProperty, _room); }
+void HudBinding::CoinRoom(CoinRoomState _state) {
+    CheckInteractable(m_Screen.m_AddCoinProperty, _state == CoinRoomState::Room);
+    if (UI::PropertyBtn_new* button = m_Screen.m_AddCoinProperty.Get(); button != nullptr && button->m_CostText &&
+                                                                       _state == CoinRoomState::SpiralFull) {
+        button->m_CostText->m_Text = kSpiralFullLabel;
+    }
+}
 
 void HudBinding::GateRoom(bool _room) { CheckInteractable(m_Screen.m_IncomeProperty, _room); }
 
@@ -247,11 +253,12 @@ void HudBinding::MapChanged() {
     }
 }
 
-void HudBinding::MapButtonsChecked(bool _backShown, bool _onLocked) {
+void HudBinding::MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) {
     if (Platform::GameObject* previous = ObjectOf(m_Screen.m_PrevMapBtn)) {
         previous->SetActive(_backShown);
     }
     if (UI::NextMapBtn* next = m_Screen.m_NextMapBtn.Get()) {
+        next->GetGameObject().SetActive(_onShown);
         if (_onLocked) {
             next->Lock();
         } else {

@@ -20,6 +20,9 @@ class GameScreen;
 // buttons' clicks go to the track shown.
 class HudBinding final : public Track::TrackListener {
 public:
+    // The add-coin button's word while a coin bought could never get onto the spiral.
+    static constexpr const char* kSpiralFullLabel = "SPIRAL FULL";
+
     explicit HudBinding(GameScreen& _screen);
 
     void TrackShown(Track::PlatformController& _track, bool _shown) override;
@@ -31,7 +34,7 @@ public:
     void BoostEnded(Track::BoostKind _kind) override;
     void BoostCoolingDown(Track::BoostKind _kind, float _cooldown) override;
     void MapChangeAllowed(bool _allowed) override;
-    void CoinRoom(bool _room) override;
+    void CoinRoom(CoinRoomState _state) override;
     void GateRoom(bool _room) override;
     void GatePaid() override;
     void TapperShown(Track::PlayerController& _tapper, bool _shown) override;
@@ -40,7 +43,7 @@ public:
     void RateLabelUnlocked(std::int32_t _mapIndex) override;
     void MapBought() override;
     void MapChanged() override;
-    void MapButtonsChecked(bool _backShown, bool _onLocked) override;
+    void MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) override;
 
     // The screen's button that buys a boost of `_kind`.
     UI::CoreButton* BoostButton(Track::BoostKind _kind) const;

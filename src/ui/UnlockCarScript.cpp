@@ -70,6 +70,8 @@ void UnlockCarScript::ShowUnlock() {
     }
     // Shown at once too, so the pop-up is there whatever its feedback holds.
     SetActive(m_Container, true);
+    // A watched ad hides the way out with the card; every new card offers it again.
+    SetActive(m_NoButton, true);
     if (auto* spin = M_AutoRotate.Get()) {
         spin->m_On = true;
     }

@@ -91,6 +91,24 @@ TEST(CommandLineTests, AcceptsNumbersInTheirUsualSpellings) {
     }
 }
 
+TEST(CommandLineTests, TheWindowSizeIsWidthByHeight) {
+    struct Case {
+        Args args;
+        glm::ivec2 size;
+    };
+    const std::vector<Case> cases{
+        {{"--window", "540x960"}, {540, 960}},
+        {{"--offscreen", "--window", "1080x2400"}, {1080, 2400}},
+        {{"--window", "64x8192"}, {64, 8192}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine::Result result = CommandLine::Parse(c.args);
+        ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
+        EXPECT_EQ(result.options.window, c.size);
+    }
+    EXPECT_FALSE(CommandLine::Parse(Args{}).options.window) << "the default size is the launcher's";
+}
+
 TEST(CommandLineTests, HelpWinsOverTheOptionsAfterIt) {
     EXPECT_EQ(CommandLine::Parse(Args{"--help"}).outcome, CommandLine::Outcome::Help);
     EXPECT_EQ(CommandLine::Parse(Args{"--frames", "3", "--help", "--bogus"}).outcome,
@@ -165,6 +183,15 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
         {{"--fps", "1000.5"}, "got '1000.5'"},
         {{"--fps", "0.5"}, "got '0.5'"},
         {{"--fps", "0"}, "got '0'"},
+        {{"--window", "1080"}, "--window expects a size such as 1080x2400, each side 64 to 8192 pixels, got '1080'"},
+        {{"--window", "1080x"}, "got '1080x'"},
+        {{"--window", "x2400"}, "got 'x2400'"},
+        {{"--window", "0x960"}, "got '0x960'"},
+        {{"--window", "-540x960"}, "got '-540x960'"},
+        {{"--window", "540x99999"}, "got '540x99999'"},
+        {{"--window", "540X960"}, "got '540X960'"},
+        {{"--window", "540x960x2"}, "got '540x960x2'"},
+        {{"--window", " 540x960"}, "got ' 540x960'"},
         {{"--seed", "-1"}, "--seed expects a whole number from 0 to 4294967295, got '-1'"},
         {{"--seed", "4294967296"}, "--seed expects a whole number from 0 to 4294967295"},
         {{"--seed", "+5"}, "--seed expects a whole number from 0 to 4294967295, got '+5'"},
@@ -227,7 +254,7 @@ TEST(CommandLineTests, UsageListsEveryOptionOnItsOwnLine) {
     const std::string usage = CommandLine::Usage();
     for (std::string_view option :
          {"--headless", "--offscreen", "--data-dir DIR", "--remote-config FILE", "--seconds S",
-          "--frames N", "--fps F", "--seed N", "--script FILE", "--strict", "--screenshot FILE", "--layout FILE", "--version",
+          "--frames N", "--window WIDTHxHEIGHT", "--fps F", "--seed N", "--script FILE", "--strict", "--screenshot FILE", "--layout FILE", "--version",
           "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }

@@ -30,6 +30,8 @@ TEST_F(PlayerDataSaveTest, NoFileStartsANewGameAndTheNextSaveWritesTheNewGameTex
     player->LoadData();
 
     EXPECT_TRUE(log.Contains("[PlayerData]  Player Data Can't Load. New Data Created"));
+    EXPECT_TRUE(log.Contains("there is no save yet, a new game starts")) << "a first start is no failure";
+    EXPECT_EQ(log.Count(LogType::Warning), 0);
     EXPECT_EQ(Platform::Json::Write(player->m_Data), kNewGameSave);
     player->SaveData();
     EXPECT_EQ(Read(SavePath()), kNewGameSave);

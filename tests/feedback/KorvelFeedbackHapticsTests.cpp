@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "FeedbackTest.h"
@@ -81,28 +82,49 @@ TEST_F(KorvelFeedbackHapticsTest, ThePresetCallCarriesTheStepsType) {
     EXPECT_EQ(HapticsService::RecentCalls()[0].preset, HapticTypes::HeavyImpact);
 }
 
-TEST_F(KorvelFeedbackHapticsTest, WithHapticsSwitchedOffNothingVibratesAndAStopWaits) {
+// Haptics switched off while a long vibration runs: it ends at once, whether a stop step plays or
+// not, and nothing new vibrates.
+struct SwitchOffCase {
+    const char* name;
+    bool stopStepPlays;
+};
+
+void PrintTo(const SwitchOffCase& c, std::ostream* os) { *os << c.name; }
+
+class HapticsSwitchedOffTest : public KorvelFeedbackHapticsTest, public ::testing::WithParamInterface<SwitchOffCase> {};
+
+TEST_P(HapticsSwitchedOffTest, WhatPlaysStopsAndNothingNewVibrates) {
     step.HapticMethod = Methods::Continuous;
-    step.ContinuousDuration = 0.5f;
+    step.ContinuousDuration = 5.0f;
     feedbacks.PlayFeedbacks();
+    Step(3);
     Settings().m_IsHapticOn = false;
-    auto& stop = host.AddComponent<KorvelFeedbackHaptics>();
-    stop.HapticMethod = Methods::Stop;
-    Platform::FeedbackPlayer& stopper = Platform::GameObject::Create("Stopper").AddComponent<Platform::FeedbackPlayer>();
-    stopper.m_Feedbacks.emplace_back(stop);
-    stopper.PlayFeedbacks();
-    EXPECT_TRUE(KorvelFeedbackHaptics::ContinuousPlaying) << "the stop did nothing";
-    Step(10);
-    EXPECT_EQ(HapticsService::CallCount(HapticCallKind::ContinuousStop), 0);
-    Step(30);  // past the half second: the running vibration ends on its own
-    EXPECT_EQ(HapticsService::CallCount(HapticCallKind::ContinuousStop), 1);
+    if (GetParam().stopStepPlays) {
+        auto& stop = host.AddComponent<KorvelFeedbackHaptics>();
+        stop.HapticMethod = Methods::Stop;
+        Platform::FeedbackPlayer& stopper = Platform::GameObject::Create("Stopper").AddComponent<Platform::FeedbackPlayer>();
+        stopper.m_Feedbacks.emplace_back(stop);
+        stopper.PlayFeedbacks();
+    }
+    Step(2);
+
+    EXPECT_EQ(HapticsService::CallCount(HapticCallKind::ContinuousStop), 1) << "long before its five seconds";
     EXPECT_FALSE(KorvelFeedbackHaptics::ContinuousPlaying);
+    const int updates = HapticsService::CallCount(HapticCallKind::ContinuousUpdate);
+    Step(10);
+    EXPECT_EQ(HapticsService::CallCount(HapticCallKind::ContinuousUpdate), updates);
+    EXPECT_EQ(HapticsService::CallCount(HapticCallKind::ContinuousStop), 1);
+
     HapticsService::ResetRecord();
     step.HapticMethod = Methods::NativePreset;
     step.HapticType = HapticTypes::Success;
     feedbacks.PlayFeedbacks();
     EXPECT_TRUE(HapticsService::RecentCalls().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, HapticsSwitchedOffTest,
+                         ::testing::Values(SwitchOffCase{"WithAStopStep", true}, SwitchOffCase{"WithoutAStopStep", false}),
+                         [](const ::testing::TestParamInfo<SwitchOffCase>& info) { return std::string(info.param.name); });
 
 // Real time runs 1/64 s a frame: the vibration's one second is 64 frames.
 TEST_F(KorvelFeedbackHapticsTest, AContinuousVibrationFollowsItsCurvesAndStopsAfterItsDuration) {

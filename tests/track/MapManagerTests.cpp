@@ -31,6 +31,7 @@ protected:
         return shown;
     }
     bool PrevShown() const { return ObjectShown(screen->m_PrevMapBtn); }
+    bool NextShown() const { return Next().GetGameObject().IsActiveSelf(); }
     bool LockedLook() const { return Next().m_Lock->IsActiveSelf() && !Next().m_UnLock->IsActiveSelf(); }
     bool FullLocked() const { return Next().m_FullLocked->IsActiveSelf(); }
     void PressNext() { Next().m_Btn->m_OnClick.Invoke("test"); }
@@ -214,6 +215,10 @@ TEST_F(MapManagerTest, OnTheFirstMapThereIsNoWayBackAndOnTheLastNoWayOn) {
     EXPECT_EQ(Money(), 1000000);
     EXPECT_TRUE(LockedLook());
     EXPECT_EQ(ShownMaps(), (std::vector<bool>{false, false, true}));
+    EXPECT_FALSE(NextShown()) << "no map is left to sell, so the card is not offered";
+
+    PressPrevious();
+    EXPECT_TRUE(NextShown()) << "back on a map with one after it";
 }
 
 // Price tables from the remote text that end before the maps do, or hold a price far beyond a

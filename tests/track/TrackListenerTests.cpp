@@ -35,7 +35,7 @@ public:
         heard.push_back("cooling " + Name(kind) + " " + std::to_string(static_cast<int>(cooldown)));
     }
     void MapChangeAllowed(bool allowed) override { heard.push_back(allowed ? "maps free" : "maps locked"); }
-    void CoinRoom(bool) override {}
+    void CoinRoom(CoinRoomState) override {}
     void GateRoom(bool) override {}
     void GatePaid() override {}
     void TapperShown(Korvel::Track::PlayerController&, bool) override {}
@@ -44,7 +44,7 @@ public:
     void RateLabelUnlocked(std::int32_t) override {}
     void MapBought() override {}
     void MapChanged() override {}
-    void MapButtonsChecked(bool, bool) override {}
+    void MapButtonsChecked(bool, bool, bool) override {}
 
     static std::string Name(BoostKind kind) {
         switch (kind) {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/render/RenderSettings.h"
 #include "support/ParamName.h"
 #include "support/TrackFixture.h"
+#include "ui/HudBinding.h"
 
 namespace TrackTests {
 namespace {
@@ -155,6 +157,40 @@ TEST_F(TrackSetupTest, TheUpgradeButtonsShowMaxAtTheCoinLimitAndAtTheLastGateSlo
     Step(1);
     EXPECT_TRUE(IncomeAtMax()) << "the button's own update keeps the lock";
 }
+
+// A spiral that holds all the coins it can, none of which can merge: a coin bought would wait in
+// the stock for good, so the add-coin button is not sold and says why. Three of a kind among the
+// riders, or room left, and it sells.
+struct SpiralRoomCase {
+    const char* name;
+    std::int32_t levelOne;
+    std::int32_t topLevel;
+    bool sold;
+};
+
+void PrintTo(const SpiralRoomCase& c, std::ostream* os) { *os << c.name; }
+
+class SpiralRoomTest : public TrackSetupTest, public ::testing::WithParamInterface<SpiralRoomCase> {};
+
+TEST_P(SpiralRoomTest, TheAddCoinButtonSellsOnlyACoinThatCanRide) {
+    Record().m_MaxCoins = 200;
+    Counts() = {GetParam().levelOne, 0, 0, 0, 0, 0, 0, 0, 0, GetParam().topLevel};
+    Begin();
+    Run(15.0f);
+    if (!GetParam().sold) {
+        ASSERT_FALSE(Track().m_DeActiveCoins.empty()) << "the spiral has filled up";
+    }
+
+    const Korvel::UI::PropertyBtn_new& button = *screen->m_AddCoinProperty;
+    EXPECT_EQ(button.m_Btn->IsInteractable(), GetParam().sold);
+    EXPECT_EQ(button.m_CostText->m_Text == Korvel::UI::HudBinding::kSpiralFullLabel, !GetParam().sold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spirals, SpiralRoomTest,
+                         ::testing::Values(SpiralRoomCase{"FullOfTopLevelCoins", 0, 60, false},
+                                           SpiralRoomCase{"FullButThreeCanMerge", 3, 57, true},
+                                           SpiralRoomCase{"WithRoomLeft", 0, 10, true}),
+                         [](const ::testing::TestParamInfo<SpiralRoomCase>& info) { return std::string(info.param.name); });
 
 // Gate counts from the remote table that the scene cannot show: play goes on, and the slots
 // that exist are all that open.

@@ -235,6 +235,26 @@ TEST_F(GameScreenTest, TheOffersComeOnATimerThatStandsStillWhileOneIsOpen) {
     EXPECT_TRUE(open(1));
 }
 
+// A new-coin card whose ad was skipped stays open with the timer running again: the offer that
+// falls due meanwhile waits for the card, and comes the moment it closes, never over it.
+TEST_F(GameScreenTest, AnOfferDueWhileTheNewCoinCardIsOpenWaitsForTheCard) {
+    Begin();
+    auto open = [this](std::size_t offer) { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); };
+    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Run(10.0f);
+    unlock->ShowUnlock();
+    network->SetRewarded(Rewarded::Skip);
+    unlock->OnClickYes();
+    ASSERT_TRUE(unlock->m_Container->IsActiveSelf());
+
+    Run(40.0f);
+    EXPECT_FALSE(open(0)) << "not over the card";
+    unlock->OnClickNo();
+    Step(2);
+    EXPECT_TRUE(open(0));
+    EXPECT_FALSE(unlock->m_Container->IsActiveSelf());
+}
+
 TEST_F(GameScreenTest, AnOfferWhoseBoostIsRunningGivesItsTurnToTheNextOffer) {
     Begin();
     auto open = [this](std::size_t offer) { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); };

@@ -138,5 +138,71 @@ INSTANTIATE_TEST_SUITE_P(
                                    "rw_unlock_lastmerge_coin_fail"}),
     [](const ::testing::TestParamInfo<UnanswerCase>& info) { return std::string(info.param.name); });
 
+// Whatever the player answered to the cards before, every card that opens can be closed without
+// an advertisement.
+enum class Answer { Decline, WatchOnCard, SkipOnCard, WatchOnAddButton };
+
+struct WayOutCase {
+    const char* name;
+    std::vector<Answer> earlier;
+};
+
+void PrintTo(const WayOutCase& c, std::ostream* os) { *os << c.name; }
+
+class UnlockWayOutTest : public UnlockPopUpTest, public ::testing::WithParamInterface<WayOutCase> {
+protected:
+    void Give(Answer answer) {
+        switch (answer) {
+            case Answer::Decline:
+                unlock->OnClickNo();
+                break;
+            case Answer::WatchOnCard:
+                network->SetRewarded(Rewarded::Finish);
+                unlock->OnClickYes();
+                break;
+            case Answer::SkipOnCard:
+                network->SetRewarded(Rewarded::Skip);
+                unlock->OnClickYes();
+                break;
+            case Answer::WatchOnAddButton:
+                unlock->OnClickNo();
+                network->SetRewarded(Rewarded::Finish);
+                unlock->OnClickYes();
+                break;
+        }
+    }
+    bool WayOutShown() const { return unlock->m_NoButton->IsActiveInHierarchy(); }
+};
+
+TEST_P(UnlockWayOutTest, EveryCardThatOpensCanBeClosedWithoutAnAdvertisement) {
+    BeginAndMergeLevelOne();
+    for (std::size_t use = 0; use < GetParam().earlier.size(); ++use) {
+        if (!Open()) {
+            unlock->ShowUnlock();
+        }
+        ASSERT_TRUE(WayOutShown()) << "card " << use + 1;
+        Give(GetParam().earlier[use]);
+    }
+    if (!Open()) {
+        unlock->ShowUnlock();
+    }
+
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(WayOutShown());
+    unlock->OnClickNo();
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(screen->m_TimeMultiplier, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, UnlockWayOutTest,
+    ::testing::Values(WayOutCase{"First", {}}, WayOutCase{"AfterADecline", {Answer::Decline}},
+                      WayOutCase{"AfterAWatchedAd", {Answer::WatchOnCard}},
+                      WayOutCase{"AfterTwoWatchedAds", {Answer::WatchOnCard, Answer::WatchOnCard}},
+                      WayOutCase{"AfterASkippedThenWatchedAd", {Answer::SkipOnCard, Answer::WatchOnCard}},
+                      WayOutCase{"AfterAnAdFromTheAddButton", {Answer::WatchOnAddButton}},
+                      WayOutCase{"AfterWatchingThenDeclining", {Answer::WatchOnCard, Answer::Decline, Answer::WatchOnCard}}),
+    [](const ::testing::TestParamInfo<WayOutCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace TrackTests

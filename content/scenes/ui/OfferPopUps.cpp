@@ -119,8 +119,11 @@ void BuildUnlockPopUp(Korvel::UI::GameScreen& screen, Platform::Transform& frame
     card.yes.m_OnClick.AddListener([&popUp] { popUp.OnClickYes(); });
     card.no.m_OnClick.AddListener([&popUp] { popUp.OnClickNo(); });
 
-    // The declined coin, offered again from the game screen until the map changes.
-    const Placement place{{0.0f, 0.0f}, {0.0f, 0.0f}, {150.0f, kMapRowTop + kRowGap + 85.0f}, {220.0f, 170.0f}};
+    // The declined coin, offered again from the game screen until the map changes: down the left
+    // side under the rate labels, across from the boost buttons, so taps on the play field that
+    // speed the coins up never start an ad.
+    constexpr float kRatesBottom = kRateTop - kRateGap * static_cast<float>(MapBuilder::kMapCount - 1) - kRateHeight;
+    const Placement place{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, kRatesBottom - kRowGap}, {220.0f, 170.0f}, {0.0f, 1.0f}};
     auto& again = UiBuilder::MakeButton<CoreButton>("MergeCoinAdd", frame, place, "", kAdOrange, {});
     popUp.m_UICoinModels = BuildCoinFaces(again.GetTransform(), "AddCoinFaces", 110.0f);
     UiBuilder::MakeText("MergeCoinAddLabel", again.GetTransform(), {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 22.0f}, {210.0f, 40.0f}},

@@ -29,9 +29,7 @@ constexpr float kBoostGap = 175.0f;
 constexpr float kBoostLabelSize = 30.0f;  // "GOLD COIN" with room to spare on either side
 const Placement kBoostIconPlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -48.0f}, {72.0f, 72.0f}};
 const Placement kBoostLabelPlace{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {210.0f, 40.0f}};
-const glm::vec2 kRateLabelSize{300.0f, 70.0f};
-constexpr float kRateTop = -180.0f;
-constexpr float kRateGap = 82.0f;
+const glm::vec2 kRateLabelSize{300.0f, kRateHeight};
 const glm::vec4 kBoostBlue{0.25f, 0.55f, 0.92f, 1.0f};
 const glm::vec4 kRateSelected{1.0f, 0.86f, 0.35f, 1.0f};
 constexpr float kUnlockVolume = 0.7f;

@@ -30,7 +30,10 @@ inline constexpr float kRowGap = 30.0f;
 // The map buttons, over the outer upgrade buttons.
 inline constexpr float kMapRowBottom = kUpgradeRowTop + kRowGap;
 inline constexpr float kMapRowHeight = 120.0f;
-inline constexpr float kMapRowTop = kMapRowBottom + kMapRowHeight;
+// The maps' rate labels, one under another down the left side from under the money.
+inline constexpr float kRateTop = -180.0f;
+inline constexpr float kRateGap = 82.0f;
+inline constexpr float kRateHeight = 70.0f;
 
 // Drawing order of the canvases, back to front.
 inline constexpr int kJoystickOrder = 5;
