@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CoreButton.h"
 #include "ui/PropertyBtn.h"
+#include "ui/PropertyButtonFixture.h"
 
 namespace EconomyTests {
 namespace {
@@ -39,26 +40,13 @@ protected:
         Platform::GameObject::Create("AdsManager").AddComponent<Korvel::Ads::AdsManager>();
         manager->Init();
 
-        object.SetActive(false);
-        button = &object.AddComponent<Korvel::UI::PropertyBtn>();
-        Platform::GameObject& clickable = Platform::GameObject::Create("Btn", &object.GetTransform());
-        clickable.AddComponent<Platform::Image>();
-        button->m_Btn = &clickable.AddComponent<Korvel::UI::CoreButton>();
-        button->m_LevelText = &Label("Level");
-        button->m_CostText = &Label("Cost");
-        button->m_ValueText = &Label("Value");
-        button->m_RewardedContainer = &Platform::GameObject::Create("Rewarded", &object.GetTransform());
-        button->m_CostContainer = &Platform::GameObject::Create("Pay", &object.GetTransform());
-        button->m_PropertyId = "Income";
+        button = &AddIncomeButton<Korvel::UI::PropertyBtn>(object);
     }
     ~PropertyBtnTest() override {
         Platform::AnalyticsService::Install(nullptr);
         Platform::AdService::Install(nullptr);
     }
 
-    Platform::Text& Label(const std::string& name) {
-        return Platform::GameObject::Create(name, &object.GetTransform()).AddComponent<Platform::Text>();
-    }
     void Show(std::int64_t money) {
         Money() = money;
         object.SetActive(true);

@@ -14,6 +14,28 @@
 
 namespace EconomyTests {
 
+inline Platform::Text& Label(Platform::GameObject& parent, const std::string& name) {
+    return Platform::GameObject::Create(name, &parent.GetTransform()).AddComponent<Platform::Text>();
+}
+
+// The widgets both kinds of upgrade button have, for "Income", on `object`, which is left inactive
+// so that a test sets the money before the first refresh.
+template <class Button>
+Button& AddIncomeButton(Platform::GameObject& object) {
+    object.SetActive(false);
+    Button& button = object.AddComponent<Button>();
+    Platform::GameObject& clickable = Platform::GameObject::Create("Btn", &object.GetTransform());
+    clickable.AddComponent<Platform::Image>();
+    button.m_Btn = &clickable.AddComponent<Korvel::UI::CoreButton>();
+    button.m_LevelText = &Label(object, "Level");
+    button.m_CostText = &Label(object, "Cost");
+    button.m_ValueText = &Label(object, "Value");
+    button.m_RewardedContainer = &Platform::GameObject::Create("Rewarded", &object.GetTransform());
+    button.m_CostContainer = &Platform::GameObject::Create("Pay", &object.GetTransform());
+    button.m_PropertyId = "Income";
+    return button;
+}
+
 // The economy of EconomyTest on map 0, and an "Income" upgrade button with both faces, built
 // inactive so that each test sets the money before the first refresh. Income's next level
 // (index 1) costs 120 and gives 2; analytics go to a recorder.
@@ -24,26 +46,12 @@ protected:
         analytics = recorder.get();
         Platform::AnalyticsService::Install(std::move(recorder));
         manager->Init();
-        object.SetActive(false);
-        button = &object.AddComponent<Korvel::UI::PropertyBtn_new>();
-        Platform::GameObject& clickable = Platform::GameObject::Create("Btn", &object.GetTransform());
-        clickable.AddComponent<Platform::Image>();
-        button->m_Btn = &clickable.AddComponent<Korvel::UI::CoreButton>();
-        button->m_LevelText = &Label("Level");
-        button->m_CostText = &Label("Cost");
-        button->m_ValueText = &Label("Value");
-        button->m_TitleText = &Label("Title");
-        button->m_RewardedContainer = &Platform::GameObject::Create("Rewarded", &object.GetTransform());
-        button->m_CostContainer = &Platform::GameObject::Create("Pay", &object.GetTransform());
+        button = &AddIncomeButton<Korvel::UI::PropertyBtn_new>(object);
+        button->m_TitleText = &Label(object, "Title");
         button->m_FreeBG = &Platform::GameObject::Create("FreeBG", &object.GetTransform());
-        button->m_PropertyId = "Income";
         log.Clear();
     }
     ~PropertyButtonTest() override { Platform::AnalyticsService::Install(nullptr); }
-
-    Platform::Text& Label(const std::string& name) {
-        return Platform::GameObject::Create(name, &object.GetTransform()).AddComponent<Platform::Text>();
-    }
 
     const std::string& Cost() const { return button->m_CostText->m_Text; }
     const std::string& Value() const { return button->m_ValueText->m_Text; }
