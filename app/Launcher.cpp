@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include "app/Autoplay.h"
 #include "app/LabOutputFile.h"
@@ -61,19 +61,18 @@ std::filesystem::path ScratchRoot() {
     return std::filesystem::temp_directory_path(error);
 }
 
-// A new, empty folder of this process for the bot's game.
+// A new, empty folder of this run for the bot's game. mkdtemp makes the name unique: runs side by
+// side in containers may have the same process id, and one must never clear another's game.
 std::optional<std::filesystem::path> MakeScratchFolder() {
     const std::filesystem::path root = ScratchRoot();
     if (root.empty()) {
         return std::nullopt;
     }
-    const std::filesystem::path folder = root / ("spiralmint-autoplay-" + std::to_string(::getpid()));
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
-    if (!std::filesystem::create_directories(folder, error)) {
+    std::string pattern = (root / "spiralmint-autoplay-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
         return std::nullopt;
     }
-    return folder;
+    return std::filesystem::path(pattern);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 // The game as a player has it after some play, shared by the benchmarks that measure a frame.
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include "app/GameSession.h"
 #include "data/RemoteVariables.h"
@@ -20,13 +21,14 @@ constexpr int kIncomeLevels = 11;      // the last "Income" level: twelve gates
 constexpr float kForever = 1.0e9f;     // boosts that outlast the benchmark
 constexpr double kSettleSeconds = 40.0;  // time for the queue to ride onto the spiral
 
-// An empty folder of the benchmark's own, named after `program`.
+// A new, empty folder of the benchmark's own, named after `program` and made unique by mkdtemp
+// (programs that run side by side in containers may share a process id).
 inline std::filesystem::path ScratchFolder(const std::string& program) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("spiral-" + program + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
+    std::string pattern = (std::filesystem::temp_directory_path() / ("spiral-" + program + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary data folder for " + program);
+    }
+    return pattern;
 }
 
 inline void Step(Platform::Engine& engine, double seconds) {

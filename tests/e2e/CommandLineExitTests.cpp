@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "e2e/GameProcess.h"
-#include "e2e/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

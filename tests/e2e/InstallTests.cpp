@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "e2e/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "e2e/GameProcess.h"
-#include "e2e/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

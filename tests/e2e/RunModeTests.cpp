@@ -14,7 +14,7 @@
 
 #include "e2e/GameProcess.h"
 #include "e2e/RunningGame.h"
-#include "e2e/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

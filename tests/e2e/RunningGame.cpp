@@ -32,6 +32,8 @@ RunningGame::~RunningGame() {
     }
 }
 
+std::string RunningGame::ErrSoFar() const { return ReadAll(m_ErrFile); }
+
 GameRun RunningGame::Wait() {
     int status = 0;
     rusage usage{};

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "e2e/GameProcess.h"
 
@@ -27,6 +28,8 @@ public:
     // Sends `signal` (SIGINT, SIGTERM...) and returns at once; Wait reaps the game.
     void Signal(int signal) const;
     pid_t Pid() const { return m_Pid; }
+    // What the game has written to standard error so far.
+    std::string ErrSoFar() const;
 
 private:
     // No status when the child could not be waited for; the run then keeps its unknown exit code.

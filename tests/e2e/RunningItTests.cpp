@@ -19,6 +19,17 @@ using ::testing::StartsWith;
 
 class RunningItTests : public ScriptedGameTest {};
 
+// The folder of the first save a log names, or none yet.
+std::filesystem::path SavedIn(const std::string& log) {
+    const std::string saved = "Player Data Saved ";
+    const std::size_t at = log.find(saved);
+    const std::size_t end = at == std::string::npos ? at : log.find('\n', at);
+    if (end == std::string::npos) {
+        return {};
+    }
+    return std::filesystem::path(log.substr(at + saved.size(), end - at - saved.size())).parent_path();
+}
+
 TEST_F(RunningItTests, VersionAndTheShortHelpPrintAndExitAtOnce) {
     const GameRun version = m_Game.Run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
@@ -43,14 +54,14 @@ TEST_F(RunningItTests, AutoplayPrintsOnlyItsSummaryOnStandardOutput) {
 TEST_F(RunningItTests, ASignalEndsAnEndlessAutoplayWithItsSummaryAndNoFolderLeft) {
     for (const auto& [signal, name] : {std::pair{SIGINT, "SIGINT"}, std::pair{SIGTERM, "SIGTERM"}}) {
         RunningGame game = m_Game.Start({"--autoplay"});
-        const std::filesystem::path root =
-            std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
-        const std::filesystem::path scratch = root / ("spiralmint-autoplay-" + std::to_string(game.Pid()));
-        // Once the bot's game has saved, it is playing.
-        for (int tries = 0; tries < 600 && !std::filesystem::exists(scratch / "data.json"); ++tries) {
+        // Once the bot's game has saved, it is playing, and its log says where.
+        std::filesystem::path scratch;
+        for (int tries = 0; tries < 600 && scratch.empty(); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            scratch = SavedIn(game.ErrSoFar());
         }
-        ASSERT_TRUE(std::filesystem::exists(scratch / "data.json")) << name;
+        ASSERT_FALSE(scratch.empty()) << name;
+        ASSERT_TRUE(std::filesystem::exists(scratch / "data.json")) << scratch;
 
         game.Signal(signal);
         const GameRun run = game.Wait();

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/GameProcess.h"
-#include "e2e/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 // A fresh game in its own data folder, driven by play scripts.
 class ScriptedGameTest : public ::testing::Test {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "e2e/GameProcess.h"
-#include "e2e/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "platform/render/FontLookup.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -21,11 +21,11 @@ protected:
         fs::create_directories(m_Game);
         fs::create_directories(m_System);
     }
-    void TearDown() override { fs::remove_all(m_Root); }
 
     static void Touch(const fs::path& file) { std::ofstream(file) << "font"; }
 
-    fs::path m_Root = fs::temp_directory_path() / ("spiralmint-fonts-" + std::to_string(getpid()));
+    const ScratchFolder m_Scratch{"spiralmint-fonts"};
+    const fs::path& m_Root = m_Scratch.Path();
     fs::path m_Game = m_Root / "game";
     fs::path m_System = m_Root / "system";
     FontLookup m_Lookup{{m_Game, m_System}};

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "platform/render/GlWindow.h"
 #include "platform/render/Screenshot.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -28,13 +28,7 @@ protected:
         if (!m_Window) {
             GTEST_SKIP() << "no offscreen GL on this machine: " << error;
         }
-        m_File = std::filesystem::temp_directory_path() /
-                 ("spiralmint-screenshot-" + std::to_string(getpid()) + ".png");
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove(m_File, ignored);
+        m_File = m_Scratch.Path() / "screenshot.png";
     }
 
     // Reads the PNG back as top-down RGBA.
@@ -51,6 +45,7 @@ protected:
         return pixels;
     }
 
+    const ScratchFolder m_Scratch{"spiralmint-screenshot"};
     std::unique_ptr<Platform::GlWindow> m_Window;
     std::filesystem::path m_File;
 };
