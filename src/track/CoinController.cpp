@@ -15,7 +15,7 @@ void CoinController::Setup() {
     m_CoinAmount = ValueOfLevel(m_Level);
 }
 
-std::int32_t CoinController::ValueOfLevel(std::int32_t level) {
+std::int64_t CoinController::ValueOfLevel(std::int32_t level) {
     auto* remote = Data::RemoteVariables::Instance();
     auto* player = Data::PlayerData::Instance();
     if (remote == nullptr || player == nullptr) {
@@ -38,7 +38,7 @@ std::int32_t CoinController::ValueOfLevel(std::int32_t level) {
     const Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance();
     const float prestige = progress != nullptr ? static_cast<float>(progress->Multiplier()) : 1.0f;
     const auto value = static_cast<float>(table[static_cast<std::size_t>(level - 1)].m_CoinAmount);
-    return Core::MoneyAmount::TruncateToInt32(Core::MoneyAmount::UsableAmount(factor * prestige * value));
+    return Core::MoneyAmount::TruncateToInt64(Core::MoneyAmount::UsableAmount(factor * prestige * value));
 }
 
 CoinController* CoinController::OfBody(const Platform::Component& body) {

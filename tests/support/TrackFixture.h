@@ -280,11 +280,12 @@ protected:
     Korvel::UI::UnlockCarScript* unlock = nullptr;
     std::vector<Map> maps;
 
-private:
     template <class T>
     T& AddAsset() {
         return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::Utilities::kAssetFolder));
     }
+
+private:
 
     void InstallServices() {
         auto recorder = std::make_unique<Platform::InMemoryAnalyticsService>();
