@@ -59,12 +59,19 @@ public:
 private:
     void PlayMapChangeFeedbacks() const;
     void MapBtnChecker();
+    // What the unlocked maps add to all income, and which way a map worth going back to lies.
+    void OldMapsChecker();
+    // The old maps' bonus changed with a sale or an unlock: the maps not shown earn at the new
+    // bonus from now, and the shown map's coins are worth it at once.
+    void MasteryChecker(Data::Local::GameData& record);
     static void KeepUnlockedMapsInReach(Data::Local::GameData& record);
     // The rates of the record's maps (at most `mapCount`), each as `rateOf` gives it by index.
     template <class RateOf>
     static Rates Weigh(const Data::Local::GameData& record, std::size_t mapCount, RateOf rateOf);
     MapController* MapAt(std::int32_t index) const;
     void HideAllMaps() const;
+
+    double m_MasteryBonus = 1.0;  // the bonus the coins and stored rates are worth now
 };
 
 }  // namespace Korvel::Track

@@ -435,6 +435,9 @@ private:
         unlock = &MakeUnlockPopUp(hud);
         screen->m_UnlockCarScript = unlock;
         screen->m_AddCoinValueTxt = &Label("AddCoinValue", hud);
+        screen->m_PrevMapBadge = &Platform::GameObject::Create("PrevMapBadge", &hud);
+        screen->m_NextMapBadge = &Platform::GameObject::Create("NextMapBadge", &hud);
+        screen->m_MasteryTxt = &Label("OldMapsBonus", hud);
     }
 
     static Platform::Text& Label(const std::string& name, Platform::Transform& parent) {
