@@ -6,6 +6,7 @@
 #include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
+#include "economy/PrestigeOffer.h"
 #include "platform/log/Log.h"
 
 namespace Korvel::Economy {
@@ -215,6 +216,7 @@ std::int64_t IncrementalManager::Cost(const IncrementalValue& _level, std::int32
     if (factor == 0.0f) {
         factor = 1.0f;  // map 0 always sells at the base price
     }
+    factor = Core::MoneyAmount::UsableAmount(factor * static_cast<float>(PrestigeOffer::CurrentPriceFactor()));
     // Toward zero like the game's conversion; a price beyond the 64-bit range saturates.
     return Core::MoneyAmount::TruncateToInt64(Core::MoneyAmount::UsableAmount(factor * static_cast<float>(_level.m_Cost)));
 }

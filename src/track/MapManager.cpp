@@ -8,6 +8,7 @@
 #include "data/RemoteVariables.h"
 #include "economy/IncrementalManager.h"
 #include "economy/MapMastery.h"
+#include "economy/PrestigeOffer.h"
 #include "platform/log/Log.h"
 #include "track/MapController.h"
 #include "track/OldMaps.h"
@@ -131,7 +132,10 @@ float MapManager::CostOfMap(std::int32_t index) {
     }
     // Nor is a map sold at a price below zero, which would pay the player for taking it.
     const float cost = costs[static_cast<std::size_t>(index)];
-    return cost >= 0.0f ? cost : std::numeric_limits<float>::infinity();
+    if (!(cost >= 0.0f)) {
+        return std::numeric_limits<float>::infinity();
+    }
+    return Core::MoneyAmount::UsableAmount(cost * static_cast<float>(Economy::PrestigeOffer::CurrentPriceFactor()));
 }
 
 PlatformController* MapManager::ShownTrack() {

@@ -50,7 +50,8 @@ public:
     // what an absence pays at. A map whose track has not computed a rate in this run counts at
     // its stored rate, the one it earns at in the background.
     float BaseRateOfAllMaps() const;
-    // The money map `index` costs to unlock; infinite (never affordable) without a table entry.
+    // The money map `index` costs to unlock, risen with the lasting multiplier as every price is;
+    // infinite (never affordable) without a table entry.
     static float CostOfMap(std::int32_t index);
 
     void OnEnable() override;
