@@ -67,6 +67,9 @@ TEST(InstallTests, AnInstalledGameMovedElsewherePlaysFromItsOwnContent) {
 // Installed as a package installs it (stripped of its debugging sections), the game names no
 // folder of the machine that built it: it finds its content from where it is.
 TEST(InstallTests, TheInstalledGameCarriesNoPathOfTheMachineThatBuiltIt) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "a sanitizer build names every source file in its reports, and is never installed";
+#endif
     ScratchFolder scratch;
     const fs::path prefix = scratch.Path() / "prefix";
     ASSERT_EQ(Shell("cmake --install " + Quoted(kBuildTree) + " --strip --prefix " + Quoted(prefix) + " > " +
