@@ -68,8 +68,8 @@ protected:
 };
 
 // The "+1 (AD)" button of a declined new coin, on the game screen the content builds: it stands
-// clear of the spiral, and presses all over the spiral (a grid of 10 px) reach the play field,
-// never the button, and start no advertisement.
+// clear of the spiral, and presses all over the spiral (a grid of 10 px on the narrowest screen)
+// reach the play field, never the button, and start no advertisement.
 TEST_P(AdCoinButtonPlaceTest, TheButtonStandsClearOfTheSpiralAndTapsOnTheSpiralStartNoAd) {
     const ScreenCase& c = GetParam();
     GameSession session(folder, 1, GameSession::ScreenMetrics{c.size, c.dpi});
@@ -92,10 +92,11 @@ TEST_P(AdCoinButtonPlaceTest, TheButtonStandsClearOfTheSpiralAndTapsOnTheSpiralS
                                         << field.size.x << "x" << field.size.y;
     EXPECT_TRUE((Platform::Rect{{0.0f, 0.0f}, glm::vec2{c.size}}).Contains(place.Center())) << "on the screen";
 
-    constexpr float kGrid = 10.0f;
+    // About a tenth of the button's width at each size.
+    const float grid = static_cast<float>(c.size.x) / 54.0f;
     int pressesOnButton = 0;
-    for (float y = field.min.y; y <= field.Max().y; y += kGrid) {
-        for (float x = field.min.x; x <= field.Max().x; x += kGrid) {
+    for (float y = field.min.y; y <= field.Max().y; y += grid) {
+        for (float x = field.min.x; x <= field.Max().x; x += grid) {
             const glm::vec2 at{x, y};
             if (Platform::PointerRaycaster::Raycast(at).handler == button->GetComponent<Platform::Selectable>()) {
                 ++pressesOnButton;
