@@ -108,7 +108,7 @@ void HudBinding::Unwire(const Track::PlatformController& _track) {
 
 void HudBinding::RateChanged(std::int32_t _mapIndex, float _rate) {
     if (CoinSec* label = RateLabel(_mapIndex)) {
-        label->SetCoinTxt("$" + DisplayNumbers::Rate(_rate) + "/S");
+        label->SetRate(_rate);
     }
 }
 

@@ -29,6 +29,11 @@ float NextMapBtn::NextCost() {
 void NextMapBtn::Lock() {
     SetActive(m_Lock, true);
     SetActive(m_UnLock, false);
+    WriteCost();
+}
+
+void NextMapBtn::WriteCost() {
+    m_CostNotation = DisplayNumbers::CurrentNotation();
     if (Platform::Text* label = m_CostTxt.Get()) {
         const float cost = NextCost();
         // On the last map there is nothing left to buy.
@@ -41,6 +46,14 @@ void NextMapBtn::Lock() {
 void NextMapBtn::UnLock() {
     SetActive(m_Lock, false);
     SetActive(m_UnLock, true);
+    m_CostNotation.reset();
+}
+
+void NextMapBtn::LateUpdate() {
+    CheckBuyable();
+    if (m_CostNotation && *m_CostNotation != DisplayNumbers::CurrentNotation()) {
+        WriteCost();
+    }
 }
 
 void NextMapBtn::CheckBuyable() {

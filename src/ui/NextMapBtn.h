@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/Text.h"
 #include "ui/CoreButton.h"
+#include "ui/DisplayNumbers.h"
 
 namespace Korvel::UI {
 
@@ -24,10 +27,13 @@ public:
     void UnLock();
     void CheckBuyable();
 
-    void LateUpdate() override { CheckBuyable(); }
+    void LateUpdate() override;
 
 private:
     static float NextCost();
+    void WriteCost();
+
+    std::optional<DisplayNumbers::Notation> m_CostNotation;  // none while unlocked
 };
 
 }  // namespace Korvel::UI
