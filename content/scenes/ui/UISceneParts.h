@@ -16,8 +16,9 @@ inline constexpr glm::vec4 kMint{0.66f, 0.90f, 0.81f, 1.0f};
 inline constexpr glm::vec4 kDeepGreen{0.10f, 0.23f, 0.20f, 1.0f};
 inline constexpr glm::vec4 kButtonGreen{0.18f, 0.62f, 0.50f, 1.0f};
 inline constexpr glm::vec4 kAdOrange{0.96f, 0.62f, 0.22f, 1.0f};
-inline constexpr glm::vec4 kCard{1.0f, 1.0f, 1.0f, 0.94f};
-inline constexpr glm::vec4 kShade{0.05f, 0.12f, 0.10f, 0.55f};
+// Cards are opaque, so nothing of the field reads through them; the shade dims all around.
+inline constexpr glm::vec4 kCard{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kShade{0.05f, 0.12f, 0.10f, 0.72f};
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kOffRed{0.90f, 0.25f, 0.25f, 1.0f};
 
