@@ -46,6 +46,7 @@ constexpr std::array<glm::vec4, Korvel::Track::CoinController::kMaxLevel> kCoinC
 struct Card {
     Platform::Image& body;
     Platform::Image& face;
+    Platform::Text& line;
     CoreButton& yes;
     CoreButton& no;
     // Beside the card, not on it: the pop-ups play it before they switch the card on.
@@ -57,14 +58,14 @@ Card BuildCard(Platform::Transform& frame, const std::string& name, const std::s
     Platform::Image& shade = UiBuilder::MakePanel(name, frame, UiBuilder::Stretch(), kShade);
     Platform::Image& card = UiBuilder::MakePanel(name + "Card", shade.GetTransform(), kCardPlace, kCard, 48.0f);
     UiBuilder::MakeText(name + "Title", card.GetTransform(), kTitlePlace, title, 64.0f, kDeepGreen);
-    UiBuilder::MakeText(name + "Line", card.GetTransform(), kBodyPlace, line, 40.0f, kDeepGreen);
+    Platform::Text& text = UiBuilder::MakeText(name + "Line", card.GetTransform(), kBodyPlace, line, 40.0f, kDeepGreen);
     auto& yes = UiBuilder::MakeButton<CoreButton>(yesName, card.GetTransform(), kYesPlace, yesLabel, kAdOrange, {});
     auto& no = UiBuilder::MakeButton<CoreButton>(noName, card.GetTransform(), kNoPlace, "NO, THANKS", kButtonGreen, {});
     shade.GetGameObject().SetActive(false);
     Platform::FeedbackPlayer& show = FeedbackBuilder::MakePlayer(frame.GetGameObject(), name + "Show");
     FeedbackBuilder::AddRevealSound(show);
     FeedbackBuilder::AddPunch(show, card.GetGameObject(), kCardPunch, kCardPunchSeconds);
-    return {shade, card, yes, no, show};
+    return {shade, card, text, yes, no, show};
 }
 
 template <class P>
@@ -75,6 +76,7 @@ Platform::Ref<Korvel::UI::PopUpScript> BuildOffer(Platform::Transform& frame, co
     auto& popUp = card.body.GetGameObject().AddComponent<P>();
     popUp.m_Container = card.body.GetGameObject();
     popUp.m_ShowFeedback = card.show;
+    popUp.m_LineText = card.line;
     card.yes.m_OnClick.AddListener([&popUp] { popUp.OnClickYes(); });
     card.no.m_OnClick.AddListener([&popUp] { popUp.OnClickNo(); });
     return Platform::Ref<Korvel::UI::PopUpScript>(&popUp);
