@@ -22,6 +22,7 @@ constexpr float kSaleVolume = 0.6f;
 constexpr float kSalePitchSpread = 0.03f;
 constexpr float kSalePunch = 1.25f;
 constexpr float kSalePunchSeconds = 0.3f;
+constexpr glm::vec4 kHintPill{0.10f, 0.23f, 0.20f, 0.82f};
 
 struct Upgrade {
     const char* id;     // the property id, and the button's object name
@@ -126,10 +127,13 @@ void BuildGameScreen() {
                                                    44.0f, kDeepGreen);
     screen.m_AddCoinProperty->m_RewardedValueText = screen.m_AddCoinValueTxt;
 
-    // The tap hint, shown and hidden by id "0".
-    Platform::Text& hint = UiBuilder::MakeText("TapHint", *frame, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -300.0f}, {800.0f, 80.0f}},
-                                               "Tap to speed the coins up!", 52.0f, kDeepGreen);
-    hint.m_ShadowColor = {1.0f, 1.0f, 1.0f, 0.75f};
+    // The tap hint, shown and hidden by id "0": white on a dark pill, readable over every map's
+    // colours; under the offers, which are laid after it.
+    Platform::Image& hint = UiBuilder::MakePanel("TapHint", *frame, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -300.0f}, {820.0f, 96.0f}},
+                                                 kHintPill, 48.0f);
+    hint.m_RaycastTarget = false;
+    UiBuilder::MakeText("TapHintText", hint.GetTransform(), UiBuilder::Stretch(), "Tap to speed the coins up!", 48.0f, kWhite)
+        .m_RaycastTarget = false;
     hint.GetGameObject().SetActive(false);
     screen.m_Tutorial = hint.GetGameObject();
     BuildTrackHud(screen, *frame);
