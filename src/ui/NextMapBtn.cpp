@@ -1,5 +1,6 @@
 #include "ui/NextMapBtn.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -62,6 +63,26 @@ void NextMapBtn::CheckBuyable() {
         return;
     }
     SetActive(m_FullLocked, !Core::MoneyAmount::CanPay(player->m_Data.m_Currencies.m_Coin.m_Value, NextCost()));
+    if (Platform::Image* bar = m_ProgressBar.Get()) {
+        bar->m_FillAmount = Progress();
+    }
+}
+
+float NextMapBtn::Progress() {
+    const auto* player = Data::PlayerData::Instance();
+    const float cost = NextCost();
+    if (player == nullptr) {
+        return 0.0f;
+    }
+    if (!std::isfinite(cost) || cost <= 0.0f) {
+        return 1.0f;
+    }
+    // In doubles: a balance of many millions is exact there, and a full bar means a map that sells.
+    const std::int64_t money = player->m_Data.m_Currencies.m_Coin.m_Value;
+    if (Core::MoneyAmount::CanPay(money, cost)) {
+        return 1.0f;
+    }
+    return static_cast<float>(std::clamp(static_cast<double>(money) / static_cast<double>(cost), 0.0, 0.999));
 }
 
 }  // namespace Korvel::UI

@@ -471,6 +471,7 @@ private:
         next.m_UnLock = &Platform::GameObject::Create("UnLock", &nextObject.GetTransform());
         next.m_FullLocked = &Platform::GameObject::Create("FullLocked", &nextObject.GetTransform());
         next.m_CostTxt = &Label("Cost", nextObject.GetTransform());
+        next.m_ProgressBar = &Platform::GameObject::Create("Progress", &nextObject.GetTransform()).AddComponent<Platform::Image>();
         next.m_Btn = &Button("Btn", nextObject.GetTransform());
         next.m_UnlockFeedbacks = &Recorded("MapUnlock", &hud);
         screen->m_NextMapBtn = &next;

@@ -46,6 +46,7 @@ constexpr float kBoostEndVolume = 0.4f;
 constexpr float kGatePassHapticCooldown = 0.25f;  // at most four light taps a second
 
 constexpr glm::vec4 kShortOfMoneyVeil{0.05f, 0.12f, 0.10f, 0.3f};
+constexpr glm::vec4 kProgressTrack{0.0f, 0.0f, 0.0f, 0.28f};
 
 void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     Platform::GameObject& container = UiBuilder::MakeRect("MapButtons", frame, UiBuilder::Stretch());
@@ -71,7 +72,15 @@ void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
     UiBuilder::MakeText("NextMapLockedLabel", locked.GetTransform(), {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {280.0f, 50.0f}},
                         "NEW MAP", 34.0f, kWhite);
     nextMap.m_CostTxt = UiBuilder::MakeText("NextMapCost", locked.GetTransform(),
-                                            {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 32.0f}, {280.0f, 56.0f}}, "", 44.0f, kWhite);
+                                            {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 42.0f}, {280.0f, 52.0f}}, "", 44.0f, kWhite);
+    // Along the card's foot, how far the money is toward the price.
+    const Placement track{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 12.0f}, {kMapButtonSize.x - 60.0f, 12.0f}};
+    Platform::Image& barTrack = UiBuilder::MakePanel("NextMapProgressTrack", locked.GetTransform(), track, kProgressTrack, 6.0f);
+    barTrack.m_RaycastTarget = false;
+    Platform::Image& bar = UiBuilder::MakePanel("NextMapProgress", barTrack.GetTransform(), UiBuilder::Stretch(), kWhite, 6.0f);
+    bar.m_RaycastTarget = false;
+    bar.m_FillAmount = 0.0f;
+    nextMap.m_ProgressBar = bar;
     nextMap.m_Lock = locked.GetGameObject();
     // Short of money: a light veil, so the price the player saves up for stays readable.
     Platform::Image& shortOfMoney = UiBuilder::MakePanel("NextMapFullLocked", face, UiBuilder::Stretch(), kShortOfMoneyVeil, 28.0f);
