@@ -137,10 +137,14 @@ constexpr std::array kOptions{
                    o.seed = ParseNumber<std::uint32_t>(v);
                    return o.seed.has_value();
                }},
-    OptionEntry{"--script", "FILE", "a file", "play the commands of FILE as a player would (runs headless)",
+    OptionEntry{"--script", "FILE", "a file",
+               "play the commands of FILE as a player would (runs headless; drawn with --offscreen)",
                [](LaunchOptions& o, std::string_view v) {
                    o.script = ParsePath(v);
-                   o.mode = RunMode::Headless;
+                   // Drawn offscreen when asked, so a script can leave a picture of what it opened.
+                   if (o.mode == RunMode::Window) {
+                       o.mode = RunMode::Headless;
+                   }
                    return o.script.has_value();
                }},
     OptionEntry{"--strict", "", "", "with --script: a click, tap or swipe that misses fails the run (exit code 1)",
@@ -327,11 +331,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
     if (given("--strict") && !given("--script")) {
         return Failure("--strict is about a script's clicks; give it with --script FILE");
     }
-    if (given("--script") && given("--offscreen")) {
-        return Failure("--script runs headless; leave out --offscreen");
-    }
     if (given("--screenshot") && result.options.mode == RunMode::Headless) {
-        return Failure("--screenshot needs a drawn frame, and a headless run (--headless, --script) "
+        return Failure("--screenshot needs a drawn frame, and a headless run (--headless, --script without --offscreen) "
                        "draws none; use --offscreen or leave out --screenshot");
     }
     if (given("--layout") && result.options.mode == RunMode::Headless) {

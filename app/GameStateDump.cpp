@@ -77,8 +77,11 @@ std::string GameStateDump::ToJson() {
     }
     if (const auto* screen = Korvel::UI::GameScreen::Instance()) {
         dump["popUpTimeMultiplier"] = screen->m_TimeMultiplier;
-        // Which boost buttons a player can press now (hidden while their boost or cooldown runs).
-        const auto shown = [](const auto& button) { return button && button->GetGameObject().IsActiveInHierarchy(); };
+        // Which boost buttons a player can press now (hidden while their boost runs, shown but not
+        // pressable through its cooldown).
+        const auto shown = [](const auto& button) {
+            return button && button->GetGameObject().IsActiveInHierarchy() && button->IsInteractable();
+        };
         dump["boostButtons"] = {{"speed", shown(screen->m_SpeedBoostBtn)},
                                 {"income", shown(screen->m_IncomeBoostBtn)},
                                 {"specialCoin", shown(screen->m_AddSpecialCoinBtn)}};

@@ -316,11 +316,31 @@ int Launcher::RunScript(const std::filesystem::path& file) {
         std::cerr << "spiralmint: " << loaded.error << "\n";
         return 2;
     }
-    GameSession session(m_DataFolder, FixedSeed());
+    // Offscreen, every frame of the script is drawn, and the last one can be kept as a picture.
+    std::unique_ptr<Platform::GlWindow> window;
+    std::optional<GameSession::ScreenMetrics> screen;
+    if (m_Options.mode == RunMode::Offscreen) {
+        window = OpenOffscreen();
+        if (!window) {
+            return 1;
+        }
+        screen = GameSession::ScreenMetrics{window->DrawableSize(), window->Dpi()};
+    }
+    GameSession session(m_DataFolder, FixedSeed(), screen);
+    std::optional<WindowRunner> drawn;
+    if (window) {
+        drawn.emplace(*window, session.GetEngine(), session.GetEventSystem(),
+                      WindowRunner::Plan{Limit(), FixedFrameTime(), m_Options.screenshot, m_Options.layout});
+        drawn->Begin();
+    }
     std::string error;
-    if (!ScriptRunner(session.GetEngine(), session.GetEventSystem(), *m_AdNetwork, *loaded.script, FixedFrameTime(), Limit(),
-                      m_Options.strict)
-             .Run(error)) {
+    bool played = ScriptRunner(session.GetEngine(), session.GetEventSystem(), *m_AdNetwork, *loaded.script, FixedFrameTime(),
+                               Limit(), m_Options.strict)
+                      .Run(error);
+    if (played && drawn && m_Options.screenshot) {
+        played = drawn->SaveScreenshot(error);
+    }
+    if (!played) {
         std::cerr << "spiralmint: " << error << "\n";
         return Finish(session, 1);
     }
@@ -328,6 +348,9 @@ int Launcher::RunScript(const std::filesystem::path& file) {
 }
 
 int Launcher::RunOffscreen() {
+    if (m_Options.script) {
+        return RunScript(*m_Options.script);
+    }
     std::unique_ptr<Platform::GlWindow> window = OpenOffscreen();
     if (!window) {
         return 1;

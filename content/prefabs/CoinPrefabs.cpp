@@ -185,6 +185,7 @@ void BuildIncomeText(Platform::GameObject& root) {
     anchor.m_Element = amount.GetGameObject().GetComponent<Platform::RectTransform>();
     anchor.m_Offset = kIncomeTextOffset;
     anchor.m_RiseSpeed = kIncomeTextRiseSpeed;
+    anchor.m_KeepApart = true;
 }
 
 // A pass chimes a semitone higher for each coin level, so a richer coin sounds richer. The

@@ -46,9 +46,12 @@ void CheckInteractable(const Platform::Ref<UI::PropertyBtn_new>& button, bool in
 }  // namespace
 
 const HudBinding::BoostParts HudBinding::kBoostParts[Track::kBoostKindCount] = {
-    {&GameScreen::m_SpeedBoostBtn, &GameScreen::m_SpeedBoostPanel, &GameScreen::m_SpeedBoostCountDownTxt},
-    {&GameScreen::m_IncomeBoostBtn, &GameScreen::m_IncomeBoostPanel, &GameScreen::m_IncomeBoostCountDownTxt},
-    {&GameScreen::m_AddSpecialCoinBtn, &GameScreen::m_AddSpecialCoinPanel, &GameScreen::m_AddSpecialCoinCountDownTxt},
+    {&GameScreen::m_SpeedBoostBtn, &GameScreen::m_SpeedBoostPanel, &GameScreen::m_SpeedBoostCountDownTxt,
+     &GameScreen::m_SpeedBoostBtnTxt},
+    {&GameScreen::m_IncomeBoostBtn, &GameScreen::m_IncomeBoostPanel, &GameScreen::m_IncomeBoostCountDownTxt,
+     &GameScreen::m_IncomeBoostBtnTxt},
+    {&GameScreen::m_AddSpecialCoinBtn, &GameScreen::m_AddSpecialCoinPanel, &GameScreen::m_AddSpecialCoinCountDownTxt,
+     &GameScreen::m_AddSpecialCoinBtnTxt},
 };
 
 HudBinding::HudBinding(GameScreen& _screen) : m_Screen(_screen) {}
@@ -110,7 +113,7 @@ void HudBinding::Unwire(const Track::PlatformController& _track) {
 
 void HudBinding::RateChanged(std::int32_t _mapIndex, float _rate) {
     if (CoinSec* label = RateLabel(_mapIndex)) {
-        label->SetCoinTxt("$" + DisplayNumbers::Rate(_rate) + "/S");
+        label->SetRate(_rate);
     }
 }
 
@@ -135,7 +138,8 @@ void HudBinding::MergeLevelReached(std::int32_t _level) {
     }
 }
 
-// A boost's button goes while the boost and its cooldown run. The start is played here, where
+// A boost's button gives its place to the boost's panel while the boost runs, and is back, not
+// pressable, through its cooldown. The start is played here, where
 // the boost starts, not when its panel is switched on: the panel comes on again whenever the
 // game screen is shown while the boost runs.
 void HudBinding::BoostStarted(Track::BoostKind _kind) {
@@ -158,7 +162,7 @@ void HudBinding::BoostEnded(Track::BoostKind _kind) {
 }
 
 void HudBinding::BoostCoolingDown(Track::BoostKind _kind, float _cooldown) {
-    m_Screen.CooldownStart(_cooldown, ObjectOf(m_Screen.*PartsOf(_kind).button));
+    m_Screen.CooldownStart(_cooldown, ObjectOf(m_Screen.*PartsOf(_kind).button), m_Screen.*PartsOf(_kind).label);
 }
 
 void HudBinding::MapChangeAllowed(bool _allowed) { SetActive(m_Screen.m_MapBtnsContainer, _allowed); }

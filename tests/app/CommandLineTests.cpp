@@ -70,6 +70,17 @@ TEST(CommandLineTests, AScriptRunsHeadless) {
     EXPECT_EQ(result.options.script, std::filesystem::path("play.txt"));
 }
 
+// A script that opens a pop-up can leave a picture of it: drawn offscreen, whichever comes first.
+TEST(CommandLineTests, AScriptIsDrawnOffscreenWhenAskedWithItsScreenshot) {
+    for (const Args& args : {Args{"--script", "play.txt", "--offscreen", "--screenshot", "shot.png"},
+                             Args{"--offscreen", "--script", "play.txt", "--screenshot", "shot.png"}}) {
+        const CommandLine::Result result = CommandLine::Parse(args);
+        ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
+        EXPECT_EQ(result.options.mode, RunMode::Offscreen);
+        EXPECT_EQ(result.options.screenshot, std::filesystem::path("shot.png"));
+    }
+}
+
 TEST(CommandLineTests, AcceptsNumbersInTheirUsualSpellings) {
     struct Case {
         Args args;
@@ -153,7 +164,6 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
         {{"--autoplay", "--strict"}, "give it with --script FILE"},
         {{"--frames=10"}, "write the value after a space: --frames 10"},
         {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be used together"},
-        {{"--script", "play.txt", "--offscreen"}, "--script runs headless; leave out --offscreen"},
         {{"--script"}, "--script expects a file after it"},
         {{"--frames", "10", "--frames", "20"}, "--frames is given twice"},
         {{"--frames", "abc"}, "--frames expects a positive whole number, got 'abc'; see --help"},
@@ -204,7 +214,7 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
         {{"--screenshot"}, "--screenshot expects a file after it"},
         {{"--screenshot", "--offscreen"}, "--screenshot expects a file, got '--offscreen'"},
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs a drawn frame"},
-        {{"--screenshot", "shot.png", "--script", "play.txt"}, "a headless run (--headless, --script) draws none"},
+        {{"--screenshot", "shot.png", "--script", "play.txt"}, "a headless run (--headless, --script without --offscreen) draws none"},
         {{"--layout"}, "--layout expects a file after it"},
         {{"--layout", "--offscreen"}, "--layout expects a file, got '--offscreen'"},
         {{"--headless", "--layout", "layout.json"}, "--layout reports a drawn screen"},
