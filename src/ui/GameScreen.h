@@ -50,7 +50,8 @@ public:
     // map's track, so a map change does not end it with the button hidden.
     void CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton);
     bool IsCoolingDown(const Platform::GameObject* _BoostButton) const;
-    // Whether an offer or the new-coin card is open; a due offer waits for it to close.
+    // Whether an offer or the new-coin card is open (or a merge's card is about to open); a due
+    // offer waits for it to close.
     bool IsCardOpen() const;
 
     Platform::Ref<Platform::TouchArea> m_TouchArea;

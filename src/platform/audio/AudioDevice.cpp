@@ -14,6 +14,10 @@ namespace {
 // alcDevicePauseSOFT and alcDeviceResumeSOFT have one shape. Declared here: not every OpenAL's
 // alext.h (Emscripten's among them) names the type.
 using DevicePauseCall = void (*)(ALCdevice*);
+// alcGetInteger64vSOFT and its clock's name, from ALC_SOFT_device_clock, declared for the same reason.
+using GetInteger64Call = void (*)(ALCdevice*, ALCenum, ALCsizei, long long*);
+constexpr ALCenum kDeviceClock = 0x1600;
+constexpr double kNanosecondsPerSecond = 1e9;
 
 }  // namespace
 
@@ -67,6 +71,20 @@ void AudioDevice::SetPaused(bool paused) {
         }
     }
     alListenerf(AL_GAIN, paused ? 0.0f : 1.0f);
+}
+
+std::optional<double> AudioDevice::Clock() const {
+    ALCdevice* device = m_Native->device;
+    if (alcIsExtensionPresent(device, "ALC_SOFT_device_clock") != ALC_TRUE) {
+        return std::nullopt;
+    }
+    auto call = reinterpret_cast<GetInteger64Call>(alcGetProcAddress(device, "alcGetInteger64vSOFT"));
+    if (call == nullptr) {
+        return std::nullopt;
+    }
+    long long nanoseconds = 0;
+    call(device, kDeviceClock, 1, &nanoseconds);
+    return static_cast<double>(nanoseconds) / kNanosecondsPerSecond;
 }
 
 unsigned int AudioDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
