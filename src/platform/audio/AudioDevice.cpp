@@ -4,6 +4,11 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#ifdef SPIRAL_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include "platform/audio/AudioClip.h"
 
@@ -18,6 +23,32 @@ using DevicePauseCall = void (*)(ALCdevice*);
 using GetInteger64Call = void (*)(ALCdevice*, ALCenum, ALCsizei, long long*);
 constexpr ALCenum kDeviceClock = 0x1600;
 constexpr double kNanosecondsPerSecond = 1e9;
+
+#ifdef SPIRAL_HAS_ALSA
+void Unheard(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// A machine without a sound card is a normal place to play (a server, a container): OpenAL Soft
+// and the alsa-lib beneath it would each say so in lines of their own, nine in all. While the
+// output opens they keep quiet, and the game says it in one line. OpenAL Soft reads its level once
+// (a player who sets ALSOFT_LOGLEVEL keeps that); alsa-lib's own lines come back once the output is
+// open, for whatever it says in play.
+class QuietOpening {
+public:
+    QuietOpening() {
+        ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+#ifdef SPIRAL_HAS_ALSA
+        snd_lib_error_set_handler(Unheard);
+#endif
+    }
+    ~QuietOpening() {
+#ifdef SPIRAL_HAS_ALSA
+        snd_lib_error_set_handler(nullptr);
+#endif
+    }
+    QuietOpening(const QuietOpening&) = delete;
+    QuietOpening& operator=(const QuietOpening&) = delete;
+};
 
 }  // namespace
 
@@ -38,7 +69,10 @@ struct AudioDevice::Native {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error) {
     auto native = std::make_unique<Native>();
-    native->device = alcOpenDevice(nullptr);
+    {
+        const QuietOpening quiet;
+        native->device = alcOpenDevice(nullptr);
+    }
     if (native->device == nullptr) {
         error = "the system offers no sound output";
         return nullptr;
