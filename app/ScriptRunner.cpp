@@ -43,9 +43,10 @@ std::string Describe(Outcome outcome, const MissTexts& texts) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, Platform::SimulatedAdNetwork& ads,
-                           const Script& script, float frameTime, RunLimit limit, bool strict)
+                           const Script& script, float frameTime, RunLimit limit, bool strict,
+                           std::function<void()> afterFrame)
     : m_Engine(engine), m_Events(events), m_Ads(ads), m_Script(script), m_FrameTime(frameTime), m_Limit(limit),
-      m_Strict(strict) {
+      m_Strict(strict), m_AfterFrame(std::move(afterFrame)) {
     Platform::WallTime::Install([this] { return Platform::SystemClock::MillisecondsSinceEpoch() / 1000.0 + m_AwaySeconds; });
 }
 
@@ -187,6 +188,9 @@ void ScriptRunner::Away(double seconds) {
 void ScriptRunner::Frame() {
     m_Engine.Frame(m_FrameTime);
     ++m_FramesRun;
+    if (m_AfterFrame) {
+        m_AfterFrame();
+    }
 }
 
 bool ScriptRunner::Ended() const {

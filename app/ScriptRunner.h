@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "app/RunLimit.h"
@@ -25,9 +26,10 @@ public:
     static constexpr int kSwipeFrames = 5;
 
     // While it lives, the game's wall clock is the system's moved by the script's "away" lines.
+    // `afterFrame`, when given, runs after every frame (a drawn run presents it there).
     ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, Platform::SimulatedAdNetwork& ads,
                  const Script& script, float frameTime, RunLimit limit = RunLimit(std::nullopt, std::nullopt),
-                 bool strict = false);
+                 bool strict = false, std::function<void()> afterFrame = {});
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -62,4 +64,5 @@ private:
     std::int64_t m_FramesRun = 0;
     double m_AwaySeconds = 0.0;  // how far the script has moved the wall clock
     bool m_Strict;
+    std::function<void()> m_AfterFrame;
 };
