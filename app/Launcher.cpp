@@ -325,20 +325,24 @@ int Launcher::RunScript(const std::filesystem::path& file, Platform::GlWindow* w
     // Drawn, the script's frames are presented and heard, in step with the sound output.
     std::unique_ptr<WindowRunner> drawn;
     SoundPacer pacer(session.GetEngine());
-    std::function<void()> afterFrame;
+    ScriptRunner::Drawn hooks;
     if (window != nullptr) {
         drawn = std::make_unique<WindowRunner>(*window, session.GetEngine(), session.GetEventSystem(),
                                                WindowRunner::Plan{Limit(), FixedFrameTime(), std::nullopt, std::nullopt});
         drawn->Begin();
-        afterFrame = [&drawn, &pacer, window] {
+        hooks.afterFrame = [&drawn, &pacer, window] {
             drawn->PumpEvents();
             window->Present();
             pacer.Wait();
         };
+        hooks.screenshot = [&drawn](const std::filesystem::path& picture) -> std::optional<std::string> {
+            std::string failed;
+            return drawn->Capture(picture, failed) ? std::nullopt : std::optional(failed);
+        };
     }
     std::string error;
     if (!ScriptRunner(session.GetEngine(), session.GetEventSystem(), *m_AdNetwork, *loaded.script, FixedFrameTime(), Limit(),
-                      m_Options.strict, std::move(afterFrame))
+                      m_Options.strict, std::move(hooks))
              .Run(error)) {
         std::cerr << "spiralmint: " << error << "\n";
         return Finish(session, 1);
