@@ -55,6 +55,8 @@ public:
 struct AudioDevice::Native {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    // Looked up once: every sound started reads the clock.
+    GetInteger64Call readClock = nullptr;
 
     ~Native() {
         alcMakeContextCurrent(nullptr);
@@ -82,6 +84,9 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error) {
         error = "the sound output refused a mixing context";
         return nullptr;
     }
+    if (alcIsExtensionPresent(native->device, "ALC_SOFT_device_clock") == ALC_TRUE) {
+        native->readClock = reinterpret_cast<GetInteger64Call>(alcGetProcAddress(native->device, "alcGetInteger64vSOFT"));
+    }
     const ALCchar* name = alcGetString(native->device, ALC_DEVICE_SPECIFIER);
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(native), name != nullptr ? name : "default"));
 }
@@ -108,16 +113,11 @@ void AudioDevice::SetPaused(bool paused) {
 }
 
 std::optional<double> AudioDevice::Clock() const {
-    ALCdevice* device = m_Native->device;
-    if (alcIsExtensionPresent(device, "ALC_SOFT_device_clock") != ALC_TRUE) {
-        return std::nullopt;
-    }
-    auto call = reinterpret_cast<GetInteger64Call>(alcGetProcAddress(device, "alcGetInteger64vSOFT"));
-    if (call == nullptr) {
+    if (m_Native->readClock == nullptr) {
         return std::nullopt;
     }
     long long nanoseconds = 0;
-    call(device, kDeviceClock, 1, &nanoseconds);
+    m_Native->readClock(m_Native->device, kDeviceClock, 1, &nanoseconds);
     return static_cast<double>(nanoseconds) / kNanosecondsPerSecond;
 }
 
