@@ -492,8 +492,9 @@ TEST_F(GameScreenTest, AnOfferDueWhileAMergesCardIsAboutToOpenWaitsForTheCard) {
     EXPECT_TRUE(unlock->m_Container->IsActiveSelf());
     EXPECT_FALSE(open(0));
     unlock->OnClickNo();
+    Run(Korvel::UI::GameScreen::kOfferPauseSeconds);
     Step(2);
-    EXPECT_TRUE(open(0));
+    EXPECT_TRUE(open(0)) << "a pause after the card, as after any";
 }
 
 TEST_F(GameScreenTest, AnOfferWhoseBoostIsRunningGivesItsTurnToTheNextOffer) {
