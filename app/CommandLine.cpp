@@ -89,6 +89,7 @@ constexpr std::array kOptions{
                    return true;
                }},
     OptionEntry{"--offscreen", "", "", "render without a display (SDL's offscreen driver)",
+               // A script given before it is played offscreen all the same.
                [](LaunchOptions& o, std::string_view) {
                    o.mode = RunMode::Offscreen;
                    return true;
@@ -138,11 +139,11 @@ constexpr std::array kOptions{
                    return o.seed.has_value();
                }},
     OptionEntry{"--script", "FILE", "a file",
-               "play the commands of FILE as a player would (runs headless; drawn with --offscreen)",
+               "play the commands of FILE as a player would (headless; with --offscreen drawn and heard, "
+               "in step with the sound output)",
                [](LaunchOptions& o, std::string_view v) {
                    o.script = ParsePath(v);
-                   // Drawn offscreen when asked, so a script can leave a picture of what it opened.
-                   if (o.mode == RunMode::Window) {
+                   if (o.mode != RunMode::Offscreen) {
                        o.mode = RunMode::Headless;
                    }
                    return o.script.has_value();
@@ -332,12 +333,17 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
         return Failure("--strict is about a script's clicks; give it with --script FILE");
     }
     if (given("--screenshot") && result.options.mode == RunMode::Headless) {
-        return Failure("--screenshot needs a drawn frame, and a headless run (--headless, --script without --offscreen) "
+        return Failure("--screenshot needs a drawn frame, and a headless run (--headless, --script) "
                        "draws none; use --offscreen or leave out --screenshot");
     }
     if (given("--layout") && result.options.mode == RunMode::Headless) {
         return Failure("--layout reports a drawn screen, and a headless run (--headless, --script, --autoplay) "
                        "draws none; use --offscreen or leave out --layout");
+    }
+    for (const char* picture : {"--screenshot", "--layout"}) {
+        if (given("--script") && given(picture)) {
+            return Failure(std::string(picture) + " is not taken with --script; a script's 'dump FILE' records the state");
+        }
     }
     return result;
 }

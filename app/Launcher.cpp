@@ -15,6 +15,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/SoundPacer.h"
 #include "app/StopSignal.h"
 #include "app/SummaryOutput.h"
 #ifdef __EMSCRIPTEN__
@@ -309,38 +310,40 @@ int Launcher::RunAutoplay() {
     return code;
 }
 
-int Launcher::RunScript(const std::filesystem::path& file) {
+int Launcher::RunScript(const std::filesystem::path& file, Platform::GlWindow* window) {
     // The whole script is read before the game starts, so a bad line costs no play.
     const Script::Result loaded = Script::Load(file);
     if (!loaded.script) {
         std::cerr << "spiralmint: " << loaded.error << "\n";
         return 2;
     }
-    // Offscreen, every frame of the script is drawn, and the last one can be kept as a picture.
-    std::unique_ptr<Platform::GlWindow> window;
     std::optional<GameSession::ScreenMetrics> screen;
-    if (m_Options.mode == RunMode::Offscreen) {
-        window = OpenOffscreen();
-        if (!window) {
-            return 1;
-        }
+    if (window != nullptr) {
         screen = GameSession::ScreenMetrics{window->DrawableSize(), window->Dpi()};
     }
     GameSession session(m_DataFolder, FixedSeed(), screen);
-    std::optional<WindowRunner> drawn;
-    if (window) {
-        drawn.emplace(*window, session.GetEngine(), session.GetEventSystem(),
-                      WindowRunner::Plan{Limit(), FixedFrameTime(), m_Options.screenshot, m_Options.layout});
+    // Drawn, the script's frames are presented and heard, in step with the sound output.
+    std::unique_ptr<WindowRunner> drawn;
+    SoundPacer pacer(session.GetEngine());
+    ScriptRunner::Drawn hooks;
+    if (window != nullptr) {
+        drawn = std::make_unique<WindowRunner>(*window, session.GetEngine(), session.GetEventSystem(),
+                                               WindowRunner::Plan{Limit(), FixedFrameTime(), std::nullopt, std::nullopt});
         drawn->Begin();
+        hooks.afterFrame = [&drawn, &pacer, window] {
+            drawn->PumpEvents();
+            window->Present();
+            pacer.Wait();
+        };
+        hooks.screenshot = [&drawn](const std::filesystem::path& picture) -> std::optional<std::string> {
+            std::string failed;
+            return drawn->Capture(picture, failed) ? std::nullopt : std::optional(failed);
+        };
     }
     std::string error;
-    bool played = ScriptRunner(session.GetEngine(), session.GetEventSystem(), *m_AdNetwork, *loaded.script, FixedFrameTime(),
-                               Limit(), m_Options.strict)
-                      .Run(error);
-    if (played && drawn && m_Options.screenshot) {
-        played = drawn->SaveScreenshot(error);
-    }
-    if (!played) {
+    if (!ScriptRunner(session.GetEngine(), session.GetEventSystem(), *m_AdNetwork, *loaded.script, FixedFrameTime(), Limit(),
+                      m_Options.strict, std::move(hooks))
+             .Run(error)) {
         std::cerr << "spiralmint: " << error << "\n";
         return Finish(session, 1);
     }
@@ -348,12 +351,12 @@ int Launcher::RunScript(const std::filesystem::path& file) {
 }
 
 int Launcher::RunOffscreen() {
-    if (m_Options.script) {
-        return RunScript(*m_Options.script);
-    }
     std::unique_ptr<Platform::GlWindow> window = OpenOffscreen();
     if (!window) {
         return 1;
+    }
+    if (m_Options.script) {
+        return RunScript(*m_Options.script, window.get());
     }
     return Host(*window, {Limit(), FixedFrameTime(), m_Options.screenshot, m_Options.layout}, FixedSeed());
 }

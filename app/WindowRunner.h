@@ -56,9 +56,9 @@ public:
     bool End(std::string& error);
     // Handles the events that came since the last step, at once; true once the window was closed.
     bool PumpEvents();
-    // The planned screenshot of the frame drawn last, for a host that steps the engine itself
-    // (a script): the back buffer, read before anything is presented.
-    bool SaveScreenshot(std::string& error) const;
+    // Draws the game as it stands and saves that picture as a PNG; false, with `error`, when it
+    // could not be written. The frame is drawn again before it is presented.
+    bool Capture(const std::filesystem::path& file, std::string& error);
 
 private:
     void Handle(const SDL_Event& event, bool& closed);
@@ -72,6 +72,8 @@ private:
     glm::ivec2 WindowPoints() const;
     void ReportLayout();
     void Render();
+    // Reads the back buffer: after drawing a frame, before presenting it.
+    bool SaveScreenshot(std::string& error) const;
 
     Platform::GlWindow& m_Window;
     Platform::Engine& m_Engine;

@@ -100,7 +100,7 @@ void GameScreen::CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObje
 bool GameScreen::IsCardOpen() const {
     const auto open = [](const Platform::Ref<Platform::GameObject>& body) { return body && body->IsActiveSelf(); };
     const UI::UnlockCarScript* unlock = m_UnlockCarScript.Get();
-    return (unlock != nullptr && open(unlock->m_Container)) ||
+    return (unlock != nullptr && (open(unlock->m_Container) || unlock->IsShowPending())) ||
            std::ranges::any_of(m_PopUpScripts, [&open](const auto& offer) { return offer && open(offer->m_Container); });
 }
 

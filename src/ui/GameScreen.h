@@ -60,7 +60,7 @@ public:
     void CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton,
                        Platform::Ref<Platform::Text> _Label = {});
     bool IsCoolingDown(const Platform::GameObject* _BoostButton) const;
-    // Whether an offer or the new-coin card is open.
+    // Whether an offer or the new-coin card is open (or a merge's card is about to open).
     bool IsCardOpen() const;
     // Whether something holds a due offer back: see the class comment.
     bool IsOfferHeld() const;

@@ -133,8 +133,7 @@ void HudBinding::MergeChecked(bool _found, bool _missedFirst) {
 
 void HudBinding::MergeLevelReached(std::int32_t _level) {
     if (UI::UnlockCarScript* unlock = m_Screen.m_UnlockCarScript.Get()) {
-        unlock->ShowUnlock();
-        unlock->_tempMergeLevel = _level;
+        unlock->ShowUnlockAfterMerge(_level);
     }
 }
 

@@ -63,21 +63,22 @@ TEST(CommandLineTests, ALayoutReportIsKeptOfRunsThatDraw) {
     }
 }
 
-TEST(CommandLineTests, AScriptRunsHeadless) {
-    const CommandLine::Result result = CommandLine::Parse(Args{"--script", "play.txt"});
-    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
-    EXPECT_EQ(result.options.mode, RunMode::Headless);
-    EXPECT_EQ(result.options.script, std::filesystem::path("play.txt"));
-}
-
-// A script that opens a pop-up can leave a picture of it: drawn offscreen, whichever comes first.
-TEST(CommandLineTests, AScriptIsDrawnOffscreenWhenAskedWithItsScreenshot) {
-    for (const Args& args : {Args{"--script", "play.txt", "--offscreen", "--screenshot", "shot.png"},
-                             Args{"--offscreen", "--script", "play.txt", "--screenshot", "shot.png"}}) {
-        const CommandLine::Result result = CommandLine::Parse(args);
+TEST(CommandLineTests, AScriptRunsHeadlessUnlessItIsToBeDrawnAndHeardOffscreen) {
+    struct Case {
+        Args args;
+        RunMode mode;
+    };
+    const Case cases[] = {
+        {{"--script", "play.txt"}, RunMode::Headless},
+        {{"--headless", "--script", "play.txt"}, RunMode::Headless},
+        {{"--offscreen", "--script", "play.txt"}, RunMode::Offscreen},
+        {{"--script", "play.txt", "--offscreen"}, RunMode::Offscreen},
+    };
+    for (const Case& c : cases) {
+        const CommandLine::Result result = CommandLine::Parse(c.args);
         ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
-        EXPECT_EQ(result.options.mode, RunMode::Offscreen);
-        EXPECT_EQ(result.options.screenshot, std::filesystem::path("shot.png"));
+        EXPECT_EQ(result.options.mode, c.mode) << c.args.size();
+        EXPECT_EQ(result.options.script, std::filesystem::path("play.txt"));
     }
 }
 
@@ -164,6 +165,8 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
         {{"--autoplay", "--strict"}, "give it with --script FILE"},
         {{"--frames=10"}, "write the value after a space: --frames 10"},
         {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be used together"},
+        {{"--script", "play.txt", "--offscreen", "--screenshot", "a.png"}, "--screenshot is not taken with --script"},
+        {{"--offscreen", "--script", "play.txt", "--layout", "a.json"}, "--layout is not taken with --script"},
         {{"--script"}, "--script expects a file after it"},
         {{"--frames", "10", "--frames", "20"}, "--frames is given twice"},
         {{"--frames", "abc"}, "--frames expects a positive whole number, got 'abc'; see --help"},
@@ -214,7 +217,7 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
         {{"--screenshot"}, "--screenshot expects a file after it"},
         {{"--screenshot", "--offscreen"}, "--screenshot expects a file, got '--offscreen'"},
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs a drawn frame"},
-        {{"--screenshot", "shot.png", "--script", "play.txt"}, "a headless run (--headless, --script without --offscreen) draws none"},
+        {{"--screenshot", "shot.png", "--script", "play.txt"}, "a headless run (--headless, --script) draws none"},
         {{"--layout"}, "--layout expects a file after it"},
         {{"--layout", "--offscreen"}, "--layout expects a file, got '--offscreen'"},
         {{"--headless", "--layout", "layout.json"}, "--layout reports a drawn screen"},

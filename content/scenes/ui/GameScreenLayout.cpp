@@ -89,7 +89,9 @@ Korvel::UI::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& screen, 
 // The play field's touch surface over the whole screen. It must be the frame's first child, so
 // that every button of the screen lies above it and keeps its own presses.
 Platform::TouchArea& BuildTouchArea(Platform::Transform& frame) {
-    return UiBuilder::MakeRect("TouchArea", frame, UiBuilder::Stretch()).AddComponent<Platform::TouchArea>();
+    auto& area = UiBuilder::MakeRect("TouchArea", frame, UiBuilder::Stretch()).AddComponent<Platform::TouchArea>();
+    FeedbackBuilder::AddTouchRipple(area);
+    return area;
 }
 
 }  // namespace

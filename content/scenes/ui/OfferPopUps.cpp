@@ -5,10 +5,12 @@
 #include "platform/feedback/AutoRotate.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/Transform.h"
+#include "prefabs/MergeBurstPrefabs.h"
 #include "scenes/track/MapBuilder.h"
 #include "scenes/ui/UISceneParts.h"
 #include "sounds/FeedbackSounds.h"
 #include "track/CoinController.h"
+#include "track/PlatformController.h"
 #include "ui/BoostPopUp.h"
 #include "ui/CoreButton.h"
 #include "ui/GameScreen.h"
@@ -121,6 +123,8 @@ void BuildUnlockPopUp(Korvel::UI::GameScreen& screen, Platform::Transform& frame
                                 "UnlockNo");
     auto& popUp = card.body.GetGameObject().AddComponent<Korvel::UI::UnlockCarScript>();
     popUp.m_Container = card.body.GetGameObject();
+    // The merge is the player's moment: the coins fly together and the new one bursts out first.
+    popUp.m_ShowDelay = Korvel::Track::PlatformController::kMergeDuration + kMergeBurstSeconds;
     // A new coin level is an achievement: a quick, high flourish and the success preset.
     FeedbackBuilder::AddSound(card.show, {FanfareSound(), kNewCoinVolume, kNewCoinPitch});
     FeedbackBuilder::AddHaptic(card.show, Platform::HapticTypes::Success);
