@@ -169,7 +169,7 @@ CollisionSpace<C>::~CollisionSpace() {
 
 template <class C>
 void CollisionSpace<C>::Add(C& collider) {
-    const std::optional<ColliderShape> shape = collider.GetWorldShape();
+    const std::optional<ColliderShape>& shape = collider.GetWorldShape();
     if (!shape || m_Ids.contains(&collider)) {
         return;
     }
@@ -219,7 +219,10 @@ template <class C>
 void CollisionSpace<C>::Sync() {
     for (const std::unique_ptr<Body>& body : m_Bodies) {
         const C* collider = body->collider.Get();
-        const std::optional<ColliderShape> shape = collider ? collider->GetWorldShape() : std::nullopt;
+        if (collider == nullptr) {
+            continue;
+        }
+        const std::optional<ColliderShape>& shape = collider->GetWorldShape();
         if (!shape) {
             continue;
         }
