@@ -19,6 +19,7 @@ const std::optional<ColliderShape>& WorldCollider<Self>::GetWorldShape() const {
         m_WorldShape = MakeWorldShape();
         m_WorldShapeStamp = transform.GetWorldStamp();
         m_WorldShapeSettings = settings;
+        ++m_WorldShapeId;
     }
     return m_WorldShape;
 }

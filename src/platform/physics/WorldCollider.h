@@ -22,6 +22,9 @@ public:
     // worked out again only after the object's world pose or the shape's own settings changed:
     // every physics step asks for every collider's, and most of them have not moved.
     const std::optional<ColliderShape>& GetWorldShape() const;
+    // Changes each time the kept world shape is made anew, so a caller that keeps what it made
+    // of the shape can tell whether it still holds. Read after GetWorldShape.
+    std::uint64_t GetWorldShapeId() const { return m_WorldShapeId; }
 
     // A collider joins the world when enabled and leaves it when disabled or destroyed; what it
     // was touching then gets its exit at once, while this collider still exists.
@@ -44,6 +47,7 @@ private:
     mutable std::optional<ColliderShape> m_WorldShape;
     mutable std::uint64_t m_WorldShapeStamp = 0;  // the object's world stamp it was made at
     mutable ShapeSettings m_WorldShapeSettings;
+    mutable std::uint64_t m_WorldShapeId = 0;
 };
 
 class Collider;

@@ -68,16 +68,15 @@ void SplineFollower::SetRelativePosition(float percent) {
 }
 
 void SplineFollower::FixedUpdate() {
-    const float distance = m_Speed * Time::FixedDeltaTime();
     // Standing still where it was put, a follower has nothing to do. A ping-pong follower at an
     // end still turns round, so it takes the whole step.
-    if (distance == 0.0f && m_EndBehaviour != SplineEndBehaviour::PingPong) {
+    if (m_Speed == 0.0f && m_EndBehaviour != SplineEndBehaviour::PingPong) {
         // The length is asked first: a path whose points changed builds its table anew then.
         if (const SplinePath* path = m_Path.Get(); path != nullptr && path->GetLength() >= 0.0f && StandsPlaced(*path)) {
             return;
         }
     }
-    Advance(distance);
+    Advance(m_Speed * Time::FixedDeltaTime());
 }
 
 void SplineFollower::Advance(float distance) {

@@ -119,9 +119,13 @@ void Canvas::LookUpTree() const {
 }
 
 float Canvas::GetScaleFactor() const {
+    return ScaleFactorFor(GetScreenSize());
+}
+
+float Canvas::ScaleFactorFor(const glm::vec2& screenSize) const {
     LookUpTree();
     const CanvasScaler* scaler = m_Scaler.Get();
-    return scaler != nullptr ? scaler->GetScaleFactor(GetScreenSize()) : 1.0f;
+    return scaler != nullptr ? scaler->GetScaleFactor(screenSize) : 1.0f;
 }
 
 glm::vec2 Canvas::GetScreenSize() const {
@@ -129,7 +133,8 @@ glm::vec2 Canvas::GetScreenSize() const {
 }
 
 glm::vec2 Canvas::GetSize() const {
-    return GetScreenSize() / GetScaleFactor();
+    const glm::vec2 screenSize = GetScreenSize();
+    return screenSize / ScaleFactorFor(screenSize);
 }
 
 glm::vec2 Canvas::ScreenToCanvas(const glm::vec2& pixels) const {

@@ -67,6 +67,8 @@ public:
 private:
     // Keeps what this canvas looks up in the tree above it current.
     void LookUpTree() const;
+    // Labels ask for the size every frame: the screen is read once for it.
+    float ScaleFactorFor(const glm::vec2& screenSize) const;
 
     // World anchors ask for the size once per label each frame, and every canvas asks whether it
     // is a root one: both are looked up again only after the tree or its components change.
