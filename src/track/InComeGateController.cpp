@@ -1,7 +1,6 @@
 #include "track/InComeGateController.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
@@ -112,14 +111,8 @@ void InComeGateController::ShowAmount(float amount) {
         return;
     }
     m_PendingHides.push_back({Platform::Ref<Platform::GameObject>(text), Platform::Time::TimeSinceStart() + kTextShowTime});
-    if (auto* controller = text->GetComponent<IncomeTxtController>(); controller != nullptr && controller->m_TextMesh) {
-        // Bits, not values: 0 and -0 are written differently.
-        const auto bits = std::bit_cast<std::uint32_t>(amount);
-        if (m_ShownText.empty() || bits != m_ShownBits) {
-            m_ShownText = UI::DisplayNumbers::GeneralForm(amount) + "$";
-            m_ShownBits = bits;
-        }
-        controller->m_TextMesh->m_Text = m_ShownText;
+    if (auto* controller = text->GetComponent<IncomeTxtController>()) {
+        controller->Show(UI::DisplayNumbers::GateAmount(amount) + "$");
     }
 }
 

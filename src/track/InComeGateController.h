@@ -55,10 +55,6 @@ private:
     void PlayLevelFeedback(std::int32_t level) const;
 
     std::vector<PendingHide> m_PendingHides;
-    // The text of the last amount shown, by the amount's bits: a gate shows the same few
-    // amounts pass after pass, and writing a number out is most of a pass's cost.
-    std::uint32_t m_ShownBits = 0;
-    std::string m_ShownText;
 };
 
 }  // namespace Korvel::Track

@@ -1,6 +1,8 @@
 #include "ui/GameScreen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -12,9 +14,11 @@
 #include "platform/loop/Time.h"
 #include "track/MapManager.h"
 #include "track/PlatformController.h"
+#include "ui/CompletedScreen.h"
 #include "ui/PopUpScript.h"
 #include "ui/TutorialManager.h"
 #include "ui/UnlockCarScript.h"
+#include "ui/WelcomeBackPopUp.h"
 
 namespace Korvel::UI {
 
@@ -39,6 +43,11 @@ void MergeOn(bool) {
 
 void NothingOnTrack(bool) {}
 
+std::uint32_t AdsEnded() {
+    const Ads::AdsManager* ads = Ads::AdsManager::Instance();
+    return ads != nullptr ? ads->AdsEnded() : 0;
+}
+
 }  // namespace
 
 void GameScreen::Awake() {
@@ -54,18 +63,25 @@ void GameScreen::Awake() {
 // An offer whose boost runs or cools down gives its turn to the next one in order.
 Platform::Routine GameScreen::IEPopUpShow() {
     const std::vector<Platform::Ref<UI::PopUpScript>> popUps = m_PopUpScripts;
+    // Game time since the last thing that holds offers back; the screen has just come up.
+    float quiet = 0.0f;
+    std::uint32_t adsEnded = AdsEnded();
     for (auto popUp = popUps.begin(); popUp != popUps.end(); ++popUp) {
         float elapsed = 0.0f;
         for (;;) {
+            quiet += Platform::Time::DeltaTime();
+            if (IsOfferHeld() || AdsEnded() != adsEnded) {
+                quiet = 0.0f;
+                adsEnded = AdsEnded();
+            }
             const auto* remote = Data::RemoteVariables::Instance();
-            if (elapsed >= (remote != nullptr ? remote->m_Parameters.m_PopUpDelay : 0.0f)) {
+            const bool due = elapsed >= (remote != nullptr ? remote->m_Parameters.m_PopUpDelay : 0.0f);
+            if (due && quiet >= kOfferPauseSeconds) {
                 break;
             }
-            elapsed += Platform::Time::DeltaTime() * m_TimeMultiplier;
-            co_await Platform::NextFrame();
-        }
-        // One card at a time: a card left open (its ad skipped gives the timer back) holds the next.
-        while (IsCardOpen()) {
+            if (!due) {
+                elapsed += Platform::Time::DeltaTime() * m_TimeMultiplier;
+            }
             co_await Platform::NextFrame();
         }
         popUp = std::find_if(popUp, popUps.end(), [](const auto& offer) { return offer && offer->IsOffered(); });
@@ -76,39 +92,80 @@ Platform::Routine GameScreen::IEPopUpShow() {
     }
 }
 
-void GameScreen::CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton) {
-    StartRoutine(IE_CooldownStart(_Cooldown, std::move(_BoostButton)), "IE_CooldownStart");
+void GameScreen::CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton,
+                               Platform::Ref<Platform::Text> _Label) {
+    StartRoutine(IE_CooldownStart(_Cooldown, std::move(_BoostButton), std::move(_Label)), "IE_CooldownStart");
 }
 
 bool GameScreen::IsCardOpen() const {
     const auto open = [](const Platform::Ref<Platform::GameObject>& body) { return body && body->IsActiveSelf(); };
     const UI::UnlockCarScript* unlock = m_UnlockCarScript.Get();
-    return (unlock != nullptr && open(unlock->m_Container)) ||
+    return (unlock != nullptr && (open(unlock->m_Container) || unlock->IsShowPending())) ||
            std::ranges::any_of(m_PopUpScripts, [&open](const auto& offer) { return offer && open(offer->m_Container); });
 }
 
-bool GameScreen::IsCoolingDown(const Platform::GameObject* _BoostButton) const {
-    return _BoostButton != nullptr && std::ranges::find(m_CoolingDown, _BoostButton) != m_CoolingDown.end();
+bool GameScreen::IsOfferHeld() const {
+    const Ads::AdsManager* ads = Ads::AdsManager::Instance();
+    const UI::WelcomeBackPopUp* welcome = UI::WelcomeBackPopUp::Instance();
+    const UI::CompletedScreen* completed = UI::CompletedScreen::Instance();
+    // A pop-up waiting for its answer stops the game's timers: the interstitial reward pop-up
+    // is one, and has no card here.
+    return IsCardOpen() || m_TimeMultiplier <= 0.0f || (ads != nullptr && ads->IsAdOpen()) ||
+           (welcome != nullptr && welcome->IsShown()) ||
+           (completed != nullptr && completed->m_State == ScreenState::Shown);
 }
 
-Platform::Routine GameScreen::IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton) {
+bool GameScreen::IsCoolingDown(const Platform::GameObject* _BoostButton) const {
+    return _BoostButton != nullptr && std::ranges::find(m_CoolingDown, _BoostButton, &Cooling::button) != m_CoolingDown.end();
+}
+
+namespace {
+
+void SetPressable(Platform::GameObject* button, bool pressable) {
+    if (auto* core = button != nullptr ? button->GetComponent<UI::CoreButton>() : nullptr) {
+        core->SetInteractable(pressable);
+    }
+}
+
+}  // namespace
+
+void GameScreen::Restore(const Cooling& _cooling) {
+    SetPressable(_cooling.object.Get(), true);
+    if (Platform::Text* label = _cooling.label.Get()) {
+        label->m_Text = _cooling.text;
+    }
+}
+
+Platform::Routine GameScreen::IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton,
+                                               Platform::Ref<Platform::Text> _Label) {
     Platform::Log::Info("cooldown timer start");
-    const Platform::GameObject* button = _BoostButton.Get();
-    m_CoolingDown.push_back(button);
+    Platform::GameObject* button = _BoostButton.Get();
+    m_CoolingDown.push_back({button, _BoostButton, _Label, _Label ? _Label->m_Text : std::string()});
+    if (button != nullptr) {
+        button->SetActive(true);
+    }
+    SetPressable(button, false);
     float remaining = _Cooldown;
     while (remaining > 0.0f) {
+        if (Platform::Text* label = _Label.Get()) {
+            label->m_Text = "READY IN " + std::to_string(static_cast<int>(std::ceil(remaining))) + "s";
+        }
         remaining -= Platform::Time::DeltaTime();
         co_await Platform::NextFrame();
     }
-    std::erase(m_CoolingDown, button);
-    if (Platform::GameObject* shown = _BoostButton.Get()) {
-        shown->SetActive(true);
+    const auto cooling = std::ranges::find(m_CoolingDown, button, &Cooling::button);
+    if (cooling != m_CoolingDown.end()) {
+        Restore(*cooling);
+        m_CoolingDown.erase(cooling);
     }
 }
 
 void GameScreen::OnDisable() {
     EventScreen<GameScreen>::OnDisable();
     // The cooldowns end with the screen's routines; their boosts are on offer again.
+    for (const Cooling& cooling : m_CoolingDown) {
+        Restore(cooling);
+    }
     m_CoolingDown.clear();
 }
 

@@ -261,7 +261,7 @@ protected:
         }
         return -1;
     }
-    int SaveCount() const { return log.CountOf(" Player Data Saved "); }
+    int SaveCount() const { return player->SavesThisRun(); }
 
     std::filesystem::path folder;
     std::vector<std::string> journal;
@@ -471,6 +471,7 @@ private:
         next.m_UnLock = &Platform::GameObject::Create("UnLock", &nextObject.GetTransform());
         next.m_FullLocked = &Platform::GameObject::Create("FullLocked", &nextObject.GetTransform());
         next.m_CostTxt = &Label("Cost", nextObject.GetTransform());
+        next.m_ProgressBar = &Platform::GameObject::Create("Progress", &nextObject.GetTransform()).AddComponent<Platform::Image>();
         next.m_Btn = &Button("Btn", nextObject.GetTransform());
         next.m_UnlockFeedbacks = &Recorded("MapUnlock", &hud);
         screen->m_NextMapBtn = &next;
@@ -483,14 +484,20 @@ private:
             Platform::Ref<Korvel::UI::CoreButton>& button;
             Platform::Ref<Platform::GameObject>& panel;
             Platform::Ref<Platform::Text>& countdown;
+            Platform::Ref<Platform::Text>& label;
         };
         const Boost boosts[] = {
-            {"SpeedBoost", screen->m_SpeedBoostBtn, screen->m_SpeedBoostPanel, screen->m_SpeedBoostCountDownTxt},
-            {"IncomeBoost", screen->m_IncomeBoostBtn, screen->m_IncomeBoostPanel, screen->m_IncomeBoostCountDownTxt},
-            {"SpecialCoin", screen->m_AddSpecialCoinBtn, screen->m_AddSpecialCoinPanel, screen->m_AddSpecialCoinCountDownTxt},
+            {"SpeedBoost", screen->m_SpeedBoostBtn, screen->m_SpeedBoostPanel, screen->m_SpeedBoostCountDownTxt,
+             screen->m_SpeedBoostBtnTxt},
+            {"IncomeBoost", screen->m_IncomeBoostBtn, screen->m_IncomeBoostPanel, screen->m_IncomeBoostCountDownTxt,
+             screen->m_IncomeBoostBtnTxt},
+            {"SpecialCoin", screen->m_AddSpecialCoinBtn, screen->m_AddSpecialCoinPanel, screen->m_AddSpecialCoinCountDownTxt,
+             screen->m_AddSpecialCoinBtnTxt},
         };
         for (const Boost& boost : boosts) {
             boost.button = &Button(std::string(boost.name) + "Btn", hud);
+            boost.label = &Label("Label", boost.button->GetTransform());
+            boost.label->m_Text = boost.name;
             Platform::GameObject& panel = Platform::GameObject::Create(std::string(boost.name) + "Panel", &hud);
             panel.SetActive(false);
             boost.panel = &panel;
