@@ -205,11 +205,12 @@ void Canvas::LateUpdate() {
     const GameObject& root = GetGameObject();
     const Rect rect = UiFrame::OfCanvas(*this).rect;
     const std::uint64_t generation = RectTransform::LayoutGeneration();
-    if (rect.size == m_LaidOutSize && generation == m_LaidOutGeneration) {
+    if (rect.size == m_LaidOutSize && generation == m_LaidOutGeneration && m_LayoutChanges == m_LaidOutChanges) {
         return;
     }
     m_LaidOutSize = rect.size;
     m_LaidOutGeneration = generation;
+    m_LaidOutChanges = m_LayoutChanges;
     // Inactive objects too: their positions may be read while they are hidden.
     LayOutChildren(root, rect);
 }

@@ -62,6 +62,8 @@ public:
     // It runs only after such a change (see RectTransform::LayoutGeneration).
     void LateUpdate() override;
     void OnEnable() override;
+    // An element of this canvas's tree changed its anchors, pivot or size.
+    void NoteLayoutChange() { ++m_LayoutChanges; }
     void OnDisable() override;
 
 private:
@@ -79,6 +81,8 @@ private:
     // What the last layout pass saw; nothing to do while both stay.
     glm::vec2 m_LaidOutSize{-1.0f};
     std::uint64_t m_LaidOutGeneration = 0;
+    std::uint64_t m_LayoutChanges = 0;
+    std::uint64_t m_LaidOutChanges = 0;
 };
 
 }  // namespace Platform
