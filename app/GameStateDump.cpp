@@ -4,6 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "data/PlayerData.h"
+#include "data/RemoteVariables.h"
 #include "economy/IncrementalManager.h"
 #include "flow/GameManager.h"
 #include "platform/feedback/FeedbackSummary.h"
@@ -98,7 +99,9 @@ std::string GameStateDump::ToJson() {
     if (const auto* ads = Korvel::Ads::AdsManager::Instance()) {
         dump["interstitialTimer"] = ads->m_InterstitialTimer;
     }
-    if (Korvel::Economy::IncrementalManager* economy = Korvel::Economy::IncrementalManager::Instance()) {
+    // The upgrade table is the tuning's: a game whose tuning did not load has none to show.
+    if (Korvel::Economy::IncrementalManager* economy = Korvel::Economy::IncrementalManager::Instance();
+        economy != nullptr && Korvel::Data::RemoteVariables::Instance() != nullptr) {
         nlohmann::ordered_json properties = nlohmann::ordered_json::array();
         for (const auto& property : economy->m_IncrementalProperties()) {
             properties.push_back({{"id", property.m_Id}, {"levelIndex", property.m_CurrentValueIndex}});

@@ -21,6 +21,7 @@
 #ifdef __EMSCRIPTEN__
 #include "app/web/BrowserLoop.h"
 #endif
+#include "content/Content.h"
 #include "data/SaveTransfer.h"
 #include "platform/loop/Application.h"
 #include "platform/render/GlWindow.h"
@@ -102,6 +103,11 @@ int Launcher::Run() {
     }
     if (m_Options.exportSave || m_Options.importSave) {
         return TransferSave();
+    }
+    // Without its content the game has no scene, tuning or sound to play: say where it looked.
+    if (const Content::AssetRootSearch content = Content::FindAssetRoot(); !content.error.empty()) {
+        std::cerr << "spiralmint: " << content.error << "\n";
+        return 1;
     }
     if (!InstallServices()) {
         return 2;

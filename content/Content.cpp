@@ -9,7 +9,6 @@
 #include "data/AssetTypes.h"
 #include "flow/AssetTypes.h"
 #include "platform/asset/AssetRegistry.h"
-#include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
@@ -21,7 +20,7 @@
 
 namespace Content {
 
-std::filesystem::path AssetRoot() {
+AssetRootSearch FindAssetRoot() {
     // The game finds its content from where the executable is, so the tree can move: next to it
     // (the build tree's link, an unpacked folder), else in its prefix's data folder
     // (bin/../share/...).
@@ -32,19 +31,21 @@ std::filesystem::path AssetRoot() {
         for (const std::filesystem::path& content : {folder / "content", folder / SPIRAL_CONTENT_FROM_BINARY}) {
             const std::filesystem::path assets = (content / "assets").lexically_normal();
             if (std::filesystem::is_directory(assets, error)) {
-                return assets;
+                return {assets, {}};
             }
         }
     }
 #ifdef SPIRAL_CONTENT_DIR
-    return std::filesystem::path(SPIRAL_CONTENT_DIR) / "assets";
+    return {std::filesystem::path(SPIRAL_CONTENT_DIR) / "assets", {}};
 #else
-    Platform::Log::Error("no content beside the game (" + (folder / "content").string() + ") nor in " +
-                         (folder / SPIRAL_CONTENT_FROM_BINARY).lexically_normal().string() +
-                         ": run it from its build folder or from where it was installed");
-    return (folder / "content" / "assets").lexically_normal();
+    return {(folder / "content" / "assets").lexically_normal(),
+            "no content beside the game (" + (folder / "content").string() + ") nor in " +
+                (folder / SPIRAL_CONTENT_FROM_BINARY).lexically_normal().string() +
+                ": run it from its build folder or from where it was installed"};
 #endif
 }
+
+std::filesystem::path AssetRoot() { return FindAssetRoot().root; }
 
 void Register(Platform::Engine& engine) {
     Platform::AssetRegistry& assets = engine.GetAssets();

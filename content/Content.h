@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace Platform {
@@ -15,8 +16,16 @@ inline constexpr std::string_view kFirstScene = "MainScene";
 // Registers every authored scene, prefab and asset type with the engine.
 void Register(Platform::Engine& engine);
 
+// Where the game's assets were looked for: `root` holds "Programming/Assets" unless `error` says
+// where they were looked for in vain.
+struct AssetRootSearch {
+    std::filesystem::path root;
+    std::string error;
+};
+
 // The folder that holds "Programming/Assets": in content/ next to the executable (in the build
 // tree a link to the source tree's), or in the data folder of the prefix it is installed in.
+AssetRootSearch FindAssetRoot();
 std::filesystem::path AssetRoot();
 
 }  // namespace Content

@@ -90,15 +90,17 @@ TEST(InstallTests, AGameFindsItsContentBesideItAndACopyWithoutItSaysWhereItLooke
     const fs::path bin = scratch.Path() / "bin";
     fs::create_directories(bin);
     fs::copy_file(SPIRAL_BINARY, bin / "spiralmint");
-    std::ofstream(scratch.Path() / "play.txt") << "wait 1\nexpect state Playing\n";
+    std::ofstream(scratch.Path() / "play.txt") << "wait 1\nexpect state Playing\ndump " << (scratch.Path() / "dump.json").string() << "\n";
     const auto play = [&scratch, &bin] {
         return Shell("SDL_AUDIODRIVER=dummy " + Quoted(bin / "spiralmint") + " --script " + Quoted(scratch.Path() / "play.txt") +
                      " --data-dir " + Quoted(scratch.Path() / "data") + " > " + Quoted(scratch.Path() / "out.txt") + " 2>&1");
     };
 
-    EXPECT_NE(play(), 0);
+    // The game stops before it plays anything (a dump of a game without its tuning once crashed).
+    EXPECT_EQ(play(), 1);
     const std::string out = Read(scratch.Path() / "out.txt");
     EXPECT_NE(out.find("no content beside the game (" + (bin / "content").string() + ")"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(scratch.Path() / "dump.json"));
 
     fs::create_directory_symlink(kSourceTree / "content", bin / "content");
     EXPECT_EQ(play(), 0) << Read(scratch.Path() / "out.txt");

@@ -116,6 +116,27 @@ INSTANTIATE_TEST_SUITE_P(
                       LastingCase{"PastEvery64BitAmount", 15'000, 1e30, std::numeric_limits<std::int64_t>::max()}),
     [](const ::testing::TestParamInfo<LastingCase>& info) { return std::string(info.param.name); });
 
+// Pass after pass over one gate, each text shows the amount of its own pass: a boost switched
+// on and off between passes changes what the next text says, and back.
+TEST_F(GateTest, EachPassShowsItsOwnAmount) {
+    Tuning().m_CoinLevels[0].m_CoinAmount = 7;
+    Counts() = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Track().m_IncomeBoostMultiplier = 1.5f;
+    Begin();
+    std::vector<std::string> seen;
+    std::vector<std::string> before;
+    for (int frame = 0; frame < 60 * 120 && seen.size() < 4; ++frame) {
+        Run(kFrame);
+        const std::vector<std::string> now = ShownTexts(0);
+        if (now.size() > before.size()) {
+            seen.push_back(now.back());
+            Track().m_IncomeBoost = !Track().m_IncomeBoost;  // for the next pass
+        }
+        before = now;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"7$", "10.5$", "7$", "10.5$"}));
+}
+
 // A pass also plays the gate's feedback for the coin's level: higher coins sound higher, and a
 // coin above the last authored level plays the last.
 struct LevelCase {

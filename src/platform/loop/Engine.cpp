@@ -22,8 +22,6 @@ namespace Platform {
 
 namespace {
 
-Engine* g_Current = nullptr;
-
 // Fixed steps are counted in whole steps of accumulated time; a remainder within this tolerance
 // of a full step counts as one, so 50 frames of 0.02 s give exactly 50 steps.
 constexpr double kStepTolerance = 1e-7;
@@ -31,10 +29,10 @@ constexpr double kStepTolerance = 1e-7;
 }  // namespace
 
 Engine::Engine(EngineConfig config) : m_Config(std::move(config)) {
-    if (g_Current != nullptr) {
+    if (s_Current != nullptr) {
         throw std::logic_error("an engine is already running; one engine runs at a time");
     }
-    g_Current = this;
+    s_Current = this;
     m_Clock.fixedDeltaTime = m_Config.fixedDeltaTime;
     m_Log.SetEcho(m_Config.logEcho);
     m_Random = std::make_unique<Random>(m_Config.seed);
@@ -63,18 +61,11 @@ Engine::~Engine() {
     m_Routines.reset();
     m_Assets.reset();
     m_Audio.reset();
-    g_Current = nullptr;
+    s_Current = nullptr;
 }
 
-Engine& Engine::Current() {
-    if (g_Current == nullptr) {
-        throw std::logic_error("no engine is running; create a Platform::Engine first");
-    }
-    return *g_Current;
-}
-
-Engine* Engine::TryCurrent() {
-    return g_Current;
+void Engine::ThrowNoEngine() {
+    throw std::logic_error("no engine is running; create a Platform::Engine first");
 }
 
 PhysicsWorld& Engine::GetPhysics() {

@@ -59,9 +59,15 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The running engine; throws std::logic_error when there is none.
-    static Engine& Current();
-    static Engine* TryCurrent();
+    // The running engine; throws std::logic_error when there is none. Inline: every static
+    // front (Time, Screen, Log...) goes through it, hundreds of times a frame.
+    static Engine& Current() {
+        if (s_Current == nullptr) {
+            ThrowNoEngine();
+        }
+        return *s_Current;
+    }
+    static Engine* TryCurrent() { return s_Current; }
 
     void Frame(float dt);
 
@@ -99,6 +105,9 @@ public:
     AudioDevice* GetAudio() { return m_Audio.get(); }
 
 private:
+    [[noreturn]] static void ThrowNoEngine();
+    inline static Engine* s_Current = nullptr;
+
     void AdvanceClock(float dt);
     void RunFixedSteps();
     void OpenAudio();

@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-std::optional<ColliderShape> BoxCollider::GetWorldShape() const {
+std::optional<ColliderShape> BoxCollider::MakeWorldShape() const {
     const glm::vec3 halfExtents = glm::abs(m_Size * GetTransform().GetLossyScale()) * 0.5f;
     return Place(ColliderShape::Kind::Box, m_Center, halfExtents);
 }

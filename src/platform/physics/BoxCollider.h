@@ -11,7 +11,9 @@ public:
     glm::vec3 m_Center{0.0f};
     glm::vec3 m_Size{1.0f};
 
-    std::optional<ColliderShape> GetWorldShape() const override;
+protected:
+    std::optional<ColliderShape> MakeWorldShape() const override;
+    ShapeSettings GetShapeSettings() const override { return {m_Center, m_Size}; }
 };
 
 }  // namespace Platform

@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-std::optional<ColliderShape> BoxCollider2D::GetWorldShape() const {
+std::optional<ColliderShape> BoxCollider2D::MakeWorldShape() const {
     const glm::vec2 scale = glm::vec2(GetTransform().GetLossyScale());
     return Place(ColliderShape::Kind::Box, m_Offset, glm::abs(m_Size * scale) * 0.5f);
 }

@@ -10,7 +10,9 @@ public:
     glm::vec2 m_Offset{0.0f};
     glm::vec2 m_Size{1.0f};
 
-    std::optional<ColliderShape> GetWorldShape() const override;
+protected:
+    std::optional<ColliderShape> MakeWorldShape() const override;
+    ShapeSettings GetShapeSettings() const override { return {glm::vec3(m_Offset, 0.0f), glm::vec3(m_Size, 0.0f)}; }
 };
 
 }  // namespace Platform

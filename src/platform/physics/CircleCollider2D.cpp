@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-std::optional<ColliderShape> CircleCollider2D::GetWorldShape() const {
+std::optional<ColliderShape> CircleCollider2D::MakeWorldShape() const {
     const glm::vec3 scale = glm::abs(GetTransform().GetLossyScale());
     const float radius = std::abs(m_Radius) * std::max(scale.x, scale.y);
     return Place(ColliderShape::Kind::Disc, m_Offset, glm::vec2(radius));

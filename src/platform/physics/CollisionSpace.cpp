@@ -169,7 +169,7 @@ CollisionSpace<C>::~CollisionSpace() {
 
 template <class C>
 void CollisionSpace<C>::Add(C& collider) {
-    const std::optional<ColliderShape> shape = collider.GetWorldShape();
+    const std::optional<ColliderShape>& shape = collider.GetWorldShape();
     if (!shape || m_Ids.contains(&collider)) {
         return;
     }
@@ -219,12 +219,21 @@ template <class C>
 void CollisionSpace<C>::Sync() {
     for (const std::unique_ptr<Body>& body : m_Bodies) {
         const C* collider = body->collider.Get();
-        const std::optional<ColliderShape> shape = collider ? collider->GetWorldShape() : std::nullopt;
+        if (collider == nullptr) {
+            continue;
+        }
+        const std::optional<ColliderShape>& shape = collider->GetWorldShape();
         if (!shape) {
             continue;
         }
+        const bool boxCurrent = body->boxSpansStep;  // it spans the last move and where it stands
+        // The very shape seen last time, and a box that needs no update: nothing to do.
+        const std::uint64_t shapeId = collider->GetWorldShapeId();
+        if (boxCurrent && shapeId == body->shapeId) {
+            continue;
+        }
+        body->shapeId = shapeId;
         const bool resized = !shape->SameSize(body->shape);
-        const bool boxCurrent = body->boxStart == body->stepPose;  // it spans the last move and where it stands
         // The body's pose was made from its shape: the same place needs no new pose to tell.
         if (!resized && boxCurrent && shape->center == body->shape.center && shape->rotation == body->shape.rotation) {
             continue;
@@ -240,6 +249,7 @@ void CollisionSpace<C>::Sync() {
             body->bulletShape = std::move(grown);
         }
         body->shape = *shape;
+        body->placed = body->placed || !(pose == body->object.getWorldTransform());
         body->object.setWorldTransform(pose);
         UpdateBox(*body);
     }
@@ -276,7 +286,8 @@ void CollisionSpace<C>::UpdateBox(Body& body) {
     body.wayMin = wayMin;
     body.wayMax = wayMax;
     body.castBoxStale = true;
-    body.boxStart = body.stepPose;
+    body.boxSpansStep = true;
+    body.boxMoved = true;
 }
 
 template <class C>
@@ -305,30 +316,69 @@ void CollisionSpace<C>::GroupByLayer() {
 }
 
 // Every pair whose way boxes overlap: a few dozen moving coins meet a dozen gates, which costs
-// less to sweep along an axis than to keep a broadphase tree up to date with every move.
+// less to sweep along an axis than to keep a broadphase tree up to date with every move. Most
+// bodies stand still (the gates, the coins in the queue): a pair of two whose way boxes both
+// stayed since the last step is taken over from it, and only the bodies whose boxes changed are
+// swept against the others. A body joining or leaving has everything found afresh.
 template <class C>
 void CollisionSpace<C>::FindPairs() {
+    const bool keep = !m_GroupsStale;
     if (m_GroupsStale) {
         GroupByLayer();
+        m_Axis = WidestAxis<C>(m_Bodies);
     }
-    const int axis = WidestAxis<C>(m_Bodies);
+    const int axis = m_Axis;
     for (LayerGroup& group : m_Groups) {
         SortByLeast(group.bodies, axis);
+        group.moved.clear();
+        for (const Body* body : group.bodies) {
+            if (body->boxMoved) {
+                group.moved.push_back(body);
+            }
+        }
     }
+    std::swap(m_Candidates, m_LastCandidates);
     m_Candidates.clear();
-    const auto test = [this](const Body& one, const Body& other) {
+    const auto add = [this](const Body& one, const Body& other) {
         if (BoxesOverlap(one.wayMin, one.wayMax, other.wayMin, other.wayMax) && MayMeet(one, other)) {
             m_Candidates.emplace_back(&one, &other);
         }
     };
-    for (std::size_t first = 0; first < m_Groups.size(); ++first) {
-        const std::vector<const Body*>& a = m_Groups[first].bodies;
-        for (std::size_t second = first; second < m_Groups.size() && !a.empty(); ++second) {
-            const std::vector<const Body*>& b = m_Groups[second].bodies;
-            if ((m_Groups[first].meets & (1u << second)) != 0 && (m_Groups[second].meets & (1u << first)) != 0) {
-                SweepAlong(a, b, first == second, axis, test);
+    if (keep) {
+        for (const auto& [one, other] : m_LastCandidates) {
+            if (!one->boxMoved && !other->boxMoved) {
+                add(*one, *other);
             }
         }
+    }
+    for (std::size_t first = 0; first < m_Groups.size(); ++first) {
+        const LayerGroup& a = m_Groups[first];
+        for (std::size_t second = first; second < m_Groups.size() && !a.bodies.empty(); ++second) {
+            const LayerGroup& b = m_Groups[second];
+            if ((a.meets & (1u << second)) == 0 || (b.meets & (1u << first)) == 0) {
+                continue;
+            }
+            if (!keep) {
+                SweepAlong(a.bodies, b.bodies, first == second, axis, add);
+            } else if (first == second) {
+                // Each pair once: a moved body with a still one, or two moved ones by id.
+                SweepAlong(a.moved, a.bodies, false, axis, [&add](const Body& one, const Body& other) {
+                    if (&one != &other && (!other.boxMoved || one.id < other.id)) {
+                        add(one, other);
+                    }
+                });
+            } else {
+                SweepAlong(a.moved, b.bodies, false, axis, add);
+                SweepAlong(a.bodies, b.moved, false, axis, [&add](const Body& one, const Body& other) {
+                    if (!one.boxMoved) {  // a moved one met it in the sweep before
+                        add(one, other);
+                    }
+                });
+            }
+        }
+    }
+    for (const std::unique_ptr<Body>& body : m_Bodies) {
+        body->boxMoved = false;
     }
 }
 
@@ -411,8 +461,13 @@ bool CollisionSpace<C>::SweepMeets(const Body& mover, const Body& other) {
 
 template <class C>
 void CollisionSpace<C>::RecordStepPoses() {
+    // A body that Sync did not move still stands at its step pose.
     for (const std::unique_ptr<Body>& body : m_Bodies) {
-        body->stepPose = body->object.getWorldTransform();
+        if (body->placed) {
+            body->stepPose = body->object.getWorldTransform();
+            body->boxSpansStep = false;
+            body->placed = false;
+        }
     }
 }
 

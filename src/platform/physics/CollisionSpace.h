@@ -69,8 +69,15 @@ public:
         // there, never from where it stood before it joined.
         btTransform stepPose = btTransform::getIdentity();
         // The way box spans the way from this pose to where the body stands, so the pairs whose
-        // way boxes overlap hold every pair a sweep could meet.
-        btTransform boxStart = btTransform::getIdentity();
+        // way boxes overlap hold every pair a sweep could meet. Once the body has stood still
+        // for a step the box is only its box where it stands, and stays so while it stands.
+        bool boxSpansStep = false;
+        // Sync put it somewhere new since the last step.
+        bool placed = false;
+        // The collider's world shape that Sync saw last (see WorldCollider::GetWorldShapeId).
+        std::uint64_t shapeId = 0;
+        // The way box changed since the last search for pairs.
+        bool boxMoved = true;
         btVector3 wayMin{0.0f, 0.0f, 0.0f};
         btVector3 wayMax{0.0f, 0.0f, 0.0f};
         // Bullet's broadphase, which only casts read, still holds an older way box.
@@ -95,7 +102,8 @@ public:
     bool Contains(std::uint64_t id) const { return FindBody(id) != m_Bodies.end(); }
 
     // Every collider's shape and pose as its object stands now. A collider that has not moved
-    // or changed size since the last step costs next to nothing.
+    // or changed size since the last step costs next to nothing: coins waiting in the queue and
+    // the gates are most of them.
     void Sync();
     // Pairs that overlap now. Also finds the pairs whose way boxes overlap, which FindSwept reads.
     const ContactList<C>& FindTouching(float dt);
@@ -142,12 +150,16 @@ private:
     // of another's bodies is passed over whole: coins ignore coins.
     struct LayerGroup {
         std::vector<const Body*> bodies;
+        std::vector<const Body*> moved;  // those whose way box changed, in the same order
         std::uint32_t meets = 0;
     };
     std::array<LayerGroup, LayerCollisionMatrix::kLayers> m_Groups;
     bool m_GroupsStale = false;
-    // The pairs that may meet and whose way boxes overlap, found once a step.
+    int m_Axis = 0;  // the axis the groups are sorted along
+    // The pairs that may meet and whose way boxes overlap, found once a step, and the last
+    // step's: a pair of bodies whose way boxes both stayed overlaps as it did then.
     std::vector<std::pair<const Body*, const Body*>> m_Candidates;
+    std::vector<std::pair<const Body*, const Body*>> m_LastCandidates;
     ContactList<C> m_Touching;
     ContactList<C> m_TouchedBefore;  // the last step's m_Touching
     ContactList<C> m_Swept;

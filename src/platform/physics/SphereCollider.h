@@ -11,7 +11,9 @@ public:
     glm::vec3 m_Center{0.0f};
     float m_Radius = 0.5f;
 
-    std::optional<ColliderShape> GetWorldShape() const override;
+protected:
+    std::optional<ColliderShape> MakeWorldShape() const override;
+    ShapeSettings GetShapeSettings() const override { return {m_Center, glm::vec3(m_Radius)}; }
 };
 
 }  // namespace Platform

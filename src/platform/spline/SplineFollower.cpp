@@ -68,6 +68,14 @@ void SplineFollower::SetRelativePosition(float percent) {
 }
 
 void SplineFollower::FixedUpdate() {
+    // Standing still where it was put, a follower has nothing to do. A ping-pong follower at an
+    // end still turns round, so it takes the whole step.
+    if (m_Speed == 0.0f && m_EndBehaviour != SplineEndBehaviour::PingPong) {
+        // The length is asked first: a path whose points changed builds its table anew then.
+        if (const SplinePath* path = m_Path.Get(); path != nullptr && path->GetLength() >= 0.0f && StandsPlaced(*path)) {
+            return;
+        }
+    }
     Advance(m_Speed * Time::FixedDeltaTime());
 }
 
@@ -81,7 +89,9 @@ void SplineFollower::Advance(float distance) {
     const double target = static_cast<double>(m_Position) + heading * static_cast<double>(distance);
     // A speed that is not a number leaves the follower where it is rather than nowhere.
     const int laps = std::isfinite(target) ? Settle(target, length) : 0;
-    PlaceObject();
+    if (!StandsPlaced(*path)) {
+        PlaceObject();
+    }
     if (laps != 0 && m_OnLap.GetListenerCount() > 0) {
         m_OnLap.Invoke("SplineFollower.m_OnLap", laps);
     }
@@ -115,7 +125,7 @@ int SplineFollower::Settle(double distance, float length) {
     return 0;
 }
 
-void SplineFollower::PlaceObject() const {
+void SplineFollower::PlaceObject() {
     const SplinePath* path = m_Path.Get();
     if (path == nullptr) {
         return;
@@ -128,6 +138,19 @@ void SplineFollower::PlaceObject() const {
     } else {
         transform.SetPosition(path->EvaluatePosition(m_Position));
     }
+    // The world pose is worked out now rather than by its next reader (the physics step reads
+    // it anyway), so that its stamp can be kept.
+    transform.GetPosition();
+    m_PlacedStamp = transform.GetWorldStamp();
+    m_PlacedPosition = m_Position;
+    m_PlacedTurned = m_ApplyRotation;
+    m_PlacedBuild = path->GetBuildId();
+}
+
+bool SplineFollower::StandsPlaced(const SplinePath& path) const {
+    // A stamp of 0 is a pose not worked out since a move: never the one kept.
+    return m_PlacedStamp != 0 && m_PlacedStamp == GetTransform().GetWorldStamp() && m_PlacedPosition == m_Position &&
+           m_PlacedTurned == m_ApplyRotation && m_PlacedBuild == path.GetBuildId();
 }
 
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/spline/SplineEndBehaviour.h"
@@ -16,6 +18,11 @@ namespace Platform {
 // The position is a distance along the path, kept within [0, length]; what happens at the ends
 // is m_EndBehaviour. Setting the position moves the object at once and counts as no pass of the
 // end, so a coin can be put anywhere on a track without being credited with a lap.
+//
+// A follower that stands (speed 0, as coins waiting in a queue do) puts its object nowhere new:
+// while its place, its path and its object's world pose are what they were when it last placed
+// the object, a step leaves the object alone. Anything that moves the object, or its parents,
+// has it placed again at the next step, as before.
 class SplineFollower : public Component {
 public:
     Ref<SplinePath> m_Path;
@@ -40,9 +47,17 @@ private:
     void Advance(float distance);
     // Applies the end behaviour to `distance` and stores the result; answers the laps made.
     int Settle(double distance, float length);
-    void PlaceObject() const;
+    void PlaceObject();
+    // Whether the object still stands where the last PlaceObject put it.
+    bool StandsPlaced(const SplinePath& path) const;
 
     float m_Position = 0.0f;
+    // What the last PlaceObject saw: the object's world stamp after it, the place, and the
+    // build of the path's table.
+    std::uint64_t m_PlacedStamp = 0;
+    float m_PlacedPosition = 0.0f;
+    bool m_PlacedTurned = false;
+    std::uint64_t m_PlacedBuild = 0;
     // Which way a PingPong follower is going now: +1 as m_Speed says, -1 turned round.
     float m_Heading = 1.0f;
 };

@@ -39,6 +39,7 @@ bool SplinePath::IsStale() const {
 }
 
 void SplinePath::Build() const {
+    m_BuildId = ++s_Builds;
     m_BuiltChildCount = GetTransform().GetChildCount();
     m_BuiltClosed = m_Closed;
     m_BuiltSamplesPerSegment = m_SamplesPerSegment;

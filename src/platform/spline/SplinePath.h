@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -52,6 +53,11 @@ public:
     float DistanceToPercent(float distance) const;
     float PercentToDistance(float percent) const;
 
+    // Names the table's build, unique among all paths' builds: a pose worked out from the path
+    // holds while it stays. Read after a query, which builds the table first when the path has
+    // changed; 0 before the first build.
+    std::uint64_t GetBuildId() const { return m_BuildId; }
+
 private:
     void EnsureBuilt() const;
     bool IsStale() const;
@@ -66,6 +72,8 @@ private:
     mutable int m_BuiltChildCount = -1;
     mutable bool m_BuiltClosed = false;
     mutable int m_BuiltSamplesPerSegment = 0;
+    mutable std::uint64_t m_BuildId = 0;
+    inline static std::uint64_t s_Builds = 0;
 };
 
 }  // namespace Platform

@@ -119,9 +119,13 @@ void Canvas::LookUpTree() const {
 }
 
 float Canvas::GetScaleFactor() const {
+    return ScaleFactorFor(GetScreenSize());
+}
+
+float Canvas::ScaleFactorFor(const glm::vec2& screenSize) const {
     LookUpTree();
     const CanvasScaler* scaler = m_Scaler.Get();
-    return scaler != nullptr ? scaler->GetScaleFactor(GetScreenSize()) : 1.0f;
+    return scaler != nullptr ? scaler->GetScaleFactor(screenSize) : 1.0f;
 }
 
 glm::vec2 Canvas::GetScreenSize() const {
@@ -129,7 +133,8 @@ glm::vec2 Canvas::GetScreenSize() const {
 }
 
 glm::vec2 Canvas::GetSize() const {
-    return GetScreenSize() / GetScaleFactor();
+    const glm::vec2 screenSize = GetScreenSize();
+    return screenSize / ScaleFactorFor(screenSize);
 }
 
 glm::vec2 Canvas::ScreenToCanvas(const glm::vec2& pixels) const {
@@ -200,11 +205,12 @@ void Canvas::LateUpdate() {
     const GameObject& root = GetGameObject();
     const Rect rect = UiFrame::OfCanvas(*this).rect;
     const std::uint64_t generation = RectTransform::LayoutGeneration();
-    if (rect.size == m_LaidOutSize && generation == m_LaidOutGeneration) {
+    if (rect.size == m_LaidOutSize && generation == m_LaidOutGeneration && m_LayoutChanges == m_LaidOutChanges) {
         return;
     }
     m_LaidOutSize = rect.size;
     m_LaidOutGeneration = generation;
+    m_LaidOutChanges = m_LayoutChanges;
     // Inactive objects too: their positions may be read while they are hidden.
     LayOutChildren(root, rect);
 }

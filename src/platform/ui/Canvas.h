@@ -62,11 +62,15 @@ public:
     // It runs only after such a change (see RectTransform::LayoutGeneration).
     void LateUpdate() override;
     void OnEnable() override;
+    // An element of this canvas's tree changed its anchors, pivot or size.
+    void NoteLayoutChange() { ++m_LayoutChanges; }
     void OnDisable() override;
 
 private:
     // Keeps what this canvas looks up in the tree above it current.
     void LookUpTree() const;
+    // Labels ask for the size every frame: the screen is read once for it.
+    float ScaleFactorFor(const glm::vec2& screenSize) const;
 
     // World anchors ask for the size once per label each frame, and every canvas asks whether it
     // is a root one: both are looked up again only after the tree or its components change.
@@ -77,6 +81,8 @@ private:
     // What the last layout pass saw; nothing to do while both stay.
     glm::vec2 m_LaidOutSize{-1.0f};
     std::uint64_t m_LaidOutGeneration = 0;
+    std::uint64_t m_LayoutChanges = 0;
+    std::uint64_t m_LaidOutChanges = 0;
 };
 
 }  // namespace Platform

@@ -49,8 +49,15 @@ std::uint64_t g_LayoutChanges = 0;
 std::uint64_t RectTransform::LayoutGeneration() { return g_LayoutChanges + Transform::HierarchyGeneration(); }
 
 void RectTransform::Change(glm::vec2& field, const glm::vec2& value) {
-    if (field != value) {
-        field = value;
+    if (field == value) {
+        return;
+    }
+    field = value;
+    // Only the tree of this element's canvas is laid out again: a label resized over a gate
+    // leaves the other canvases as they stand. Outside a canvas, every canvas looks again.
+    if (Canvas* canvas = Canvas::RootOf(GetGameObject())) {
+        canvas->NoteLayoutChange();
+    } else {
         ++g_LayoutChanges;
     }
 }

@@ -45,10 +45,11 @@ public:
     const glm::vec2& GetSizeDelta() const { return m_SizeDelta; }
     void SetSizeDelta(const glm::vec2& sizeDelta) { Change(m_SizeDelta, sizeDelta); }
 
-    // Counts the changes that can move elements' rectangles (anchors, pivots, sizes, elements
-    // coming and going, objects changing parents): a canvas lays its tree out again only after
-    // one, or when its own size changes. Most frames change nothing, and a game screen holds
-    // hundreds of elements.
+    // Counts the changes that can move elements' rectangles anywhere (elements coming and going,
+    // objects changing parents, elements outside a canvas changing): a canvas lays its tree out
+    // again only after one, after a change of anchors, pivot or size in its own tree (which it
+    // counts itself), or when its own size changes. Most frames change nothing, and a game
+    // screen holds hundreds of elements.
     static std::uint64_t LayoutGeneration();
 
     glm::vec2 GetAnchoredPosition() const;

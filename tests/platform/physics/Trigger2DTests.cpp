@@ -89,4 +89,21 @@ TEST_F(Trigger2DTest, TwoDimensionalAndThreeDimensionalCollidersNeverMeet) {
     EXPECT_TRUE(Recorder(ball).events.empty());
 }
 
+TEST_F(Trigger2DTest, ASizeChangedOnAStillColliderIsFollowed) {
+    GameObject& zone = MakeZone("Zone", glm::vec2(20.0f, 0.0f), glm::vec2(10.0f, 10.0f));
+    GameObject& needle = MakeNeedle(glm::vec3(0.0f));
+    Step(3, kFixedDt);
+    ASSERT_TRUE(Recorder(zone).events.empty());
+    needle.GetComponent<Platform::CircleCollider2D>()->m_Radius = 16.0f;
+    Step(1, kFixedDt);
+    EXPECT_EQ(Recorder(zone).events, Strings{"TriggerEnter2D Needle"});
+
+    GameObject& far = MakeZone("Far", glm::vec2(-40.0f, 0.0f), glm::vec2(10.0f, 10.0f));
+    Step(3, kFixedDt);
+    ASSERT_TRUE(Recorder(far).events.empty());
+    far.GetComponent<Platform::BoxCollider2D>()->m_Size = glm::vec2(60.0f, 10.0f);
+    Step(1, kFixedDt);
+    EXPECT_EQ(Recorder(far).events, Strings{"TriggerEnter2D Needle"});
+}
+
 }  // namespace

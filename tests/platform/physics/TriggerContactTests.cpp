@@ -100,6 +100,40 @@ TEST_F(TriggerContactTest, ColliderSizeAndObjectScaleAreFollowedWhileEnabled) {
     EXPECT_EQ(Recorder(gate).events, (Strings{"TriggerEnter Ball", "TriggerExit Ball", "TriggerEnter Ball"}));
 }
 
+// A collider that stands still keeps its world shape from step to step; a change of its own
+// settings alone, with the object unmoved, must still reach the collision world.
+TEST_F(TriggerContactTest, ASettingChangedOnAStillColliderIsFollowed) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&)> reach;  // makes the still body reach the far gate
+    };
+    const std::vector<Case> cases = {
+        {"sphere radius", [](GameObject& o) { o.GetComponent<Platform::SphereCollider>()->m_Radius = 1.2f; }},
+        {"sphere centre", [](GameObject& o) { o.GetComponent<Platform::SphereCollider>()->m_Center = {1.0f, 0, 0}; }},
+        {"box size", [](GameObject& o) { o.GetComponent<Platform::BoxCollider>()->m_Size = {2.2f, 0.5f, 0.5f}; }},
+        {"box centre", [](GameObject& o) { o.GetComponent<Platform::BoxCollider>()->m_Center = {1.0f, 0, 0}; }},
+    };
+    GameObject& far = MakeGate("Far", {6.05f, 0.0f, 0.0f}, glm::vec3(0.1f, 2.0f, 2.0f));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& still = GameObject::Create("Still");
+        still.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+        if (std::string(c.what).starts_with("box")) {
+            still.AddComponent<Platform::BoxCollider>().m_Size = glm::vec3(0.5f);
+        } else {
+            still.AddComponent<Platform::SphereCollider>().m_Radius = 0.25f;
+        }
+        Recorder(far).events.clear();
+        Step(3, kFixedDt);
+        ASSERT_TRUE(Recorder(far).events.empty());
+        c.reach(still);
+        Step(1, kFixedDt);
+        EXPECT_EQ(Recorder(far).events, Strings{"TriggerEnter Still"});
+        GameObject::Destroy(&still);
+        Step(1, kFixedDt);
+    }
+}
+
 TEST_F(TriggerContactTest, CollidersOfOneObjectNeverReportEachOther) {
     auto& inner = gate.AddComponent<Platform::SphereCollider>();
     inner.m_Radius = 0.5f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -194,6 +196,46 @@ TEST_F(SplineFollowerTest, ADisabledFollowerStandsStill) {
     follower.SetEnabled(true);
     Step(1, 0.02f);
     EXPECT_NEAR(follower.GetAbsolutePosition(), 0.2f, 1e-5f);
+}
+
+// A coin waiting in the queue stands at its place step after step: it is not put there again
+// (its world pose keeps its stamp), until something moves it, its parent or its path.
+TEST_F(SplineFollowerTest, AStandingFollowerLeavesItsObjectAloneUntilSomethingMovesIt) {
+    GameObject& holder = GameObject::Create("Holder");
+    follower.GetTransform().SetParent(&holder.GetTransform());
+    SplinePath& other = MakePath({{0, 0, 5}, {0, 10, 5}});
+    struct Case {
+        const char* what;
+        std::function<void()> disturb;
+    };
+    const std::vector<Case> cases = {
+        {"the coin is moved", [&] { follower.GetTransform().SetPosition({7, 7, 7}); }},
+        {"the coin is turned", [&] { follower.GetTransform().SetEulerAngles({0, 30, 0}); }},
+        {"its parent is moved", [&] { holder.GetTransform().SetPosition({0, 2, 0}); }},
+        {"it is given another path", [&] { follower.m_Path = &other; }},
+        {"its path gains a point", [&] {
+             GameObject::Create("Bend", &track.GetTransform()).GetTransform().SetPosition({10, 10, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        follower.m_Path = &track;
+        follower.SetAbsolutePosition(4.0f);
+        Step(2, 0.02f);
+        CoinPosition();
+        const std::uint64_t stamp = follower.GetTransform().GetWorldStamp();
+        Step(5, 0.02f);
+        CoinPosition();
+        EXPECT_EQ(follower.GetTransform().GetWorldStamp(), stamp);
+
+        c.disturb();
+        Step(1, 0.02f);
+        const SplinePath& path = *follower.m_Path.Get();
+        EXPECT_LE(glm::length(CoinPosition() - path.EvaluatePosition(4.0f)), 1e-5f);
+        const glm::vec3 facing = follower.GetTransform().GetRotation() * glm::vec3(0, 0, 1);
+        EXPECT_LE(glm::length(facing - path.EvaluateTangent(4.0f)), 1e-5f);
+        EXPECT_EQ(follower.GetAbsolutePosition(), 4.0f);
+    }
 }
 
 TEST_F(SplineFollowerTest, ChangingToAnotherPathKeepsTheDistance) {

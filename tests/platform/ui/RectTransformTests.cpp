@@ -207,3 +207,37 @@ TEST_F(RectTransformTest, TheLayoutPassFollowsEveryChangeThatMovesRectangles) {
     Step();
     ExpectNear(glm::vec2(corner.GetTransform().GetPosition()), {1040, 1480});
 }
+
+// Each canvas counts the changes in its own tree: a resize in one canvas, or in a canvas nested
+// in it, is laid out at the next pass whatever the other canvases do, and a canvas with no change
+// of its own is left as it stands.
+TEST_F(RectTransformTest, ACanvasLaysOutTheChangesOfItsOwnTreeAndOfCanvasesNestedInIt) {
+    Platform::Canvas& other = MakeCanvas("Other");
+    RectTransform& panel = MakeRect(canvas, "Panel", {540, 960}, {400, 400});
+    RectTransform& box = MakeRect(other, "Box", {300, 300}, {200, 200});
+    Platform::Canvas& nested = GameObject::Create("Nested", &panel.GetTransform()).AddComponent<Platform::Canvas>();
+    auto& nestedRect = nested.GetGameObject().AddComponent<RectTransform>();
+    nestedRect.SetAnchorMin({0, 0});
+    nestedRect.SetAnchorMax({1, 1});
+    nestedRect.SetSizeDelta({0, 0});  // the whole panel
+    auto& inPanel = GameObject::Create("InPanel", &nested.GetTransform()).AddComponent<RectTransform>();
+    inPanel.SetAnchors({1, 1});
+    auto& inBox = GameObject::Create("InBox", &box.GetTransform()).AddComponent<RectTransform>();
+    inBox.SetAnchors({1, 1});
+    Step();
+    ExpectNear(glm::vec2(inPanel.GetTransform().GetPosition()), {740, 1160});
+    ExpectNear(glm::vec2(inBox.GetTransform().GetPosition()), {400, 400});
+
+    box.SetSizeDelta({100, 100});  // only the other canvas changes
+    Step();
+    ExpectNear(glm::vec2(inBox.GetTransform().GetPosition()), {350, 350});
+    ExpectNear(glm::vec2(inPanel.GetTransform().GetPosition()), {740, 1160});
+
+    panel.SetSizeDelta({200, 200});  // the nested canvas follows its outer one's tree
+    Step();
+    ExpectNear(glm::vec2(inPanel.GetTransform().GetPosition()), {640, 1060});
+    inPanel.SetAnchors({0, 0});  // a change inside the nested canvas itself
+    Step();
+    ExpectNear(glm::vec2(inPanel.GetTransform().GetPosition()), {440, 860});
+    ExpectNear(glm::vec2(inBox.GetTransform().GetPosition()), {350, 350});
+}
