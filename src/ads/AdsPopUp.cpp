@@ -130,7 +130,7 @@ void AdsPopUp::OnClickButtonYes() {
     // The player watches this advertisement instead of the interstitial that came due, so the
     // interstitial's wait starts over.
     ads->m_InterstitialTimer = 0.0f;
-    const std::int32_t reward = Core::MoneyAmount::TruncateToInt32(m_Income);
+    const std::int64_t reward = Core::MoneyAmount::TruncateToInt64(m_Income);
     ads->ShowRewarded(
         [reward] {
             if (Data::PlayerData* player = Data::PlayerData::Instance()) {

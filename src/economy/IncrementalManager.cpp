@@ -6,6 +6,7 @@
 #include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
+#include "economy/PrestigeOffer.h"
 #include "platform/log/Log.h"
 
 namespace Korvel::Economy {
@@ -102,7 +103,7 @@ void IncrementalManager::RaiseLevel(const std::string& _propertyId, bool _charge
         Platform::Log::Info("Max Level (" + _propertyId + ")");
         return;
     }
-    const std::int64_t cost = Cost(*next);
+    const std::int64_t cost = Cost(*next, m_ActiveMapIndex());
     if (_charge && Core::MoneyAmount::CanPay(balance, cost)) {
         player.DecreaseCoin(cost);
     }
@@ -115,25 +116,39 @@ void IncrementalManager::RaiseLevel(const std::string& _propertyId, bool _charge
 std::optional<std::int64_t> IncrementalManager::PriceOfNext(std::string_view _propertyId) const {
     const IncrementalProperty* property = FindProperty(_propertyId);
     const std::optional<IncrementalValue> next = property != nullptr ? property->GetNextValue() : std::nullopt;
-    return next ? std::optional(Cost(*next)) : std::nullopt;
+    return next ? std::optional(Cost(*next, m_ActiveMapIndex())) : std::nullopt;
 }
 
-float IncrementalManager::SavedValue(std::int32_t _mapIndex, std::size_t _propertyIndex) const {
+std::optional<std::int64_t> IncrementalManager::PriceOfNextOn(std::int32_t _mapIndex, std::size_t _propertyIndex) const {
+    const std::optional<std::size_t> level = SavedLevel(_mapIndex, _propertyIndex);
+    if (!level) {
+        return std::nullopt;
+    }
+    const auto& table = m_IncrementalProperties()[_propertyIndex].m_Values;
+    return *level + 1 < table.size() ? std::optional(Cost(table[*level + 1], _mapIndex)) : std::nullopt;
+}
+
+std::optional<std::size_t> IncrementalManager::SavedLevel(std::int32_t _mapIndex, std::size_t _propertyIndex) const {
     if (PlayerData::Instance() == nullptr || _mapIndex < 0) {
-        return 0.0f;
+        return std::nullopt;
     }
     const auto& maps = m_PlayerMapsData();
     const auto& properties = m_IncrementalProperties();
     if (static_cast<std::size_t>(_mapIndex) >= maps.size() || _propertyIndex >= properties.size()) {
-        return 0.0f;
+        return std::nullopt;
     }
     const auto& levels = maps[static_cast<std::size_t>(_mapIndex)].m_Data;
     const auto& table = properties[_propertyIndex].m_Values;
     if (_propertyIndex >= levels.size() || table.empty()) {
-        return 0.0f;
+        return std::nullopt;
     }
-    const auto index = std::clamp<std::int64_t>(levels[_propertyIndex].m_LevelIndex, 0, static_cast<std::int64_t>(table.size()) - 1);
-    return table[static_cast<std::size_t>(index)].m_Value;
+    return static_cast<std::size_t>(
+        std::clamp<std::int64_t>(levels[_propertyIndex].m_LevelIndex, 0, static_cast<std::int64_t>(table.size()) - 1));
+}
+
+float IncrementalManager::SavedValue(std::int32_t _mapIndex, std::size_t _propertyIndex) const {
+    const std::optional<std::size_t> level = SavedLevel(_mapIndex, _propertyIndex);
+    return level ? m_IncrementalProperties()[_propertyIndex].m_Values[*level].m_Value : 0.0f;
 }
 
 IncrementalProperty* IncrementalManager::GetProperty(std::string_view _propertyId) const {
@@ -194,13 +209,14 @@ void IncrementalManager::ApplyLevel(IncrementalProperty& _property, Data::Local:
     _property.m_CurrentValueIndex = _saved.m_LevelIndex;
 }
 
-std::int64_t IncrementalManager::Cost(const IncrementalValue& _level) const {
+std::int64_t IncrementalManager::Cost(const IncrementalValue& _level, std::int32_t _mapIndex) const {
     // A factor or cost below zero would pay the buyer: neither goes below zero.
     float factor = Core::MoneyAmount::UsableAmount(RemoteVariables::Instance()->m_Parameters.m_MapMultiply *
-                                                static_cast<float>(m_ActiveMapIndex()));
+                                                static_cast<float>(_mapIndex));
     if (factor == 0.0f) {
         factor = 1.0f;  // map 0 always sells at the base price
     }
+    factor = Core::MoneyAmount::UsableAmount(factor * static_cast<float>(PrestigeOffer::CurrentPriceFactor()));
     // Toward zero like the game's conversion; a price beyond the 64-bit range saturates.
     return Core::MoneyAmount::TruncateToInt64(Core::MoneyAmount::UsableAmount(factor * static_cast<float>(_level.m_Cost)));
 }

@@ -57,6 +57,9 @@ public:
     // What the next level of the property costs on the active map; none at the last level or
     // for an id without a property.
     std::optional<std::int64_t> PriceOfNext(std::string_view _propertyId) const;
+    // What the next level of the property at `_propertyIndex` costs on map `_mapIndex`, from
+    // that map's saved level, whichever map is active; none at the last level or without one.
+    std::optional<std::int64_t> PriceOfNextOn(std::int32_t _mapIndex, std::size_t _propertyIndex) const;
     // The first property with that id; none (logged as an error) when there is none.
     IncrementalProperty* GetProperty(std::string_view _propertyId) const;
     void SetMapSettings();
@@ -69,8 +72,10 @@ private:
     // A map's levels as a first visit has them: every property at level index 0 on map 0, 1 elsewhere.
     Data::Local::IncrementalData::MapData NewMapLevels(std::size_t _mapIndex) const;
     void ApplyLevel(IncrementalProperty& _property, Data::Local::IncrementalProperty& _saved) const;
-    // The price of a level on the active map, in single precision as the game always priced it.
-    std::int64_t Cost(const IncrementalValue& _level) const;
+    // The price of a level on a map, in single precision as the game always priced it.
+    std::int64_t Cost(const IncrementalValue& _level, std::int32_t _mapIndex) const;
+    // A map's saved level index of a property, moved into its table; none without either.
+    std::optional<std::size_t> SavedLevel(std::int32_t _mapIndex, std::size_t _propertyIndex) const;
     const std::string& Tag() const;
     // Raises the property's level, charging the price only when `_charge` and the balance covers it.
     void RaiseLevel(const std::string& _propertyId, bool _charge);

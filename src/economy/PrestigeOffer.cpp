@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "data/PrestigeProgress.h"
+#include "data/RemoteVariables.h"
+
 namespace Korvel::Economy {
 
 namespace {
@@ -30,6 +33,21 @@ bool PrestigeOffer::Stands(double _lifetimeEarnings, double _currentMultiplier, 
     const double offered = MultiplierFor(_lifetimeEarnings, _tuning);
     // Below the unlock the offer is 1, which no multiplier in play exceeds.
     return offered > current && offered >= current * least;
+}
+
+double PrestigeOffer::PriceFactorFor(double _multiplier, const Data::Remote::PrestigeData& _tuning) {
+    const double multiplier = std::max(1.0, Usable(_multiplier, 1.0));
+    const double share = std::clamp(Usable(static_cast<double>(_tuning.m_PriceShare), 0.0), 0.0, 1.0);
+    return std::pow(multiplier, share);
+}
+
+double PrestigeOffer::CurrentPriceFactor() {
+    const Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance();
+    const Data::RemoteVariables* remote = Data::RemoteVariables::Instance();
+    if (progress == nullptr || remote == nullptr) {
+        return 1.0;
+    }
+    return PriceFactorFor(progress->Multiplier(), remote->m_PrestigeData);
 }
 
 }  // namespace Korvel::Economy

@@ -14,6 +14,11 @@ public:
     // Whether the player may start over now: past the unlock, and for at least the least gain
     // over the multiplier they play with.
     static bool Stands(double _lifetimeEarnings, double _currentMultiplier, const Data::Remote::PrestigeData& _tuning);
+    // What every price is multiplied by while the player plays with `_multiplier`:
+    // multiplier ^ m_PriceShare, 1 for unusable inputs.
+    static double PriceFactorFor(double _multiplier, const Data::Remote::PrestigeData& _tuning);
+    // The same for the game as it stands: 1 before the long game's file and the remote texts are in.
+    static double CurrentPriceFactor();
 };
 
 }  // namespace Korvel::Economy

@@ -4,6 +4,7 @@
 #include "data/PlayerData.h"
 #include "data/PrestigeProgress.h"
 #include "data/RemoteVariables.h"
+#include "economy/MapMastery.h"
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
@@ -15,7 +16,7 @@ void CoinController::Setup() {
     m_CoinAmount = ValueOfLevel(m_Level);
 }
 
-std::int32_t CoinController::ValueOfLevel(std::int32_t level) {
+std::int64_t CoinController::ValueOfLevel(std::int32_t level) {
     auto* remote = Data::RemoteVariables::Instance();
     auto* player = Data::PlayerData::Instance();
     if (remote == nullptr || player == nullptr) {
@@ -33,12 +34,13 @@ std::int32_t CoinController::ValueOfLevel(std::int32_t level) {
     if (factor == 0.0f) {
         factor = 1.0f;
     }
-    // The long game's multiplier is in the coin's value, so the gates, the shown rates, the maps
-    // not shown and the time away all pay it alike.
+    // The long game's multiplier and the old maps' bonus are in the coin's value, so the gates,
+    // the shown rates, the maps not shown and the time away all pay them alike.
     const Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance();
-    const float prestige = progress != nullptr ? static_cast<float>(progress->Multiplier()) : 1.0f;
+    const double prestige = progress != nullptr ? progress->Multiplier() : 1.0;
+    const auto lasting = static_cast<float>(prestige * Economy::MapMastery::Current());
     const auto value = static_cast<float>(table[static_cast<std::size_t>(level - 1)].m_CoinAmount);
-    return Core::MoneyAmount::TruncateToInt32(Core::MoneyAmount::UsableAmount(factor * prestige * value));
+    return Core::MoneyAmount::TruncateToInt64(Core::MoneyAmount::UsableAmount(factor * lasting * value));
 }
 
 CoinController* CoinController::OfBody(const Platform::Component& body) {

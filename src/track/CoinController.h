@@ -24,7 +24,7 @@ public:
     static constexpr float kSpeedDownPitch = 0.9f;
 
     std::int32_t m_Level = 1;
-    std::int32_t m_CoinAmount = 0;
+    std::int64_t m_CoinAmount = 0;
     bool m_InPlatform = false;
     Platform::Ref<Platform::SplineFollower> m_SplineController;
     Platform::Ref<Platform::GameObject> m_MeshPlaceHolder;
@@ -59,8 +59,9 @@ public:
     // The coin of a body tagged "Coin"; none for any other body.
     static CoinController* OfBody(const Platform::Component& body);
 
-    // The money one coin of `level` earns on the active map; 0 for a level the table lacks.
-    static std::int32_t ValueOfLevel(std::int32_t level);
+    // The money one coin of `level` earns on the active map; 0 for a level the table lacks. A
+    // 64-bit amount: the long game's multiplier takes a late coin far past 32 bits.
+    static std::int64_t ValueOfLevel(std::int32_t level);
 
 protected:
     static void Play(const Platform::Ref<Platform::FeedbackPlayer>& feedback);

@@ -69,7 +69,7 @@ void InComeGateController::OnTriggerEnter(Platform::Collider& other) {
         amount = Core::MoneyAmount::UsableAmount(track->m_IncomeBoostMultiplier * amount);
     }
     if (auto* player = Data::PlayerData::Instance()) {
-        player->IncreaseCoin(Core::MoneyAmount::TruncateToInt32(amount));
+        player->IncreaseCoin(Core::MoneyAmount::TruncateToInt64(amount));
     }
     ShowAmount(amount);
     if (TrackListener* hud = TrackListener::Current()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/MoneyAmount.h"
 
@@ -31,10 +30,10 @@ float IncomeRate::BaseOf(Inputs _inputs) {
     return Of(_inputs);
 }
 
-std::int32_t IncomeRate::SpecialCoinValue(float _rate, float _multiplier, std::int32_t _base) {
+std::int64_t IncomeRate::SpecialCoinValue(float _rate, float _multiplier, std::int32_t _base) {
     const std::int64_t share =
-        Core::MoneyAmount::TruncateToInt32(std::ceil(Core::MoneyAmount::UsableAmount(_rate * _multiplier)));
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(share + _base, 0, std::numeric_limits<std::int32_t>::max()));
+        Core::MoneyAmount::TruncateToInt64(std::ceil(Core::MoneyAmount::UsableAmount(_rate * _multiplier)));
+    return std::max<std::int64_t>(Core::MoneyAmount::SaturatingAdd(share, _base), 0);
 }
 
 }  // namespace Korvel::Track

@@ -17,7 +17,7 @@ public:
         bool speedBoost = false;
         float speedBoostMultiplier = 1.0f;
         bool specialCoin = false;  // the special coin rides
-        std::int32_t specialCoinAmount = 0;
+        std::int64_t specialCoinAmount = 0;
         bool incomeBoost = false;
         float incomeBoostMultiplier = 1.0f;
     };
@@ -28,9 +28,9 @@ public:
     static float Of(const Inputs& _inputs);
     // The same with no tap and no boost: what the track makes left alone.
     static float BaseOf(Inputs _inputs);
-    // The special coin's value: ceil(rate x multiplier) + base, within a coin's 32-bit amount
-    // (a late map's boosted rate can pass it) and never below zero, whatever the tuning.
-    static std::int32_t SpecialCoinValue(float _rate, float _multiplier, std::int32_t _base);
+    // The special coin's value: ceil(rate x multiplier) + base, within a coin's 64-bit amount
+    // and never below zero, whatever the tuning.
+    static std::int64_t SpecialCoinValue(float _rate, float _multiplier, std::int32_t _base);
 };
 
 }  // namespace Korvel::Track

@@ -7,8 +7,12 @@
 #include "data/PlayerData.h"
 #include "data/RemoteVariables.h"
 #include "economy/IncrementalManager.h"
+#include "economy/MapMastery.h"
+#include "economy/PrestigeOffer.h"
 #include "platform/log/Log.h"
 #include "track/MapController.h"
+#include "track/OldMaps.h"
+#include "track/PlatformController.h"
 #include "track/TapSpeed.h"
 #include "track/TrackListener.h"
 
@@ -54,6 +58,8 @@ void MapManager::OnEnable() {
         Platform::Log::Error("[MapManager] No player record; no map is shown");
         return;
     }
+    // The stored rates were saved at the bonus the saved levels are worth.
+    m_MasteryBonus = Economy::MapMastery::Current();
     for (std::int32_t i = 0; i <= record->m_LastMapIndex && static_cast<std::size_t>(i) < m_MapList.size(); ++i) {
         ShowRateLabel(i);
         if (MapController* map = m_MapList[static_cast<std::size_t>(i)].Get(); map != nullptr && map->m_PlatformController) {
@@ -126,7 +132,10 @@ float MapManager::CostOfMap(std::int32_t index) {
     }
     // Nor is a map sold at a price below zero, which would pay the player for taking it.
     const float cost = costs[static_cast<std::size_t>(index)];
-    return cost >= 0.0f ? cost : std::numeric_limits<float>::infinity();
+    if (!(cost >= 0.0f)) {
+        return std::numeric_limits<float>::infinity();
+    }
+    return Core::MoneyAmount::UsableAmount(cost * static_cast<float>(Economy::PrestigeOffer::CurrentPriceFactor()));
 }
 
 PlatformController* MapManager::ShownTrack() {
@@ -222,6 +231,41 @@ void MapManager::MapBtnChecker() {
     if (track != nullptr) {
         track->MaxCoinsChecker();
     }
+    OldMapsChecker();
+}
+
+void MapManager::OldMapsChecker() {
+    Data::Local::GameData* record = Record();
+    if (record == nullptr) {
+        return;
+    }
+    MasteryChecker(*record);
+    const auto* incremental = Economy::IncrementalManager::Instance();
+    const auto* remote = Data::RemoteVariables::Instance();
+    TrackListener* hud = Hud();
+    if (hud == nullptr || incremental == nullptr || remote == nullptr) {
+        return;
+    }
+    const OldMaps::Worth worth = OldMaps::WorthBuying(*record, *incremental, remote->m_Parameters);
+    hud->OldMapsChecked(m_MasteryBonus, worth.back, worth.on);
+}
+
+void MapManager::MasteryChecker(Data::Local::GameData& record) {
+    const double bonus = Economy::MapMastery::Current();
+    if (bonus == m_MasteryBonus) {
+        return;
+    }
+    const double change = bonus / m_MasteryBonus;
+    for (std::size_t i = 0; i < record.m_MapsData.size(); ++i) {
+        if (static_cast<std::int32_t>(i) != record.m_ActiveMapIndex) {
+            float& rate = record.m_MapsData[i].m_SecCoinValue;
+            rate = Core::MoneyAmount::UsableAmount(static_cast<float>(change * static_cast<double>(rate)));
+        }
+    }
+    m_MasteryBonus = bonus;
+    if (PlatformController* track = ShownTrack()) {
+        track->RefreshCoinValues();
+    }
 }
 
 Platform::Routine MapManager::CoinPerSec() {
@@ -231,6 +275,7 @@ Platform::Routine MapManager::CoinPerSec() {
         if (record == nullptr) {
             continue;
         }
+        OldMapsChecker();
         const Rates rates = RatesOf(*record, m_MapList.size());
         Data::PlayerData::Instance()->IncreaseCoin(Core::MoneyAmount::TruncateToInt64(rates.background));
         m_AllMapCoinPerSec = rates.all;

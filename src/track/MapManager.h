@@ -50,7 +50,8 @@ public:
     // what an absence pays at. A map whose track has not computed a rate in this run counts at
     // its stored rate, the one it earns at in the background.
     float BaseRateOfAllMaps() const;
-    // The money map `index` costs to unlock; infinite (never affordable) without a table entry.
+    // The money map `index` costs to unlock, risen with the lasting multiplier as every price is;
+    // infinite (never affordable) without a table entry.
     static float CostOfMap(std::int32_t index);
 
     void OnEnable() override;
@@ -59,12 +60,19 @@ public:
 private:
     void PlayMapChangeFeedbacks() const;
     void MapBtnChecker();
+    // What the unlocked maps add to all income, and which way a map worth going back to lies.
+    void OldMapsChecker();
+    // The old maps' bonus changed with a sale or an unlock: the maps not shown earn at the new
+    // bonus from now, and the shown map's coins are worth it at once.
+    void MasteryChecker(Data::Local::GameData& record);
     static void KeepUnlockedMapsInReach(Data::Local::GameData& record);
     // The rates of the record's maps (at most `mapCount`), each as `rateOf` gives it by index.
     template <class RateOf>
     static Rates Weigh(const Data::Local::GameData& record, std::size_t mapCount, RateOf rateOf);
     MapController* MapAt(std::int32_t index) const;
     void HideAllMaps() const;
+
+    double m_MasteryBonus = 1.0;  // the bonus the coins and stored rates are worth now
 };
 
 }  // namespace Korvel::Track

@@ -69,6 +69,9 @@ void PlatformController::OnEnable() {
     if (TrackListener* hud = Hud()) {
         hud->TrackShown(*this, true);
     }
+    if (m_IsSetUp) {
+        RefreshCoinValues();
+    }
     IECheckCoin();
     MergeChecker();
     SoundChecker();
@@ -402,6 +405,16 @@ void PlatformController::CoinPerSec(std::int32_t _multiplier) {
     if (Data::Local::MapData* record = MapRecord()) {
         record->m_SecCoinValue = rate;
     }
+}
+
+void PlatformController::RefreshCoinValues() {
+    Prune(m_AllCoins);
+    for (const auto& coin : m_AllCoins) {
+        if (CoinController* each = coin.Get()) {
+            each->m_CoinAmount = CoinController::ValueOfLevel(each->m_Level);
+        }
+    }
+    CoinPerSec(1);
 }
 
 void PlatformController::CoinPerSecWrite() {

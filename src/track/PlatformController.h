@@ -112,6 +112,9 @@ public:
     // Income.
     void CoinPerSec(std::int32_t _multiplier);
     void CoinPerSecWrite();
+    // Each coin worth its level as the game stands now (the map shown, the lasting bonuses), and
+    // the rate worked out again: a bonus that moved while the map was away reaches its coins.
+    void RefreshCoinValues();
     // The rate CoinPerSec last found without the tap and the boosts, the one an absence pays
     // at; none before the track has computed a rate. Not saved.
     std::optional<float> BaseCoinPerSec() const { return m_BaseCoinPerSec; }

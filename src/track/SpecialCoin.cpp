@@ -19,7 +19,7 @@ void SpecialCoin::Setup() {
 }
 
 SpecialCoin* SpecialCoin::Spawn(const std::string& _template, const Platform::Ref<Platform::GameObject>& _holder,
-                                const Platform::Ref<Platform::SplinePath>& _spiral, std::int32_t _amount) {
+                                const Platform::Ref<Platform::SplinePath>& _spiral, std::int64_t _amount) {
     Platform::Transform* parent = _holder ? &_holder->GetTransform() : nullptr;
     Platform::GameObject* copy = Platform::Engine::Current().GetPrefabs().Instantiate(_template, parent);
     SpecialCoin* special = copy != nullptr ? copy->GetComponent<SpecialCoin>() : nullptr;

@@ -21,7 +21,7 @@ public:
     // A special coin of the template under `_holder`, riding `_spiral` and worth `_amount`; none
     // when the template makes none.
     static SpecialCoin* Spawn(const std::string& _template, const Platform::Ref<Platform::GameObject>& _holder,
-                              const Platform::Ref<Platform::SplinePath>& _spiral, std::int32_t _amount);
+                              const Platform::Ref<Platform::SplinePath>& _spiral, std::int64_t _amount);
 };
 
 }  // namespace Korvel::Track

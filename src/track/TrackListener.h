@@ -62,6 +62,9 @@ public:
     // The way back shows from the second map on; the way on is locked on the last unlocked map
     // and not shown at all on the last map there is.
     virtual void MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) = 0;
+    // What the unlocked maps' upgrades add to all income (1 for nothing yet), and whether an
+    // unlocked map before or after the shown one has something worth buying now.
+    virtual void OldMapsChecked(double _bonus, bool _worthGoingBack, bool _worthGoingOn) = 0;
 
 private:
     static TrackListener* s_Current;

@@ -1,11 +1,11 @@
 #include "ui/ChanceMeter.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "ads/AdsManager.h"
 #include "core/LocalVariables.h"
+#include "core/MoneyAmount.h"
 #include "core/Utilities.h"
 #include "data/RemoteVariables.h"
 #include "platform/loop/Time.h"
@@ -28,7 +28,7 @@ Data::Remote::Parameters* LiveTuning() {
     return remote != nullptr ? &remote->m_Parameters : nullptr;
 }
 
-std::string Bonus(std::int32_t _amount) { return "+" + std::to_string(_amount); }
+std::string Bonus(std::int64_t _amount) { return "+" + std::to_string(_amount); }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ bool ChanceMeter::IsPrototypeBuild() {
     return local != nullptr && local->m_ProductionType == Data::ProductionType::Prototype;
 }
 
-void ChanceMeter::Setup(std::int32_t _reward) {
+void ChanceMeter::Setup(std::int64_t _reward) {
     m_RewardChosen = false;
     SetButtonsInteractable(true);
     if (m_BtnCollect) {
@@ -70,7 +70,7 @@ void ChanceMeter::Setup(std::int32_t _reward) {
     });
 }
 
-void ChanceMeter::StartMeter(std::int32_t _reward) {
+void ChanceMeter::StartMeter(std::int64_t _reward) {
     m_IsWorking = true;
     m_BaseReward = _reward;
     // One sweep at a time: a second one would drive the indicator at twice the speed.
@@ -123,10 +123,14 @@ void ChanceMeter::OnMultiplierChanged(Platform::Collider2D& _collider, Platform:
     }
 }
 
-std::int32_t ChanceMeter::MultipliedReward() const {
-    const std::int64_t product = std::int64_t{m_SelectedMultiplyValue} * std::int64_t{m_BaseReward};
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(product, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+std::int64_t ChanceMeter::MultipliedReward() const {
+    // The reward grows with the income and the lasting multiplier: the product stops at the ends of
+    // the 64-bit range instead of wrapping round.
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(std::int64_t{m_SelectedMultiplyValue}, m_BaseReward, &product)) {
+        return (m_SelectedMultiplyValue < 0) != (m_BaseReward < 0) ? Core::MoneyAmount::kLeast : Core::MoneyAmount::kMost;
+    }
+    return product;
 }
 
 void ChanceMeter::OnBtnClickRewardClaim() {
@@ -134,7 +138,7 @@ void ChanceMeter::OnBtnClickRewardClaim() {
         return;
     }
     StopMeter();
-    const std::int32_t amount = MultipliedReward();
+    const std::int64_t amount = MultipliedReward();
     Ads::AdsManager* ads = Ads::AdsManager::Instance();
     if (ads == nullptr) {
         return;  // no advertisement can be watched: nothing is claimed and the buttons stay usable

@@ -32,8 +32,8 @@ namespace Korvel::UI {
 // the indicator and the zones meet in one plane whatever the screen's size.
 class ChanceMeter : public Platform::Component {
 public:
-    Platform::CallbackList<std::int32_t> onRewardClaimed;
-    Platform::CallbackList<std::int32_t> onRewardCollected;
+    Platform::CallbackList<std::int64_t> onRewardClaimed;
+    Platform::CallbackList<std::int64_t> onRewardCollected;
     Platform::Ref<Platform::GameObject> m_Container;
     Platform::Ref<Core::CollisionEmitter> m_SelectorCollisionEmitter;
     Platform::Ref<Platform::GameObject> m_Indicator;
@@ -50,7 +50,7 @@ public:
     bool m_IsWorking = false;
     Platform::AnimationCurve m_IndicatorCurve;  // vertical offset over the sweep parameter
     Platform::RoutineHandle m_IndicatorRoutine;
-    std::int32_t m_BaseReward = 0;
+    std::int64_t m_BaseReward = 0;
 
     // Read and written through to the live Parameters on every use, so a new remote value takes
     // effect at once; without a RemoteVariables asset they read the authored defaults.
@@ -65,8 +65,8 @@ public:
 
     // A run with `_reward` as its base: the collect button hides for m_BtnCollectShowDelay
     // seconds and the sweep starts. The selection keeps the zone of the last run.
-    void Setup(std::int32_t _reward);
-    void StartMeter(std::int32_t _reward);
+    void Setup(std::int64_t _reward);
+    void StartMeter(std::int64_t _reward);
     // The sweep ends at its next step; the indicator stays where it is.
     void StopMeter();
     void OnMultiplierChanged(Platform::Collider2D& _collider, Platform::GameObject& _object);
@@ -85,8 +85,8 @@ public:
 private:
     [[nodiscard]] Platform::Routine DOAnimateIndicator();
     void PlaceIndicator(float _t) const;
-    // The selected multiplier times the base, held within the 32-bit range.
-    std::int32_t MultipliedReward() const;
+    // The selected multiplier times the base, held within the 64-bit range.
+    std::int64_t MultipliedReward() const;
     void SetButtonsInteractable(bool _interactable) const;
     void ChooseReward();
 

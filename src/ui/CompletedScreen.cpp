@@ -41,10 +41,10 @@ void AskForNextLevel() {
 
 }  // namespace
 
-std::int32_t CompletedScreen::BaseReward() {
+std::int64_t CompletedScreen::BaseReward() {
     const Track::MapManager* maps = Track::MapManager::Instance();
     const float income = maps != nullptr ? maps->m_AllMapCoinPerSec : 0.0f;
-    return std::max(kLeastBaseReward, Core::MoneyAmount::TruncateToInt32(kBaseRewardIncomeSeconds * income));
+    return std::max<std::int64_t>(kLeastBaseReward, Core::MoneyAmount::TruncateToInt64(kBaseRewardIncomeSeconds * income));
 }
 
 void CompletedScreen::OnEnable() {
@@ -56,10 +56,10 @@ void CompletedScreen::OnEnable() {
     // Every build moves on by collecting: in a shipped build the collect button is the one way
     // on for a player who does not watch the advertisement. Prototype builds hear no claims.
     m_CollectedListener = meter->onRewardCollected.AddListener(
-        [this](std::int32_t _amount) { OnChanceMeterRewardCollected(_amount); });
+        [this](std::int64_t _amount) { OnChanceMeterRewardCollected(_amount); });
     if (!ChanceMeter::IsPrototypeBuild()) {
         m_ClaimedListener = meter->onRewardClaimed.AddListener(
-            [this](std::int32_t _amount) { OnChanceMeterRewardClaimed(_amount); });
+            [this](std::int64_t _amount) { OnChanceMeterRewardClaimed(_amount); });
     }
 }
 
@@ -94,11 +94,11 @@ void CompletedScreen::Show() {
     }
 }
 
-void CompletedScreen::OnChanceMeterRewardCollected(std::int32_t _amount) { TakeReward(_amount); }
+void CompletedScreen::OnChanceMeterRewardCollected(std::int64_t _amount) { TakeReward(_amount); }
 
-void CompletedScreen::OnChanceMeterRewardClaimed(std::int32_t _amount) { TakeReward(_amount); }
+void CompletedScreen::OnChanceMeterRewardClaimed(std::int64_t _amount) { TakeReward(_amount); }
 
-void CompletedScreen::TakeReward(std::int32_t _amount) {
+void CompletedScreen::TakeReward(std::int64_t _amount) {
     if (m_RewardTaken) {
         return;
     }

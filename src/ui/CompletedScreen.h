@@ -58,13 +58,13 @@ public:
 
     // max(kLeastBaseReward, the all-maps income over kBaseRewardIncomeSeconds); the floor alone
     // without a map manager.
-    static std::int32_t BaseReward();
+    static std::int64_t BaseReward();
 
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnChanceMeterRewardCollected(std::int32_t _amount);
-    void OnChanceMeterRewardClaimed(std::int32_t _amount);
+    void OnChanceMeterRewardCollected(std::int64_t _amount);
+    void OnChanceMeterRewardClaimed(std::int64_t _amount);
     // The reward sequence, then the next level.
     void StartReward();
     // Prototype builds: the reward sequence alone; other builds: nothing.
@@ -76,7 +76,7 @@ protected:
 
 private:
     // Credits the amount and starts the reward sequence, once per showing.
-    void TakeReward(std::int32_t _amount);
+    void TakeReward(std::int64_t _amount);
     [[nodiscard]] Platform::Routine DOReward(std::function<void()> _completion);
     [[nodiscard]] Platform::Routine DOCurrencyMove(Platform::Ref<Platform::GameObject> _object, glm::vec3 _from,
                                                    glm::vec3 _to, float _speed, float _delay, bool _rotate,
@@ -86,8 +86,8 @@ private:
     void RemoveMeterListeners();
 
     bool m_RewardTaken = false;
-    std::optional<Platform::CallbackList<std::int32_t>::ListenerId> m_CollectedListener;
-    std::optional<Platform::CallbackList<std::int32_t>::ListenerId> m_ClaimedListener;
+    std::optional<Platform::CallbackList<std::int64_t>::ListenerId> m_CollectedListener;
+    std::optional<Platform::CallbackList<std::int64_t>::ListenerId> m_ClaimedListener;
 };
 
 }  // namespace Korvel::UI

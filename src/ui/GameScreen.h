@@ -72,6 +72,10 @@ public:
     Platform::Ref<Platform::GameObject> m_MapBtnsContainer;
     Platform::Ref<UI::NextMapBtn> m_NextMapBtn;
     Platform::Ref<UI::CoreButton> m_PrevMapBtn;
+    // A mark on a map button: a map that way has something worth buying.
+    Platform::Ref<Platform::GameObject> m_PrevMapBadge;
+    Platform::Ref<Platform::GameObject> m_NextMapBadge;
+    Platform::Ref<Platform::Text> m_MasteryTxt;  // what the old maps add to all income
     Platform::Ref<UI::CoreButton> m_SpeedBoostBtn;
     Platform::Ref<UI::CoreButton> m_IncomeBoostBtn;
     Platform::Ref<UI::CoreButton> m_AddSpecialCoinBtn;

@@ -1,6 +1,8 @@
 #include "ui/HudBinding.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "flow/LevelManager.h"
 #include "track/MapManager.h"
@@ -254,6 +256,27 @@ void HudBinding::MapChanged() {
     if (UI::UnlockCarScript* unlock = m_Screen.m_UnlockCarScript.Get()) {
         unlock->BoostClose();
     }
+}
+
+void HudBinding::OldMapsChecked(double _bonus, bool _worthGoingBack, bool _worthGoingOn) {
+    if (Platform::GameObject* badge = m_Screen.m_PrevMapBadge.Get()) {
+        badge->SetActive(_worthGoingBack);
+    }
+    if (Platform::GameObject* badge = m_Screen.m_NextMapBadge.Get()) {
+        badge->SetActive(_worthGoingOn);
+    }
+    if (Platform::Text* text = m_Screen.m_MasteryTxt.Get()) {
+        text->m_Text = MasteryText(_bonus);
+    }
+}
+
+std::string HudBinding::MasteryText(double _bonus) {
+    const double percent = std::floor((_bonus - 1.0) * 100.0 + 0.5);
+    // Below one percent there is nothing to show; NaN compares false and shows nothing too.
+    if (!(percent >= 1.0)) {
+        return "";
+    }
+    return "OLD MAPS +" + DisplayNumbers::Amount(percent, DisplayNumbers::Notation::Short) + "%";
 }
 
 void HudBinding::MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/object/GameObject.h"
@@ -44,6 +45,9 @@ public:
     void MapBought() override;
     void MapChanged() override;
     void MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) override;
+    void OldMapsChecked(double _bonus, bool _worthGoingBack, bool _worthGoingOn) override;
+    // The old maps' bonus as the HUD words it: "OLD MAPS +15%"; empty while there is none.
+    static std::string MasteryText(double _bonus);
 
     // The screen's button that buys a boost of `_kind`.
     UI::CoreButton* BoostButton(Track::BoostKind _kind) const;

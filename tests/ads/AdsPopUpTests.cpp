@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/AdsPopUpFixture.h"
+#include "core/MoneyAmount.h"
 
 namespace AdsTests {
 namespace {
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Both the income of all maps and the multiplier at the top of their ranges: the offer pays
-// the most a reward holds, not a wrapped-round amount.
+// the most a balance holds, not a wrapped-round amount nor one stopped at 32 bits.
 TEST_F(AdsPopUpTest, AnOfferBeyondTheRewardsRangePaysTheMostItHolds) {
     maps->m_AllMapCoinPerSec = 3.4e38f;
     remote->m_Parameters.m_InterIncomeMultiplier = std::numeric_limits<std::int32_t>::max();
@@ -153,7 +154,7 @@ TEST_F(AdsPopUpTest, AnOfferBeyondTheRewardsRangePaysTheMostItHolds) {
     popUp->OnClickButtonYes();
 
     EXPECT_EQ(popUp->m_Income, std::numeric_limits<float>::max());
-    EXPECT_EQ(Money() - before, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Money(), Korvel::Core::MoneyAmount::SaturatingAdd(before, std::numeric_limits<std::int64_t>::max()));
 }
 
 TEST_F(AdsPopUpTest, TheGameTimeStandsStillWhileThePopUpWaitsForEitherAnswer) {

@@ -83,6 +83,10 @@ const BadMember kBadMembers[] = {
     {"Prestige", "m_Growth", "-0.5"},
     {"Prestige", "m_LeastGain", "0.5"},
     {"Prestige", "m_LeastGain", R"("twice")"},
+    // A step of no levels would count every level endlessly; a negative bonus would tax old maps.
+    {"Prestige", "m_PriceShare", "1.5"},
+    {"Prestige", "m_MasteryLevels", "0"},
+    {"Prestige", "m_MasteryBonus", "-0.05"},
 };
 
 class RemoteMemberFallbackTest : public RemoteVariablesTest, public ::testing::WithParamInterface<BadMember> {

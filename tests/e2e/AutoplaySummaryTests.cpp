@@ -19,8 +19,9 @@ TEST_F(AutoplaySummaryTests, AnHourOfAutoplayReportsTheIncomeAtTheHourAndTheLast
     EXPECT_THAT(run.out, ::testing::Not(HasSubstr("income at 2 h")));
     EXPECT_THAT(run.out, ContainsRegex("last purchase: [0-9]+ s"));
     EXPECT_THAT(run.out, ContainsRegex("purchases in each 10 min of the last hour:( [0-9]+){6}\n"));
-    // The pace of the first hour.
-    EXPECT_THAT(run.out, ContainsRegex("map 2 unlocked: [0-9]+ s \\(1[0-9]\\.[0-9] min\\)"));
+    // The pace of the first hour: this bot, which watches no advertisement, opens the second map
+    // after twenty minutes and within the hour.
+    EXPECT_THAT(run.out, ContainsRegex("map 2 unlocked: [0-9]+ s \\([2-5][0-9]\\.[0-9] min\\)"));
 }
 
 }  // namespace

@@ -154,8 +154,8 @@ TEST_F(BalanceLabTests, TheBaseRateDoesNotSwingWithTheTapPhase) {
 TEST_F(BalanceLabTests, ATuneChangesItsValueAndSaysSo) {
     const GameRun run = Autoplay("30", {"--tune", "Parameters.m_MapCostValues[1]=10", "--purchases", File("p.csv").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("tuned Parameters.m_MapCostValues[1]: 28000.0 -> 10\n"));
-    // Authored at 28000 (over ten minutes of play), the second map costs 10: it comes within seconds.
+    EXPECT_THAT(run.out, HasSubstr("tuned Parameters.m_MapCostValues[1]: 90000.0 -> 10\n"));
+    // Authored at 90000 (over ten minutes of play), the second map costs 10: it comes within seconds.
     EXPECT_THAT(run.out, HasSubstr("map 2 unlocked:"));
     const std::vector<Row> purchases = ReadCsv(File("p.csv"));
     const auto map = std::find_if(purchases.begin(), purchases.end(), [](const Row& p) { return p.at("upgrade") == "Map"; });
@@ -168,7 +168,7 @@ TEST_F(BalanceLabTests, ATuneOverAPartialRemoteTextTouchesOnlyItsMember) {
     const std::filesystem::path remote = RemoteParameters(R"({"m_InterstitialCooldown":45})");
     const GameRun run = Autoplay("30", {"--remote-config", remote.string(), "--tune", "Parameters.m_MapCostValues[1]=100"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("tuned Parameters.m_MapCostValues[1]: 28000.0 -> 100\n"));
+    EXPECT_THAT(run.out, HasSubstr("tuned Parameters.m_MapCostValues[1]: 90000.0 -> 100\n"));
 }
 
 TEST_F(BalanceLabTests, ATuneThatNamesNothingEndsTheRunWithCodeTwo) {

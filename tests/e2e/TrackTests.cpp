@@ -16,7 +16,7 @@ using nlohmann::json;
 class TrackTests : public ScriptedGameTest {
 protected:
     static constexpr int kAddCoinPrice = 10;   // the authored first add-coin level on map 0
-    static constexpr int kMapOnePrice = 28000;  // the authored price of the second map
+    static constexpr int kMapOnePrice = 90000;  // the authored price of the second map
 
     // A save whose first map holds `levelOne` level-1 coins and whose money is `money`;
     // every other map holds none, so nothing earns in the background.

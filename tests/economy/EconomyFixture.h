@@ -67,7 +67,6 @@ protected:
     Korvel::Data::RemoteVariables* remote = nullptr;
     Korvel::Economy::IncrementalManager* manager = nullptr;
 
-private:
     template <class T>
     T& Add() {
         return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::Utilities::kAssetFolder));

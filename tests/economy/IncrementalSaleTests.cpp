@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "data/PrestigeProgress.h"
 #include "economy/EconomyFixture.h"
 
 using Korvel::Economy::IncrementalValue;
@@ -56,6 +58,23 @@ TEST_P(IncrementalPriceTest, ChargesTheNextLevelTimesTheMapFactor) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, IncrementalPriceTest, ::testing::ValuesIn(kPrices),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// After a start over every price rises by the lasting multiplier's share, the shown map's and the
+// others' alike: 16 to the power 0.5 is 4.
+TEST_F(IncrementalSaleTest, AfterAStartOverPricesRiseWithTheLastingMultipliersShare) {
+    auto& progress = Add<Korvel::Data::PrestigeProgress>();
+    std::ofstream(folder / "prestige.json") << R"({"m_LifetimeEarnings":1e12,"m_Prestiges":1,"m_Multiplier":16.0})";
+    progress.LoadProgress();
+    remote->m_PrestigeData.m_PriceShare = 0.5f;
+    remote->m_Parameters.m_MapMultiply = 5.0f;
+    StartOnMap(1);
+    Money() = 10'000;
+
+    EXPECT_EQ(manager->PriceOfNext("Income"), 2400);
+    EXPECT_EQ(manager->PriceOfNextOn(0, 2), 480) << "map 0 at its base price, times four";
+    manager->IncrementValue("Income");
+    EXPECT_EQ(Money(), 10'000 - 2400);
+}
 
 TEST_F(IncrementalSaleTest, ASaleWritesTheLevelsBackAnnouncesThenSaves) {
     StartOnMap(1);

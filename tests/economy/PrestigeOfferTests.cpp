@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "economy/PrestigeOffer.h"
@@ -81,5 +82,37 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{"ACurrentMultiplierThatIsNoNumberIsAFirstGames", 1e9, kNaN, 1.25f, true},
                       OfferCase{"AnOfferBelowTheMultiplierInPlay", 1e9, 5.0, 1.25f, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Prices rise with the multiplier in play by its share: a game started over stays quicker than
+// the last, by multiplier ^ (1 - share).
+struct PriceCase {
+    const char* name;
+    double multiplier;
+    float share;
+    double factor;
+};
+
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
+
+class PrestigePriceTest : public ::testing::TestWithParam<PriceCase> {};
+
+TEST_P(PrestigePriceTest, PricesRiseWithTheMultiplierToThePowerOfTheirShare) {
+    PrestigeData tuning;
+    tuning.m_PriceShare = GetParam().share;
+    EXPECT_NEAR(PrestigeOffer::PriceFactorFor(GetParam().multiplier, tuning), GetParam().factor, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrestigePriceTest,
+    ::testing::Values(PriceCase{"AFirstGame", 1.0, 0.5f, 1.0}, PriceCase{"NoShare", 16.0, 0.0f, 1.0},
+                      PriceCase{"HalfTheMultiplier", 16.0, 0.5f, 4.0}, PriceCase{"AllOfIt", 16.0, 1.0f, 16.0},
+                      // Outside input read as a first game's, or held to the share's range.
+                      PriceCase{"AMultiplierBelowOne", 0.25, 0.5f, 1.0}, PriceCase{"NotANumber", kNaN, 0.5f, 1.0},
+                      PriceCase{"AShareAboveOne", 16.0, 2.0f, 16.0}, PriceCase{"ANegativeShare", 16.0, -1.0f, 1.0}),
+    [](const ::testing::TestParamInfo<PriceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

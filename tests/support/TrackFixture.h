@@ -280,11 +280,12 @@ protected:
     Korvel::UI::UnlockCarScript* unlock = nullptr;
     std::vector<Map> maps;
 
-private:
     template <class T>
     T& AddAsset() {
         return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::Utilities::kAssetFolder));
     }
+
+private:
 
     void InstallServices() {
         auto recorder = std::make_unique<Platform::InMemoryAnalyticsService>();
@@ -434,6 +435,9 @@ private:
         unlock = &MakeUnlockPopUp(hud);
         screen->m_UnlockCarScript = unlock;
         screen->m_AddCoinValueTxt = &Label("AddCoinValue", hud);
+        screen->m_PrevMapBadge = &Platform::GameObject::Create("PrevMapBadge", &hud);
+        screen->m_NextMapBadge = &Platform::GameObject::Create("NextMapBadge", &hud);
+        screen->m_MasteryTxt = &Label("OldMapsBonus", hud);
     }
 
     static Platform::Text& Label(const std::string& name, Platform::Transform& parent) {

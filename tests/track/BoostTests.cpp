@@ -248,12 +248,11 @@ TEST_F(BoostTest, SpeedAndIncomeBoostsTogetherMultiplyTheUntappedRate) {
 TEST_F(BoostTest, TheSpecialCoinIsWorthTheStoredRateTimesItsMultiplierRoundedUpPlusItsBase) {
     struct Case {
         float storedRate;
-        std::int32_t worth;
+        std::int64_t worth;
     };
     BeginRiding();
-    // A late map's boosted rate can pass what a 32-bit coin value holds: the coin is then worth
-    // the most it can hold, never a wrapped-round negative amount.
-    for (const Case& c : {Case{12.3f, 40}, Case{0.0f, 3}, Case{1.0e9f, std::numeric_limits<std::int32_t>::max()}}) {
+    // A late map's boosted rate can pass what a 32-bit amount holds: the coin is worth all of it.
+    for (const Case& c : {Case{12.3f, 40}, Case{0.0f, 3}, Case{1.0e9f, 3'000'000'003}}) {
         SCOPED_TRACE(c.storedRate);
         Record().m_SecCoinValue = c.storedRate;
 
@@ -284,11 +283,11 @@ TEST_F(BoostTest, TheSpecialCoinIsWorthNothingBelowZeroAndAtMostTheLargestAmount
         float storedRate;
         float multiplier;
         std::int32_t base;
-        std::int32_t worth;
+        std::int64_t worth;
     };
     BeginRiding();
     for (const Case& c : {Case{12.3f, -3.0f, 3, 3}, Case{0.0f, 3.0f, -10, 0}, Case{12.3f, 3.0f, -10, 27},
-                          Case{3.4e38f, 3.4e38f, 2147483647, 2147483647}}) {
+                          Case{3.4e38f, 3.4e38f, 2147483647, std::numeric_limits<std::int64_t>::max()}}) {
         SCOPED_TRACE(c.worth);
         Record().m_SecCoinValue = c.storedRate;
         Tuning().m_SpecialCoinAmountMultiplier = c.multiplier;

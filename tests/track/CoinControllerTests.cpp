@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ struct ValueCase {
     int map;
     float multiply;
     std::int32_t tableValue;
-    std::int32_t worth;
+    std::int64_t worth;
 };
 
 void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"Map0KeepsTheTableValue", 10, 0, 2.0f, 15000, 15000},
                       ValueCase{"AZeroMultiplierCountsAsOne", 2, 2, 0.0f, 10, 10},
                       ValueCase{"ANegativeMultiplierCountsAsOne", 2, 2, -2.0f, 10, 10},
-                      ValueCase{"AHugeMultiplierStopsAtTheLargestAmount", 1, 2, 3.4e38f, 5, 2147483647},
+                      ValueCase{"AHugeMultiplierStopsAtTheLargestAmount", 1, 2, 3.4e38f, 5, std::numeric_limits<std::int64_t>::max()},
                       ValueCase{"ANegativeTableValueIsWorthNothing", 1, 1, 2.0f, -5, 0}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "data/PrestigeProgress.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/TrackFixture.h"
 
@@ -30,7 +33,7 @@ protected:
 };
 
 // A coin passes the first gate, with or without an income boost of 1.5: the whole part of the
-// amount is paid, at most what a 32-bit amount holds, and the amount itself is shown for 0.8 s.
+// amount is paid, past what a 32-bit amount holds, and the amount itself is shown for 0.8 s.
 struct PassCase {
     const char* name;
     std::int32_t coinValue;
@@ -65,10 +68,53 @@ TEST_P(GatePassTest, APassPaysTheCoinsValueAndShowsTheAmountOverTheGate) {
 
 INSTANTIATE_TEST_SUITE_P(Boosts, GatePassTest,
                          ::testing::Values(PassCase{"Plain", 7, false, 7, "7$"}, PassCase{"IncomeBoost", 7, true, 10, "10.5$"},
-                                           PassCase{"BeyondA32BitAmount", 2000000000, true, 2147483647, nullptr},
+                                           PassCase{"BeyondA32BitAmount", 2000000000, true, 3000000000, nullptr},
                                            // A coin never takes money at a gate, whatever the table says.
                                            PassCase{"ANegativeTableValuePaysNothing", -7, true, 0, "0$"}),
                          [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
+
+// The long game's lasting multiplier takes a late coin past 32 bits: its value, the gate's pay
+// and the rate are all the whole amount, up to the 64-bit bound, never stopped at 2^31 - 1.
+struct LastingCase {
+    const char* name;
+    std::int32_t tableValue;
+    double multiplier;
+    std::int64_t worth;
+};
+
+void PrintTo(const LastingCase& c, std::ostream* os) { *os << c.name; }
+
+class GateLastingMultiplierTest : public GateTest, public ::testing::WithParamInterface<LastingCase> {};
+
+TEST_P(GateLastingMultiplierTest, ACoinTimesTheLastingMultiplierIsPaidWholePastThe32BitEdge) {
+    const LastingCase& c = GetParam();
+    auto& progress = AddAsset<Korvel::Data::PrestigeProgress>();
+    std::ofstream(folder / "prestige.json")
+        << R"({"m_LifetimeEarnings":1e15,"m_Prestiges":3,"m_Multiplier":)" << c.multiplier << "}";
+    progress.LoadProgress();
+    Tuning().m_CoinLevels[0].m_CoinAmount = c.tableValue;
+    Counts() = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    SetGates(0, 1);
+    Begin();
+
+    Run(0.5f);
+
+    ASSERT_EQ(Track().m_ActiveCoins.size(), 1u);
+    EXPECT_EQ(Track().m_ActiveCoins[0]->m_CoinAmount, c.worth);
+    EXPECT_EQ(Money(), c.worth) << "one pass of one gate";
+    Track().CoinPerSec(1);
+    ASSERT_TRUE(Track().BaseCoinPerSec().has_value());
+    const double rate = static_cast<double>(c.worth) / kTourTime;
+    EXPECT_NEAR(*Track().BaseCoinPerSec(), rate, rate * 1e-6) << "one gate a lap";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Multipliers, GateLastingMultiplierTest,
+    ::testing::Values(LastingCase{"BelowThe32BitEdge", 1 << 20, 2047.0, 2'146'435'072},
+                      LastingCase{"JustPastThe32BitEdge", 1 << 20, 2048.0, 2'147'483'648},
+                      LastingCase{"AWeekOfStartingOver", 3'750'000, 4096.0, 15'360'000'000},
+                      LastingCase{"PastEvery64BitAmount", 15'000, 1e30, std::numeric_limits<std::int64_t>::max()}),
+    [](const ::testing::TestParamInfo<LastingCase>& info) { return std::string(info.param.name); });
 
 // Pass after pass over one gate, each text shows the amount of its own pass: a boost switched
 // on and off between passes changes what the next text says, and back.

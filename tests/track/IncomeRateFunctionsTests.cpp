@@ -73,7 +73,7 @@ struct SpecialCase {
     float rate;
     float multiplier;
     std::int32_t base;
-    std::int32_t value;
+    std::int64_t value;
 };
 void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
 
@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
     Values, SpecialCoinValueTest,
     ::testing::Values(SpecialCase{"RoundedUp", 10.1f, 2.0f, 5, 26}, SpecialCase{"Whole", 10.0f, 2.0f, 5, 25},
                       SpecialCase{"NoRate", 0.0f, 2.0f, 5, 5},
-                      SpecialCase{"BeyondACoin", kHuge, 2.0f, 5, std::numeric_limits<std::int32_t>::max()},
+                      // A late map's boosted rate passes 32 bits and is paid in full.
+                      SpecialCase{"PastThe32BitEdge", 1.5e9f, 2.0f, 5, 3'000'000'005},
+                      SpecialCase{"BeyondACoin", kHuge, 2.0f, 5, std::numeric_limits<std::int64_t>::max()},
                       SpecialCase{"NegativeBase", 1.0f, 1.0f, -100, 0},
                       SpecialCase{"NegativeMultiplier", 100.0f, -1.0f, 5, 5}),
     [](const auto& info) { return std::string(info.param.name); });

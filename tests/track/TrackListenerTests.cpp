@@ -45,6 +45,7 @@ public:
     void MapBought() override {}
     void MapChanged() override {}
     void MapButtonsChecked(bool, bool, bool) override {}
+    void OldMapsChecked(double, bool, bool) override {}
 
     static std::string Name(BoostKind kind) {
         switch (kind) {

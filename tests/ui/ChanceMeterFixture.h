@@ -91,8 +91,8 @@ protected:
         made.m_RewardText = &Label(meterRect, "Reward", "+0");
         changed = MakeFeedback("MultiplierChanged", &meterRect.GetTransform());
         made.m_OnChangeValueFeedback = changed.player;
-        made.onRewardClaimed.AddListener([this](std::int32_t amount) { claimed.push_back(amount); });
-        made.onRewardCollected.AddListener([this](std::int32_t amount) { collected.push_back(amount); });
+        made.onRewardClaimed.AddListener([this](std::int64_t amount) { claimed.push_back(amount); });
+        made.onRewardCollected.AddListener([this](std::int64_t amount) { collected.push_back(amount); });
         meterObject->SetActive(true);
         meter = &made;
         return made;
@@ -117,8 +117,8 @@ protected:
     Platform::GameObject* selector = nullptr;
     std::vector<Platform::BoxCollider2D*> zones;
     RecordedFeedback changed;
-    std::vector<std::int32_t> claimed;
-    std::vector<std::int32_t> collected;
+    std::vector<std::int64_t> claimed;
+    std::vector<std::int64_t> collected;
 
 private:
     template <class T>

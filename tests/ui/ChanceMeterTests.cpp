@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ using Korvel::Data::ProductionType;
 // A run of base 100 on the shipped build, the indicator not yet moved by a frame.
 class ChanceMeterRunTest : public ChanceMeterTest {
 protected:
-    void StartRun(std::int32_t base = 100) {
+    void StartRun(std::int64_t base = 100) {
         MakeMeter();
         Step();
         meter->Setup(base);
@@ -31,8 +32,8 @@ struct AmountCase {
     const char* name;
     std::vector<std::size_t> entered;  // zones the selector ran into, in order
     Press press;
-    std::vector<std::int32_t> claimed;
-    std::vector<std::int32_t> collected;
+    std::vector<std::int64_t> claimed;
+    std::vector<std::int64_t> collected;
     const char* multiplierLabel;
     const char* bonusLabel;
 };
@@ -78,20 +79,33 @@ TEST_F(ChanceMeterRunTest, ANewRunKeepsTheSelectionOfTheLastOne) {
     meter->Setup(40);
     meter->OnBtnClickRewardClaim();
 
-    EXPECT_EQ(claimed, (std::vector<std::int32_t>{200}));
+    EXPECT_EQ(claimed, (std::vector<std::int64_t>{200}));
     EXPECT_EQ(meter->m_RewardText->m_Text, "+40");
     EXPECT_EQ(meter->m_BonusRewardText->m_Text, "+500") << "the bonus label keeps the last zone's amount";
 }
 
-TEST_F(ChanceMeterRunTest, AnAmountBeyondThe32BitRangeStopsAtItsEnd) {
+// A late game's reward passes 32 bits and is paid whole; only the 64-bit range stops it.
+TEST_F(ChanceMeterRunTest, AnAmountBeyondThe32BitRangeIsPaidWholeUpToThe64BitEnd) {
     network->SetRewarded(Mode::Finish);
     StartRun(1'000'000'000);
+    EnterZone(2);
+    const std::int64_t multiplier = meter->m_SelectedMultiplyValue;
+
+    meter->OnBtnClickRewardClaim();
+
+    EXPECT_EQ(claimed, (std::vector<std::int64_t>{multiplier * 1'000'000'000}));
+    EXPECT_GT(claimed.front(), std::int64_t{2'147'483'647});
+    EXPECT_EQ(meter->m_BonusRewardText->m_Text, "+" + std::to_string(multiplier * 1'000'000'000));
+}
+
+TEST_F(ChanceMeterRunTest, AnAmountBeyondThe64BitRangeStopsAtItsEnd) {
+    network->SetRewarded(Mode::Finish);
+    StartRun(std::numeric_limits<std::int64_t>::max() / 2);
     EnterZone(2);
 
     meter->OnBtnClickRewardClaim();
 
-    EXPECT_EQ(claimed, (std::vector<std::int32_t>{2'147'483'647}));
-    EXPECT_EQ(meter->m_BonusRewardText->m_Text, "+2147483647");
+    EXPECT_EQ(claimed, (std::vector<std::int64_t>{std::numeric_limits<std::int64_t>::max()}));
 }
 
 struct SecondPressCase {
@@ -160,7 +174,7 @@ TEST_P(ChanceMeterUnwatchedTest, AClaimWithoutAWatchedAdvertisementLeavesTheMete
     // Asked again, with the same amount.
     network->SetRewarded(Mode::Finish);
     meter->OnBtnClickRewardClaim();
-    EXPECT_EQ(claimed, (std::vector<std::int32_t>{300}));
+    EXPECT_EQ(claimed, (std::vector<std::int64_t>{300}));
 }
 
 std::string OutcomeName(const ::testing::TestParamInfo<Mode>& info) {

@@ -91,7 +91,7 @@ protected:
 struct BaseCase {
     const char* name;
     std::optional<float> allMapCoinPerSec;  // none: no map manager
-    std::int32_t base;
+    std::int64_t base;
 };
 
 class CompletedBaseRewardTest : public CompletedScreenTest, public ::testing::WithParamInterface<BaseCase> {};
@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
     Incomes, CompletedBaseRewardTest,
     ::testing::Values(BaseCase{"NoMapManager", std::nullopt, 100}, BaseCase{"BelowTheFloor", 2.5f, 100},
                       BaseCase{"TenPerSecond", 10.0f, 300}, BaseCase{"FractionsAreCut", 10.05f, 301},
-                      BaseCase{"BeyondThe32BitRange", 1e30f, std::numeric_limits<std::int32_t>::max()}),
+                      BaseCase{"PastThe32BitEdge", 1e8f, 3'000'000'000},
+                      BaseCase{"BeyondThe64BitRange", 1e30f, std::numeric_limits<std::int64_t>::max()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BuildCase {

@@ -46,6 +46,21 @@ constexpr float kBoostEndVolume = 0.4f;
 constexpr float kGatePassHapticCooldown = 0.25f;  // at most four light taps a second
 
 constexpr glm::vec4 kShortOfMoneyVeil{0.05f, 0.12f, 0.10f, 0.3f};
+// A map that way has something worth buying: a round mark over the button's outer top corner.
+constexpr float kBadgeSize = 64.0f;
+constexpr float kBadgeInset = 12.0f;
+constexpr glm::vec4 kBadgeGold{1.0f, 0.78f, 0.16f, 1.0f};
+constexpr float kMasteryLabelSize = 34.0f;
+
+Platform::GameObject& MakeBadge(const std::string& name, Platform::Transform& button, float corner) {
+    const Placement place{{corner, 1.0f}, {corner, 1.0f}, {corner == 0.0f ? kBadgeInset : -kBadgeInset, -kBadgeInset},
+                          {kBadgeSize, kBadgeSize}, {0.5f, 0.5f}};
+    Platform::Image& badge = UiBuilder::MakePanel(name, button, place, kBadgeGold, kBadgeSize / 2.0f);
+    badge.m_RaycastTarget = false;
+    UiBuilder::MakeText(name + "Mark", badge.GetTransform(), UiBuilder::Stretch(), "!", 46.0f, kDeepGreen);
+    badge.GetGameObject().SetActive(false);
+    return badge.GetGameObject();
+}
 constexpr glm::vec4 kProgressTrack{0.0f, 0.0f, 0.0f, 0.28f};
 
 void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
@@ -55,6 +70,9 @@ void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
 
     const Placement previous{{0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f + kMapButtonSize.x / 2, kMapButtonsCentre}, kMapButtonSize};
     screen.m_PrevMapBtn = UiBuilder::MakeButton<CoreButton>("PrevMap", row, previous, "< MAP", kButtonGreen, {});
+    screen.m_PrevMapBadge = MakeBadge("PrevMapBadge", screen.m_PrevMapBtn->GetTransform(), 0.0f);
+    const Placement mastery{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, kMapRowBottom + kMapRowHeight + 30.0f}, {-80.0f, 44.0f}};
+    screen.m_MasteryTxt = UiBuilder::MakeText("OldMapsBonus", row, mastery, "", kMasteryLabelSize, kDeepGreen);
 
     const Placement next{{1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f - kMapButtonSize.x / 2, kMapButtonsCentre}, kMapButtonSize};
     auto& button = UiBuilder::MakeButton<CoreButton>("NextMap", row, next, "", kButtonGreen, {});
@@ -95,6 +113,8 @@ void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
     FeedbackBuilder::AddPunch(unlock, unlocked.GetGameObject(), kUnlockPunch, kUnlockPunchSeconds);
     nextMap.m_UnlockFeedbacks = unlock;
     screen.m_NextMapBtn = nextMap;
+    // Over the faces, so the mark shows on the unlocked and the locked face alike.
+    screen.m_NextMapBadge = MakeBadge("NextMapBadge", face, 1.0f);
 }
 
 struct Boost {
