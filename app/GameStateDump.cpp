@@ -13,7 +13,7 @@
 #include "ui/CoinSec.h"
 #include "ui/GameScreen.h"
 
-using Korvel::Managers::GameManager;
+using Korvel::Flow::GameManager;
 
 namespace {
 

@@ -28,8 +28,8 @@ void CoinSec::WriteRate() {
 }
 
 void CoinSec::PlayWhilePlaying(const Platform::Ref<Platform::FeedbackPlayer>& feedback) const {
-    const auto* game = Managers::GameManager::Instance();
-    if (game != nullptr && game->m_State == Managers::GameManager::State::Playing && GetGameObject().IsActiveInHierarchy() &&
+    const auto* game = Flow::GameManager::Instance();
+    if (game != nullptr && game->m_State == Flow::GameManager::State::Playing && GetGameObject().IsActiveInHierarchy() &&
         feedback) {
         feedback->PlayFeedbacks();
     }
@@ -43,7 +43,7 @@ void CoinSec::Select() {
 }
 
 void CoinSec::DeSelect() {
-    if (Managers::GameManager::Instance() == nullptr) {
+    if (Flow::GameManager::Instance() == nullptr) {
         return;
     }
     if (Platform::Image* background = m_Bg.Get()) {

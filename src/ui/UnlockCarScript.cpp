@@ -89,7 +89,7 @@ void UnlockCarScript::ShowUnlockAfterMerge(std::int32_t _level) {
     }
     // The card lives on an object that is off until it shows, so the wait runs on a timer of its own.
     m_ShowPending = true;
-    Core::Utilities::Utilities::DelayedCall(m_ShowDelay, [self = Platform::Ref<UnlockCarScript>(this)] {
+    Core::Utilities::DelayedCall(m_ShowDelay, [self = Platform::Ref<UnlockCarScript>(this)] {
         if (UnlockCarScript* popUp = self.Get()) {
             popUp->m_ShowPending = false;
             popUp->ShowUnlock();

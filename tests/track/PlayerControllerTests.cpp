@@ -86,7 +86,7 @@ TEST_P(PlayStartHintTest, AtPlayStartTheHintShowsAtOnceOnlyForANewPlayer) {
     SetSavedLevel(0, 0, GetParam().addCoinLevelIndex);
     BeginRiding();
 
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
 
     EXPECT_EQ(RiderSpeed(), DefaultSpeed() * 2.0f);
     EXPECT_EQ(HintShown(), GetParam().shownAtOnce);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(AddCoinLevels, PlayStartHintTest, ::testing::Values(Hin
 TEST_F(TapTest, AfterThePlayersFirstTapTheHintComesBackOnlyAfterALongIdle) {
     constexpr float kIdle = Korvel::Track::PlayerController::kIdleBeforeHint;
     BeginRiding();
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
     ASSERT_TRUE(HintShown()) << "a new player is shown it";
 
     Tap();
@@ -119,7 +119,7 @@ TEST_F(TapTest, AfterThePlayersFirstTapTheHintComesBackOnlyAfterALongIdle) {
     Step(1);
     EXPECT_TRUE(HintShown());
 
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
     EXPECT_FALSE(HintShown()) << "a play start after the player's taps does not show it at once";
     Run(3.0f);
     EXPECT_FALSE(HintShown());

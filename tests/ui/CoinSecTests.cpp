@@ -15,7 +15,7 @@
 namespace UiTests {
 namespace {
 
-using GameState = Korvel::Managers::GameManager::State;
+using GameState = Korvel::Flow::GameManager::State;
 
 const glm::vec4 kSelectColor{1.0f, 0.8f, 0.2f, 1.0f};
 const glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1.0f};
@@ -38,8 +38,8 @@ protected:
 
     // Looked up (which registers it) before it is switched off, so its level loop never starts.
     static void AddGameManager(GameState state) {
-        auto& game = Platform::GameObject::Create("GameManager").AddComponent<Korvel::Managers::GameManager>();
-        EXPECT_EQ(Korvel::Managers::GameManager::Instance(), &game);
+        auto& game = Platform::GameObject::Create("GameManager").AddComponent<Korvel::Flow::GameManager>();
+        EXPECT_EQ(Korvel::Flow::GameManager::Instance(), &game);
         game.SetEnabled(false);
         game.m_State = state;
     }
@@ -99,7 +99,7 @@ TEST_F(CoinSecTest, WithoutAGameManagerDeselectingDoesNothing) {
 // A rate reads in the notation of the moment, and a switch reaches it at the next frame.
 TEST_F(CoinSecTest, TheRateFollowsTheNotationAtOnce) {
     auto& settings = static_cast<Korvel::Data::GameSettings&>(
-        engine.GetAssets().Add(std::make_unique<Korvel::Data::GameSettings>(), Korvel::Core::Utilities::kAssetFolder));
+        engine.GetAssets().Add(std::make_unique<Korvel::Data::GameSettings>(), Korvel::Core::kAssetFolder));
     label->SetRate(4.0f);
     EXPECT_EQ(label->m_CoinSecTxt->m_Text, "$4.0/S");
     label->SetRate(1482.97f);

@@ -207,9 +207,9 @@ TEST_F(GameScreenTest, PlayStartShowsHowManyCoinsTheRewardedAddCoinGives) {
     Begin();
     for (const Case& c : {Case{3, "X3"}, Case{5, "X5"}}) {
         Tuning().m_RewardedAddCoinAmount = c.amount;
-        Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+        Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
         EXPECT_EQ(screen->m_AddCoinValueTxt->m_Text, c.text);
-        Korvel::Managers::EventManager::TriggerEvent("PlayEnd", {});
+        Korvel::Core::EventManager::TriggerEvent("PlayEnd", {});
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(GameScreenTest, TheTapHintIsTheFirstTutorialsObject) {
 TEST_F(GameScreenTest, TheOffersComeOnATimerThatStandsStillWhileOneIsOpen) {
     Begin();
     auto open = [this](std::size_t offer) { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); };
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
 
     Run(30.0f - kFrame);
     EXPECT_FALSE(open(0));
@@ -273,7 +273,7 @@ public:
     }
     void PlayStart() {
         Begin();
-        Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+        Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
     }
     void Press(std::string_view name) {
         Platform::EventSystem pointer;
@@ -300,8 +300,8 @@ public:
     void CloseAdvertisement() { Press(Platform::SimulatedAdOverlay::kCloseName); }
     void OpenWelcomeBack() { welcome->Show(3900.0, 100); }
     void CloseWelcomeBack() { welcome->OnClickCollect(); }
-    void OpenLevelComplete() { Korvel::Managers::EventManager::TriggerEvent("LevelCompleteStart", {}); }
-    void CloseLevelComplete() { Korvel::Managers::EventManager::TriggerEvent("LevelCompleteEnd", {}); }
+    void OpenLevelComplete() { Korvel::Core::EventManager::TriggerEvent("LevelCompleteStart", {}); }
+    void CloseLevelComplete() { Korvel::Core::EventManager::TriggerEvent("LevelCompleteEnd", {}); }
     void OpenRankPopUp() { rankPopUp->Show(); }
     // Declining shows the interstitial that came due, if one is ready.
     void CloseRankPopUp() { rankPopUp->OnClickButtonNo(); }
@@ -312,12 +312,12 @@ public:
     // As the level loop runs them: play ends before the level-complete screen comes, and starts
     // again after it.
     void CompleteLevel() {
-        Korvel::Managers::EventManager::TriggerEvent("PlayEnd", {});
+        Korvel::Core::EventManager::TriggerEvent("PlayEnd", {});
         OpenLevelComplete();
     }
     void PlayNextLevel() {
         CloseLevelComplete();
-        Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+        Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
     }
 
     Korvel::UI::WelcomeBackPopUp* welcome = nullptr;
@@ -479,7 +479,7 @@ TEST_F(OfferHoldTest, InALongSessionNoOfferOpensOverAnythingOrWithinThePauseAfte
 TEST_F(GameScreenTest, AnOfferDueWhileAMergesCardIsAboutToOpenWaitsForTheCard) {
     Begin();
     auto open = [this](std::size_t offer) { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); };
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
     unlock->m_ShowDelay = 1.5f;
     Run(29.0f);
     unlock->ShowUnlockAfterMerge(2);
@@ -502,7 +502,7 @@ TEST_F(GameScreenTest, AnOfferWhoseBoostIsRunningGivesItsTurnToTheNextOffer) {
     auto open = [this](std::size_t offer) { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); };
     Tuning().m_SpeedBoostDuration = 100.0f;
     Track().IESpeedBoost();
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
 
     Run(30.0f + kFrame);
 
@@ -522,16 +522,16 @@ TEST_F(GameScreenTest, AShowAfterAShowRunsOneTimerAndAHiddenScreenOffersNothing)
         }
         return open;
     };
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
     Run(10.0f);
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
     Run(25.0f);
     EXPECT_EQ(openOffers(), 0) << "the timer started again at the second show";
     Run(5.0f + kFrame);
     EXPECT_EQ(openOffers(), 1);
 
     screen->m_PopUpScripts[0]->OnClickNo();
-    Korvel::Managers::EventManager::TriggerEvent("PlayEnd", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayEnd", {});
     Run(60.0f);
     EXPECT_EQ(openOffers(), 0) << "no offer comes outside play";
 }

@@ -9,7 +9,7 @@
 namespace UiTests {
 namespace {
 
-using Korvel::Managers::GameManager;
+using Korvel::Flow::GameManager;
 
 // The loop's state under the level, with a game manager whose start-up never runs.
 class LoopStateLabelTest : public UiTest, public ::testing::WithParamInterface<bool> {
@@ -23,7 +23,7 @@ protected:
     }
 
     Korvel::Data::RemoteVariables& remote = static_cast<Korvel::Data::RemoteVariables&>(engine.GetAssets().Add(
-        std::make_unique<Korvel::Data::RemoteVariables>(), Korvel::Core::Utilities::kAssetFolder));
+        std::make_unique<Korvel::Data::RemoteVariables>(), Korvel::Core::kAssetFolder));
     GameManager& game = Platform::GameObject::Create("GameManager").AddComponent<GameManager>();
     Platform::Text& text = Platform::GameObject::Create("LoopState").AddComponent<Platform::Text>();
     Korvel::UI::LoopStateLabel& state = Platform::GameObject::Create("Hud").AddComponent<Korvel::UI::LoopStateLabel>();

@@ -162,7 +162,7 @@ TEST_F(PropertyBtnNewTest, OnMapTwoTheCostReadsDollarOnePointTwoK) {
 // The settings' switch reaches the shown price at the next frame, with nothing else changed.
 TEST_F(PropertyBtnNewTest, AnotherNotationRewritesThePriceAtOnce) {
     auto& settings = static_cast<Korvel::Data::GameSettings&>(
-        engine.GetAssets().Add(std::make_unique<Korvel::Data::GameSettings>(), Korvel::Core::Utilities::kAssetFolder));
+        engine.GetAssets().Add(std::make_unique<Korvel::Data::GameSettings>(), Korvel::Core::kAssetFolder));
     manager->SetMap(2);
     object.SetActive(true);
     Step();

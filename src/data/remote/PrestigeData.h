@@ -15,7 +15,7 @@ class RemoteRecordCheck;
 // multiplier back), so a game started over is quicker than the last, not a rush through prices
 // worth nothing. Between start overs the old maps keep counting: every m_MasteryLevels levels of
 // an upgrade on any unlocked map, and its last level, add m_MasteryBonus to all income.
-struct PrestigeData : Core::Data::RemoteData {
+struct PrestigeData : Core::RemoteData {
     double m_UnlockEarnings = 1.0e10;
     float m_BonusAtUnlock = 1.0f;
     float m_Growth = 0.7f;
