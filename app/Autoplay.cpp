@@ -255,7 +255,7 @@ bool Autoplay::TakeRewardedUpgrade() {
 
 // Every profile starts over as soon as the offer stands: the tuned least gain is what makes it pay.
 bool Autoplay::StartOver() {
-    if (!Korvel::Managers::PrestigeStartOver::Stands() || !Click("PrestigeOffer")) {
+    if (!Korvel::Flow::PrestigeStartOver::Stands() || !Click("PrestigeOffer")) {
         return false;
     }
     const std::int64_t before = Money();
@@ -355,12 +355,12 @@ void Autoplay::GoAway() {
     const Korvel::Data::LastSeen* seen = Korvel::Data::LastSeen::Instance();
     const bool started = seen != nullptr && seen->IsLoaded();
     if (started) {
-        Korvel::Managers::TimeAway::OnPause();
+        Korvel::Flow::TimeAway::OnPause();
     }
     m_AwaySeconds += m_Profile.awayHours * kHour;
     ++m_Absences;
     if (started) {
-        Korvel::Managers::TimeAway::OnResume();
+        Korvel::Flow::TimeAway::OnResume();
     }
     // The hours passed while away are marked now, so a run that ends on the return has them.
     Record(Platform::Time::TimeSinceStart());

@@ -12,7 +12,7 @@
 #include "ui/CoinSec.h"
 #include "ui/GameScreen.h"
 
-using Korvel::Managers::GameManager;
+using Korvel::Flow::GameManager;
 
 namespace {
 

@@ -213,8 +213,8 @@ std::optional<std::string> ScriptExpectation::CheckButton() const {
 }
 
 std::optional<std::string> ScriptExpectation::CheckState() const {
-    const Korvel::Managers::GameManager* game = Korvel::Managers::GameManager::Instance();
-    const std::string_view state = game != nullptr ? Korvel::Managers::GameManager::ToString(game->m_State) : "none";
+    const Korvel::Flow::GameManager* game = Korvel::Flow::GameManager::Instance();
+    const std::string_view state = game != nullptr ? Korvel::Flow::GameManager::ToString(game->m_State) : "none";
     if (state == m_Name) {
         return std::nullopt;
     }

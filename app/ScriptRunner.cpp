@@ -176,11 +176,11 @@ void ScriptRunner::Away(double seconds) {
     const Korvel::Data::LastSeen* seen = Korvel::Data::LastSeen::Instance();
     const bool started = seen != nullptr && seen->IsLoaded();
     if (started) {
-        Korvel::Managers::TimeAway::OnPause();
+        Korvel::Flow::TimeAway::OnPause();
     }
     m_AwaySeconds += seconds;
     if (started) {
-        Korvel::Managers::TimeAway::OnResume();
+        Korvel::Flow::TimeAway::OnResume();
     }
 }
 

@@ -174,7 +174,7 @@ void WindowRunner::Handle(const SDL_Event& event, bool& closed) {
 }
 
 void WindowRunner::Leave() {
-    Korvel::Managers::TimeAway::OnPause();
+    Korvel::Flow::TimeAway::OnPause();
     if (Korvel::Data::PlayerData* player = Korvel::Data::PlayerData::Instance()) {
         player->SaveData();
         player->FlushSaves();
@@ -191,7 +191,7 @@ void WindowRunner::Return() {
     }
     m_Pacer.Resume();
     // The game stood still while away: the time away pays as a closed game's does.
-    Korvel::Managers::TimeAway::OnResume();
+    Korvel::Flow::TimeAway::OnResume();
     ReportLayout();
 }
 

@@ -52,11 +52,11 @@ public:
         m_Folder = pattern;
         Platform::Application::SetPersistentDataPath(m_Folder);
         m_Player = &static_cast<PlayerData&>(
-            m_Engine.GetAssets().Add(std::make_unique<PlayerData>(), Korvel::Core::Utilities::kAssetFolder));
+            m_Engine.GetAssets().Add(std::make_unique<PlayerData>(), Korvel::Core::kAssetFolder));
         m_Player->LoadData();  // the game loads before it saves
         FillMidGame(m_Player->m_Data);
         m_Seen = &static_cast<Korvel::Data::LastSeen&>(
-            m_Engine.GetAssets().Add(std::make_unique<Korvel::Data::LastSeen>(), Korvel::Core::Utilities::kAssetFolder));
+            m_Engine.GetAssets().Add(std::make_unique<Korvel::Data::LastSeen>(), Korvel::Core::kAssetFolder));
         m_Seen->LoadLastSeen();  // and reads the time last seen before it notes a new one
     }
     ~SaveSetup() { std::filesystem::remove_all(m_Folder); }

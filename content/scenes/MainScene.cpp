@@ -119,7 +119,7 @@ void BuildAdsOverlay(Korvel::Ads::AdsManager& ads) {
     ads.m_AdBreak = adBreak.GetGameObject();
 
     Platform::GameObject& popUpObject = Platform::GameObject::Create("RewardStatePopUp", &root);
-    auto& popUp = popUpObject.AddComponent<Korvel::UI::RewardedStatePopUp>();
+    auto& popUp = popUpObject.AddComponent<Korvel::Ads::RewardedStatePopUp>();
     Platform::Image& card = UiBuilder::MakePanel("RewardStateCard", popUpObject.GetTransform(),
                                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 260.0f}}, kAdCard, 36.0f);
     UiBuilder::MakeText("RewardStateText", card.GetTransform(), UiBuilder::Stretch(), "No video available right now",
@@ -156,13 +156,13 @@ void BuildSound(Platform::Transform& parent) {
 void BuildMainScene(Platform::Scene&) {
     // The 3D camera belongs to each map (the level scenes), which turns it with a swipe.
     Platform::GameObject& managers = Platform::GameObject::Create("Managers");
-    managers.AddComponent<Korvel::Managers::EventManager>();
+    managers.AddComponent<Korvel::Core::EventManager>();
     auto& logger = managers.AddComponent<Korvel::Core::Logger>();
     logger.enableTextColor = true;
     logger.warningColor = kLoggerWarning;
     logger.errorColor = kLoggerError;
-    auto& game = managers.AddComponent<Korvel::Managers::GameManager>();
-    managers.AddComponent<Korvel::Managers::LevelManager>();
+    auto& game = managers.AddComponent<Korvel::Flow::GameManager>();
+    managers.AddComponent<Korvel::Flow::LevelManager>();
     managers.AddComponent<Korvel::Economy::IncrementalManager>();
     managers.AddComponent<Korvel::Ads::ControllerAppAnalytics>();
     BuildAdsOverlay(managers.AddComponent<Korvel::Ads::AdsManager>());

@@ -54,8 +54,8 @@ float TimeMultiplier() {
 }
 
 bool IsPlaying() {
-    const Managers::GameManager* game = Managers::GameManager::Instance();
-    return game != nullptr && game->m_State == Managers::GameManager::State::Playing;
+    const Flow::GameManager* game = Flow::GameManager::Instance();
+    return game != nullptr && game->m_State == Flow::GameManager::State::Playing;
 }
 
 }  // namespace
@@ -144,13 +144,13 @@ bool AdsManager::IsInterstitialDue() const {
 void AdsManager::OfferDueInterstitial() {
     const bool due = IsInterstitialDue();
     if (due && !m_WasInterstitialDue) {
-        Managers::EventManager::TriggerEvent(kInterstitialReadyEvent, {});
+        Core::EventManager::TriggerEvent(kInterstitialReadyEvent, {});
     }
     m_WasInterstitialDue = due;
 }
 
 bool AdsManager::HasInterstitialOffer() {
-    const Managers::EventManager* bus = Managers::EventManager::Instance();
+    const Core::EventManager* bus = Core::EventManager::Instance();
     if (bus == nullptr || !bus->EventDictionary) {
         return false;
     }
@@ -166,7 +166,7 @@ void AdsManager::ShowInterstitialForAndroid(Callback _closed, Callback _opened) 
     // Requested on every frame of the notice's second; the first to run resets the timer and
     // the later ones only hide the notice again.
     const Platform::Ref<AdsManager> self = this;
-    Core::Utilities::Utilities::DelayedCall(kAdBreakSeconds, [self, _closed, _opened] {
+    Core::Utilities::DelayedCall(kAdBreakSeconds, [self, _closed, _opened] {
         if (AdsManager* manager = self.Get()) {
             SetActive(manager->m_AdBreak, false);
             manager->ShowInterstitial(_closed, _opened);
@@ -233,7 +233,7 @@ bool AdsManager::ShowRewarded(Callback _success, Callback _skip, Callback _fail)
         return true;
     }
     Platform::Log::Info("Rewarded Is Not Ready");
-    if (UI::RewardedStatePopUp* popUp = m_RewardStatePopup.Get()) {
+    if (Ads::RewardedStatePopUp* popUp = m_RewardStatePopup.Get()) {
         popUp->Show();
     }
     Invoke(_fail);

@@ -34,7 +34,7 @@ namespace Korvel::Ads {
 //
 // Callbacks are kept after use: a rewarded request without a success callback leaves the
 // previous request's success and skip callbacks in place, and they run on its outcome.
-class AdsManager : public Core::Utilities::SingletonComponent<AdsManager> {
+class AdsManager : public Core::SingletonComponent<AdsManager> {
 public:
     using Callback = std::function<void()>;  // empty: none given
 
@@ -50,7 +50,7 @@ public:
     float m_RateUsTimer = 0.0f;
     Platform::Ref<Platform::GameObject> m_BannerLine;
     Platform::Ref<Platform::GameObject> m_AdBreak;
-    Platform::Ref<UI::RewardedStatePopUp> m_RewardStatePopup;
+    Platform::Ref<Ads::RewardedStatePopUp> m_RewardStatePopup;
     Platform::Ref<Platform::FeedbackPlayer> m_RewardedSuccessFeedbacks;  // played as a watched advertisement pays out
     Callback onRewardedSuccess;
     Callback onRewardedFailed;

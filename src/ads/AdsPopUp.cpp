@@ -53,14 +53,14 @@ void SetImage(const Platform::Ref<Platform::Image>& _image, const std::string& _
 }  // namespace
 
 void AdsPopUp::OnEnable() {
-    Managers::EventManager::StartListening(AdsManager::kInterstitialReadyEvent, this, &AdsPopUp::OnInterstitialReady);
+    Core::EventManager::StartListening(AdsManager::kInterstitialReadyEvent, this, &AdsPopUp::OnInterstitialReady);
 }
 
 void AdsPopUp::OnDisable() {
-    Managers::EventManager::StopListening(AdsManager::kInterstitialReadyEvent, this, &AdsPopUp::OnInterstitialReady);
+    Core::EventManager::StopListening(AdsManager::kInterstitialReadyEvent, this, &AdsPopUp::OnInterstitialReady);
 }
 
-void AdsPopUp::OnInterstitialReady(const Managers::EventParams&) {
+void AdsPopUp::OnInterstitialReady(const Core::EventParams&) {
     if (!m_isActive) {
         Show();
     }

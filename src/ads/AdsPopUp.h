@@ -54,7 +54,7 @@ public:
     void OnClickButtonNo();
 
     // A pop-up that waits for an answer ignores another offer: one showing, one rank.
-    void OnInterstitialReady(const Managers::EventParams& _params);
+    void OnInterstitialReady(const Core::EventParams& _params);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -9,7 +9,7 @@ namespace Korvel::Ads {
 // Settings of the build that the advertising service needs: the application key that names the
 // game to the mediation service (nine lower-case hexadecimal digits). It lives in
 // content/assets/Programming/Assets/AdsSettings.json, never in code.
-class AdsSettings : public Core::Utilities::SingletonScriptableObject<AdsSettings> {
+class AdsSettings : public Core::SingletonScriptableObject<AdsSettings> {
 public:
     static bool IsValidAppKey(const std::string& key);
 

@@ -2,7 +2,7 @@
 
 #include "platform/loop/Time.h"
 
-namespace Korvel::UI {
+namespace Korvel::Ads {
 
 void RewardedStatePopUp::Show() {
     m_Time = 0.0f;
@@ -24,4 +24,4 @@ void RewardedStatePopUp::Hide() {
     }
 }
 
-}  // namespace Korvel::UI
+}  // namespace Korvel::Ads

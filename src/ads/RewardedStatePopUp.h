@@ -4,7 +4,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 
-namespace Korvel::UI {
+namespace Korvel::Ads {
 
 // Tells the player that no rewarded advertisement is available right now, for m_HideDelay
 // seconds of game time. Showing it again while it shows starts the delay over.
@@ -23,4 +23,4 @@ private:
     void Hide();
 };
 
-}  // namespace Korvel::UI
+}  // namespace Korvel::Ads

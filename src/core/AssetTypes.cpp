@@ -8,9 +8,9 @@
 namespace Korvel::Core {
 
 void RegisterAssetTypes(Platform::AssetRegistry& assets) {
-    assets.RegisterType<Settings::HapticSettings>("HapticSettings");
-    assets.RegisterType<Settings::UISettings>("UISettings");
-    assets.RegisterType<Data::LocalVariables>("LocalVariables");
+    assets.RegisterType<Core::HapticSettings>("HapticSettings");
+    assets.RegisterType<Core::UISettings>("UISettings");
+    assets.RegisterType<Core::LocalVariables>("LocalVariables");
 }
 
 }  // namespace Korvel::Core

@@ -9,13 +9,13 @@
 #include "platform/log/Log.h"
 #include "platform/object/Ref.h"
 
-namespace Korvel::Core::Data {
+namespace Korvel::Core {
 
 // An asset singleton that holds a list of named assets (authored order) and finds one by name.
 template <class T, class I>
-class Database : public Utilities::SingletonScriptableObject<T> {
+class Database : public Core::SingletonScriptableObject<T> {
 public:
-    using Utilities::SingletonScriptableObject<T>::SingletonScriptableObject;
+    using Core::SingletonScriptableObject<T>::SingletonScriptableObject;
 
     // The first item, in list order, whose asset name equals `name` exactly; none if no item does.
     I* GetItem(std::string_view name) const {
@@ -52,4 +52,4 @@ public:
     std::vector<Platform::Ref<I>> m_Items;
 };
 
-}  // namespace Korvel::Core::Data
+}  // namespace Korvel::Core

@@ -7,7 +7,7 @@
 #include "core/EventParams.h"
 #include "platform/object/Object.h"
 
-namespace Korvel::Managers {
+namespace Korvel::Core {
 
 // One listener of the event bus: an operation on an object. Two listeners are equal when they
 // call the same operation on the same object, so the pair that subscribed can unsubscribe:
@@ -81,4 +81,4 @@ private:
     std::shared_ptr<const Target> m_Target;
 };
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::Core

@@ -4,7 +4,7 @@
 
 #include "core/Logger.h"
 
-namespace Korvel::Managers {
+namespace Korvel::Core {
 
 std::map<std::string, EventManager::ListenerChain, std::less<>>* EventManager::Dictionary(std::string_view use,
                                                                                           std::string_view name) {
@@ -78,4 +78,4 @@ void EventManager::Awake() {
     SetInstance();
 }
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::Core

@@ -10,11 +10,11 @@
 #include "core/EventParams.h"
 #include "core/SingletonComponent.h"
 
-namespace Korvel::Managers {
+namespace Korvel::Core {
 
 // The string-keyed event bus: the level loop announces "<State>Start" and "<State>End" on it,
 // screens and controllers listen to the names they care about. Every call is synchronous.
-class EventManager : public Core::Utilities::SingletonComponent<EventManager> {
+class EventManager : public Core::SingletonComponent<EventManager> {
 public:
     using ListenerChain = std::vector<EventListener>;
 
@@ -48,4 +48,4 @@ private:
     static std::map<std::string, ListenerChain, std::less<>>* Dictionary(std::string_view use, std::string_view name);
 };
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::Core

@@ -4,11 +4,11 @@
 
 #include "core/SingletonScriptableObject.h"
 
-namespace Korvel::Core::Settings {
+namespace Korvel::Core {
 
 // The preview sounds of the haptic feedback: with m_EditorSoundActive each haptic also plays the
 // clip of its kind, so a haptic can be heard where no motor can be felt. Clips are named assets.
-class HapticSettings : public Utilities::SingletonScriptableObject<HapticSettings> {
+class HapticSettings : public Core::SingletonScriptableObject<HapticSettings> {
 public:
     void Load(const nlohmann::json& data, Platform::AssetRegistry& assets) override;
 
@@ -38,4 +38,4 @@ public:
     std::string m_FailSound;
 };
 
-}  // namespace Korvel::Core::Settings
+}  // namespace Korvel::Core

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-namespace Korvel::Core::Data::Local {
+namespace Korvel::Core {
 
 // Base of every persisted record. Records hold only plain values, texts, nested records and
 // lists of them, never anything shared, so a copy of one is a deep copy of its whole tree.
@@ -15,4 +15,4 @@ public:
     }
 };
 
-}  // namespace Korvel::Core::Data::Local
+}  // namespace Korvel::Core

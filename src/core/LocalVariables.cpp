@@ -6,7 +6,7 @@
 
 #include "platform/log/Log.h"
 
-namespace Korvel::Data {
+namespace Korvel::Core {
 
 namespace {
 
@@ -42,4 +42,4 @@ void LocalVariables::Load(const nlohmann::json& data, Platform::AssetRegistry&) 
                            ".json");
 }
 
-}  // namespace Korvel::Data
+}  // namespace Korvel::Core

@@ -3,10 +3,10 @@
 #include "core/ProductionType.h"
 #include "core/SingletonScriptableObject.h"
 
-namespace Korvel::Data {
+namespace Korvel::Core {
 
 // Switches that belong to this build of the game rather than to a player or a remote tuning.
-class LocalVariables : public Core::Utilities::SingletonScriptableObject<LocalVariables> {
+class LocalVariables : public Core::SingletonScriptableObject<LocalVariables> {
 public:
     // Authored by name: {"m_ProductionType": "Launch"}.
     void Load(const nlohmann::json& data, Platform::AssetRegistry& assets) override;
@@ -14,4 +14,4 @@ public:
     ProductionType m_ProductionType = ProductionType::Launch;
 };
 
-}  // namespace Korvel::Data
+}  // namespace Korvel::Core

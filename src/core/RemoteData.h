@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Korvel::Core::Data {
+namespace Korvel::Core {
 
 // Base of every remotely tuned record (Parameters, the upgrade table, the level order).
 class RemoteData {
@@ -8,4 +8,4 @@ protected:
     RemoteData() = default;
 };
 
-}  // namespace Korvel::Core::Data
+}  // namespace Korvel::Core

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Korvel::Core::Data {
+namespace Korvel::Core {
 
 // One remote-configuration key and the JSON text last taken for it.
 struct RemoteOutPut {
@@ -16,4 +16,4 @@ struct RemoteOutPut {
     }
 };
 
-}  // namespace Korvel::Core::Data
+}  // namespace Korvel::Core

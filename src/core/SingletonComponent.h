@@ -7,7 +7,7 @@
 #include "platform/object/Ref.h"
 #include "platform/scene/Find.h"
 
-namespace Korvel::Core::Utilities {
+namespace Korvel::Core {
 
 // Base of the scene managers that exist once: a static slot per T, filled when the component is
 // created and found again lazily after its object is gone. The slot is a Ref, so it reads as
@@ -43,4 +43,4 @@ private:
     static inline Platform::Ref<T> s_Instance;
 };
 
-}  // namespace Korvel::Core::Utilities
+}  // namespace Korvel::Core

@@ -8,7 +8,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/object/Ref.h"
 
-namespace Korvel::Core::Utilities {
+namespace Korvel::Core {
 
 // The game's assets live in this resource folder.
 inline constexpr std::string_view kAssetFolder = "Programming/Assets";
@@ -40,4 +40,4 @@ private:
     static inline Platform::Ref<T> s_Instance;
 };
 
-}  // namespace Korvel::Core::Utilities
+}  // namespace Korvel::Core

@@ -5,7 +5,7 @@
 
 namespace Korvel::Core {
 
-// The full, readable name of a type ("Korvel::Managers::GameManager"), for log lines.
+// The full, readable name of a type ("Korvel::Flow::GameManager"), for log lines.
 std::string DemangledName(const std::type_info& type);
 
 template <class T>

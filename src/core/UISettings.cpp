@@ -2,10 +2,10 @@
 
 #include "core/AssetFields.h"
 
-namespace Korvel::Core::Settings {
+namespace Korvel::Core {
 
 void UISettings::Load(const nlohmann::json& data, Platform::AssetRegistry&) {
     ReadAssetFields(data, *this);
 }
 
-}  // namespace Korvel::Core::Settings
+}  // namespace Korvel::Core

@@ -4,11 +4,11 @@
 
 #include "core/SingletonScriptableObject.h"
 
-namespace Korvel::Core::Settings {
+namespace Korvel::Core {
 
 // The UI's building blocks, as names of registered templates (prefabs), kept for whoever builds
 // new screens; the game itself does not read them.
-class UISettings : public Utilities::SingletonScriptableObject<UISettings> {
+class UISettings : public Core::SingletonScriptableObject<UISettings> {
 public:
     void Load(const nlohmann::json& data, Platform::AssetRegistry& assets) override;
 
@@ -30,4 +30,4 @@ public:
     std::string m_Tutorial;
 };
 
-}  // namespace Korvel::Core::Settings
+}  // namespace Korvel::Core

@@ -17,7 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/routine/Routine.h"
 
-namespace Korvel::Core::Utilities {
+namespace Korvel::Core {
 
 namespace {
 
@@ -200,4 +200,4 @@ std::string Utilities::GetPrettyValue(std::int64_t number) {
     return FormatOneDecimal(value / kDivisors[magnitude]) + kSuffixes[magnitude];
 }
 
-}  // namespace Korvel::Core::Utilities
+}  // namespace Korvel::Core

@@ -23,7 +23,7 @@ class Renderer;
 class Transform;
 }  // namespace Platform
 
-namespace Korvel::Core::Utilities {
+namespace Korvel::Core {
 
 // The maker's toolbox: money texts, delayed calls, random picks, clamps, lerps, list
 // navigation and screen measures. Everything is static.
@@ -166,4 +166,4 @@ private:
     }
 };
 
-}  // namespace Korvel::Core::Utilities
+}  // namespace Korvel::Core

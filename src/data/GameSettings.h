@@ -14,7 +14,7 @@ namespace Korvel::Data {
 // read once at start-up (LoadSettings); a missing or unreadable one gives the defaults and one warning,
 // and each change is written at once (a missing file is written with the defaults). Nothing is written before LoadSettings, so a change made earlier
 // cannot put the defaults over the player's file.
-class GameSettings : public Core::Utilities::SingletonScriptableObject<GameSettings> {
+class GameSettings : public Core::SingletonScriptableObject<GameSettings> {
 public:
     static constexpr std::string_view m_FileName = "settings.json";
 

@@ -24,7 +24,7 @@ namespace Korvel::Data {
 // pays nothing and does not lower it, so setting the clock back and forth pays no more than the
 // real time. The file's own time of writing counts as a time seen, so an older time written into
 // it by hand pays nothing either.
-class LastSeen : public Core::Utilities::SingletonScriptableObject<LastSeen> {
+class LastSeen : public Core::SingletonScriptableObject<LastSeen> {
 public:
     static constexpr std::string_view m_FileName = "last_seen.json";
 

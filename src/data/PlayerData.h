@@ -44,7 +44,7 @@ namespace Korvel::Data {
 //   saturates at its bounds instead of wrapping;
 // - a failed save keeps the record in memory, and the next save (every 2 seconds in play) tries
 //   again.
-class PlayerData : public Core::Utilities::SingletonScriptableObject<PlayerData> {
+class PlayerData : public Core::SingletonScriptableObject<PlayerData> {
 public:
     static constexpr std::string_view m_FileName = "data.json";
     // Far above any real save (a few kilobytes), far below trouble.

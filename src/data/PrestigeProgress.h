@@ -19,7 +19,7 @@ namespace Korvel::Data {
 // would put a new player's nothing over weeks of progress. A missing file is a first game; a file
 // that is not a whole record, or holds values no game could have written, is moved aside as
 // "prestige.json.corrupt.N" (never lost) with one warning, and the long game starts from nothing.
-class PrestigeProgress : public Core::Utilities::SingletonScriptableObject<PrestigeProgress> {
+class PrestigeProgress : public Core::SingletonScriptableObject<PrestigeProgress> {
 public:
     static constexpr std::string_view m_FileName = "prestige.json";
     static constexpr std::size_t kKeptCopies = 3;

@@ -17,7 +17,7 @@ constexpr std::string_view kTag = "RemoteVariables";
 // The first entry for a key wins; later entries of the same key are never read or written.
 template <class List>
 auto FirstOutPut(List& outputs, std::string_view key) {
-    return std::find_if(outputs.begin(), outputs.end(), [&](const Core::Data::RemoteOutPut& output) { return output.m_Key == key; });
+    return std::find_if(outputs.begin(), outputs.end(), [&](const Core::RemoteOutPut& output) { return output.m_Key == key; });
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace Korvel::Data {
 // All tuning of the game: the authored values of the asset are the local defaults, and at
 // start-up each record is exchanged for the remote-configuration store's text under its key.
 // Consumers read the live records through Instance() on every access and keep no copy.
-class RemoteVariables : public Core::Utilities::SingletonScriptableObject<RemoteVariables> {
+class RemoteVariables : public Core::SingletonScriptableObject<RemoteVariables> {
 public:
     static constexpr std::string_view ParametersKey = "Parameters";
     static constexpr std::string_view IncrementalKey = "Incremental";
@@ -31,7 +31,7 @@ public:
     Remote::LevelOrderData m_LevelOrderData;
     Remote::TimeAwayData m_TimeAwayData;
     Remote::PrestigeData m_PrestigeData;
-    std::vector<Core::Data::RemoteOutPut> m_OutPuts;  // the last text taken for each key
+    std::vector<Core::RemoteOutPut> m_OutPuts;  // the last text taken for each key
     bool m_UseRemote = false;                         // authoring switch; the store is always asked
 
     // One tuning parameter as it stands now; `fallback` when the asset is not loaded.

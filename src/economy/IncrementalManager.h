@@ -23,7 +23,7 @@ namespace Korvel::Economy {
 // with a logged line: an active map index that names no map makes map 0 active; a map without
 // saved levels, or with more saved levels than there are properties, gets the levels a first
 // visit has; a saved level index outside its property's table is moved to the nearest level.
-class IncrementalManager : public Core::Utilities::SingletonComponent<IncrementalManager> {
+class IncrementalManager : public Core::SingletonComponent<IncrementalManager> {
 public:
     // Told (property id, its new current level) after each sale, before the save.
     PropertyUpgradedCallbacks onPropertyUpgraded;

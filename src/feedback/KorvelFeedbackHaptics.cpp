@@ -24,7 +24,7 @@ bool HapticsOn() {
     return player != nullptr && player->m_Data.m_Settings.m_IsHapticOn;
 }
 
-const std::string* PreviewClipName(const Core::Settings::HapticSettings& settings, HapticTypes type) {
+const std::string* PreviewClipName(const Core::HapticSettings& settings, HapticTypes type) {
     switch (type) {
         case HapticTypes::Selection: return &settings.m_SelectionSound;
         case HapticTypes::Success: return &settings.m_SuccessSound;
@@ -138,7 +138,7 @@ Platform::Routine KorvelFeedbackHaptics::DoContinuous() {
 }
 
 void KorvelFeedbackHaptics::PlayHapticSound() {
-    const auto* settings = Core::Settings::HapticSettings::Instance();
+    const auto* settings = Core::HapticSettings::Instance();
     if (settings == nullptr || !settings->m_EditorSoundActive) {
         return;
     }

@@ -16,17 +16,17 @@
 namespace Korvel::Flow {
 
 void RegisterAssetTypes(Platform::AssetRegistry& assets) {
-    assets.RegisterType<Core::LevelLoop::State>("State");
-    assets.RegisterType<LevelLoop::LevelLoopStateDB>("LevelLoopStateDB");
-    assets.RegisterType<LevelLoop::ActionLevelClear>("ActionLevelClear");
-    assets.RegisterType<LevelLoop::ActionLevelSetup>("ActionLevelSetup");
-    assets.RegisterType<LevelLoop::ActionWaitTapToPlay>("ActionWaitTapToPlay");
-    assets.RegisterType<LevelLoop::ActionWaitPlayerAct>("ActionWaitPlayerAct");
-    assets.RegisterType<LevelLoop::ActionPlay>("ActionPlay");
-    assets.RegisterType<LevelLoop::ActionLevelFinish>("ActionLevelFinish");
-    assets.RegisterType<LevelLoop::ActionLevelComplete>("ActionLevelComplete");
-    assets.RegisterType<LevelLoop::ActionLevelFail>("ActionLevelFail");
-    assets.RegisterType<LevelLoop::ActionNextLevel>("ActionNextLevel");
+    assets.RegisterType<Flow::State>("State");
+    assets.RegisterType<Flow::LevelLoopStateDB>("LevelLoopStateDB");
+    assets.RegisterType<Flow::ActionLevelClear>("ActionLevelClear");
+    assets.RegisterType<Flow::ActionLevelSetup>("ActionLevelSetup");
+    assets.RegisterType<Flow::ActionWaitTapToPlay>("ActionWaitTapToPlay");
+    assets.RegisterType<Flow::ActionWaitPlayerAct>("ActionWaitPlayerAct");
+    assets.RegisterType<Flow::ActionPlay>("ActionPlay");
+    assets.RegisterType<Flow::ActionLevelFinish>("ActionLevelFinish");
+    assets.RegisterType<Flow::ActionLevelComplete>("ActionLevelComplete");
+    assets.RegisterType<Flow::ActionLevelFail>("ActionLevelFail");
+    assets.RegisterType<Flow::ActionNextLevel>("ActionNextLevel");
 }
 
 }  // namespace Korvel::Flow

@@ -18,7 +18,7 @@
 #include "platform/routine/AsyncOperation.h"
 #include "platform/scene/SceneManager.h"
 
-namespace Korvel::Managers {
+namespace Korvel::Flow {
 
 std::string_view GameManager::ToString(State _state) {
     static constexpr std::array<std::string_view, 13> kNames = {
@@ -139,7 +139,7 @@ Platform::Routine GameManager::DoInitialize() {
         settings->LoadSettings();
     }
     for (std::string_view name : {"WaitTapToPlay", "Finish"}) {
-        if (Core::LevelLoop::State* state = LevelLoop::LevelLoopStateDB::FindState(name)) {
+        if (Flow::State* state = Flow::LevelLoopStateDB::FindState(name)) {
             state->Reset();
         }
     }
@@ -186,7 +186,7 @@ void GameManager::Setup() {
     TimeAway::OnStart();
     // In debug mode the remote start level replaces the saved one, in the save record too.
     m_CurrentLevelIndex(m_IsDebug() ? m_StartLevelIndex() : m_CurrentLevelIndex());
-    Core::LevelLoop::State* first = LevelLoop::LevelLoopStateDB::FirstState();
+    Flow::State* first = Flow::LevelLoopStateDB::FirstState();
     if (first == nullptr) {
         return;
     }
@@ -206,7 +206,7 @@ void GameManager::InitEconomy() {
 
 Platform::Routine GameManager::DoLevelLoop() {
     while (m_IsGameReady) {
-        Core::LevelLoop::State& current = *m_CurrentLevelState;
+        Flow::State& current = *m_CurrentLevelState;
         if (current.m_StartDelay > 0.0f) {
             co_await Platform::Seconds(current.m_StartDelay);
         }
@@ -219,15 +219,15 @@ Platform::Routine GameManager::DoLevelLoop() {
         if (!current.m_NextState) {
             Core::Logger::LogError(kTag, "the state '" + current.GetName() +
                                              "' has no next state, so the level loop stops; set its m_NextState in " +
-                                             LevelLoop::LevelLoopAssetFile(current.GetName()));
+                                             Flow::LevelLoopAssetFile(current.GetName()));
             co_return;
         }
         m_CurrentLevelState = current.m_NextState;
     }
 }
 
-void GameManager::AnnounceState(const Core::LevelLoop::State& _state, std::string_view _suffix) const {
-    EventManager::TriggerEvent(_state.GetName() + std::string(_suffix), EventParams{{"levelindex", m_CurrentLevelIndex()}});
+void GameManager::AnnounceState(const Flow::State& _state, std::string_view _suffix) const {
+    Core::EventManager::TriggerEvent(_state.GetName() + std::string(_suffix), Core::EventParams{{"levelindex", m_CurrentLevelIndex()}});
 }
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::Flow

@@ -16,13 +16,13 @@
 #include "platform/object/Ref.h"
 #include "platform/routine/Routine.h"
 
-namespace Korvel::Managers {
+namespace Korvel::Flow {
 
 // Starts the game, then runs the level loop until the application quits. The loop is a chain of
 // State assets; around each state's action it announces "<state>Start" and "<state>End" on the
 // event bus, and the actions poll m_State, which UI controls change through the level-end
 // operations below.
-class GameManager : public Core::Utilities::SingletonComponent<GameManager> {
+class GameManager : public Core::SingletonComponent<GameManager> {
 public:
     enum class State {
         Initializing = 0,
@@ -51,15 +51,15 @@ public:
     static constexpr int kLoopPasses = 100;
 
     // Editor references; the game reaches these assets through their singletons.
-    Platform::Ref<LevelLoop::LevelLoopStateDB> m_LevelLoopStates;
-    Platform::Ref<Data::LocalVariables> LocalVariables;
+    Platform::Ref<Flow::LevelLoopStateDB> m_LevelLoopStates;
+    Platform::Ref<Core::LocalVariables> LocalVariables;
     Platform::Ref<Data::RemoteVariables> m_RemoteVariables;
     Platform::Ref<Data::PlayerData> m_PlayerData;
     Platform::Ref<Platform::GameObject> m_DebugConsole;  // shown only in debug mode; may be none
 
     State m_State = State::Initializing;
     bool m_IsPlayerAct = false;
-    Platform::Ref<Core::LevelLoop::State> m_CurrentLevelState;
+    Platform::Ref<Flow::State> m_CurrentLevelState;
     std::int32_t m_LastLevelIndex = 0;
     float m_LevelLoadProgression = 0.0f;  // 0 to 1, for the splash screen
     std::vector<std::string> m_Levels;
@@ -112,10 +112,10 @@ private:
     std::size_t LoopStartIndex() const;
     void ShowDebugConsole();
     void InitEconomy();
-    void AnnounceState(const Core::LevelLoop::State& _state, std::string_view _suffix) const;
+    void AnnounceState(const Flow::State& _state, std::string_view _suffix) const;
 
     // How many names at the end of m_Levels form the looping part that GetLevel goes round.
     std::size_t m_LoopLevelCount = 0;
 };
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::Flow

@@ -10,7 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/Ref.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 // Where a level-loop asset is authored, for messages that name the file to fix.
 inline std::string LevelLoopAssetFile(const std::string& _assetName) {
@@ -49,4 +49,4 @@ Platform::Ref<T> ReadAssetReference(const nlohmann::json& _data, std::string_vie
     return found;
 }
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

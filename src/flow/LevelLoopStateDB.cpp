@@ -5,7 +5,7 @@
 #include "core/Logger.h"
 #include "flow/LevelLoopAssetData.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 namespace {
 
@@ -23,12 +23,12 @@ LevelLoopStateDB* StateDatabase() {
 
 }  // namespace
 
-Core::LevelLoop::State* LevelLoopStateDB::FindState(std::string_view _name) {
+Flow::State* LevelLoopStateDB::FindState(std::string_view _name) {
     LevelLoopStateDB* database = StateDatabase();
     if (database == nullptr) {
         return nullptr;
     }
-    Core::LevelLoop::State* state = database->GetItem(_name);
+    Flow::State* state = database->GetItem(_name);
     if (state == nullptr) {
         Core::Logger::LogError(kTag, "the level loop has no state named '" + std::string(_name) +
                                          "'; add it to m_Items of " + LevelLoopAssetFile(database->GetName()));
@@ -36,12 +36,12 @@ Core::LevelLoop::State* LevelLoopStateDB::FindState(std::string_view _name) {
     return state;
 }
 
-Core::LevelLoop::State* LevelLoopStateDB::FirstState() {
+Flow::State* LevelLoopStateDB::FirstState() {
     LevelLoopStateDB* database = StateDatabase();
     if (database == nullptr) {
         return nullptr;
     }
-    Core::LevelLoop::State* first = database->m_Items.empty() ? nullptr : database->m_Items.front().Get();
+    Flow::State* first = database->m_Items.empty() ? nullptr : database->m_Items.front().Get();
     if (first == nullptr) {
         Core::Logger::LogError(kTag, "the level loop has no first state, so it does not start; list its states in "
                                      "m_Items of " +
@@ -50,4 +50,4 @@ Core::LevelLoop::State* LevelLoopStateDB::FirstState() {
     return first;
 }
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

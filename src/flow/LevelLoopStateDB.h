@@ -5,16 +5,16 @@
 #include "core/Database.h"
 #include "flow/State.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 // The states of the level loop; the first one listed is where the loop begins.
-class LevelLoopStateDB : public Core::Data::Database<LevelLoopStateDB, Core::LevelLoop::State> {
+class LevelLoopStateDB : public Core::Database<LevelLoopStateDB, Flow::State> {
 public:
     // The state of that name, or none with an error that names the asset to fix (the database
     // itself may be missing too).
-    static Core::LevelLoop::State* FindState(std::string_view _name);
+    static Flow::State* FindState(std::string_view _name);
     // The first listed state, or none with an error that names the asset to fix.
-    static Core::LevelLoop::State* FirstState();
+    static Flow::State* FirstState();
 };
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

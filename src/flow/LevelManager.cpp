@@ -4,7 +4,7 @@
 #include "flow/TimeAway.h"
 #include "ui/PropertyBtn_new.h"
 
-namespace Korvel::Managers {
+namespace Korvel::Flow {
 
 void LevelManager::OnEnable() {
     m_LowMemorySubscription = Platform::Application::SubscribeLowMemory([this] { OnLowMemory(); });
@@ -52,4 +52,4 @@ Platform::Routine LevelManager::IESave() {
     }
 }
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::Flow

@@ -10,12 +10,12 @@ namespace Korvel::UI {
 class PropertyBtn_new;
 }
 
-namespace Korvel::Managers {
+namespace Korvel::Flow {
 
 // Keeps the player's progress safe while the game runs: saves every 2 seconds of game time (the
 // save and the last time seen), once more when it goes inactive (the application shutting down included), and turns haptics
 // off when the system runs low on memory.
-class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
+class LevelManager : public Core::SingletonComponent<LevelManager> {
 public:
     void OnEnable() override;
     void OnDisable() override;
@@ -34,4 +34,4 @@ private:
     std::optional<Platform::Application::ListenerId> m_LowMemorySubscription;
 };
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::Flow

@@ -10,7 +10,7 @@
 #include "flow/GameManager.h"
 #include "ui/DisplayNumbers.h"
 
-namespace Korvel::Managers {
+namespace Korvel::Flow {
 
 namespace {
 
@@ -74,4 +74,4 @@ bool PrestigeStartOver::Accept() {
     return true;
 }
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::Flow

@@ -2,7 +2,7 @@
 
 #include "data/local/GameData.h"
 
-namespace Korvel::Managers {
+namespace Korvel::Flow {
 
 // Starting over for the long game's multiplier: the maps, coins, upgrades and money go back to a
 // new game's, the multiplier the player's lifetime earnings are worth stays for good, and the
@@ -20,4 +20,4 @@ public:
     static Data::Local::GameData FreshRecord(const Data::Local::GameData& _played);
 };
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::Flow

@@ -3,11 +3,11 @@
 #include "core/Logger.h"
 #include "flow/LevelLoopAssetData.h"
 
-namespace Korvel::Core::LevelLoop {
+namespace Korvel::Flow {
 
 Platform::Routine State::DoAction() {
     if (!m_Action) {
-        Logger::LogError(GetName(), "Action Can Not Be Null");
+        Core::Logger::LogError(GetName(), "Action Can Not Be Null");
         co_await Platform::NextFrame();
         co_return;
     }
@@ -23,9 +23,9 @@ void State::Reset() {
 bool State::MustBeNotNull(const Platform::Object* _obj) { return _obj != nullptr; }
 
 void State::Load(const nlohmann::json& data, Platform::AssetRegistry& assets) {
-    Korvel::LevelLoop::ReadLevelLoopFields(data, *this);
-    m_Action = Korvel::LevelLoop::ReadAssetReference(data, "m_Action", assets, GetName(), m_Action);
-    m_NextState = Korvel::LevelLoop::ReadAssetReference(data, "m_NextState", assets, GetName(), m_NextState);
+    Korvel::Flow::ReadLevelLoopFields(data, *this);
+    m_Action = Korvel::Flow::ReadAssetReference(data, "m_Action", assets, GetName(), m_Action);
+    m_NextState = Korvel::Flow::ReadAssetReference(data, "m_NextState", assets, GetName(), m_NextState);
 }
 
-}  // namespace Korvel::Core::LevelLoop
+}  // namespace Korvel::Flow

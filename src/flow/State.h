@@ -7,7 +7,7 @@
 #include "platform/object/Ref.h"
 #include "platform/routine/Routine.h"
 
-namespace Korvel::Core::LevelLoop {
+namespace Korvel::Flow {
 
 // One state of the level loop. Its asset name forms the events the loop announces around it
 // ("<name>Start", "<name>End"); some actions rewrite m_NextState while the game runs.
@@ -35,4 +35,4 @@ public:
     }
 };
 
-}  // namespace Korvel::Core::LevelLoop
+}  // namespace Korvel::Flow

@@ -3,7 +3,7 @@
 #include "platform/asset/ScriptableObject.h"
 #include "platform/routine/Routine.h"
 
-namespace Korvel::Core::LevelLoop {
+namespace Korvel::Flow {
 
 // What one state of the level loop does. The loop runs Action() to its end before it announces
 // the state's end; Reset() puts the action back to how the game starts (only some actions keep
@@ -14,4 +14,4 @@ public:
     virtual void Reset() = 0;
 };
 
-}  // namespace Korvel::Core::LevelLoop
+}  // namespace Korvel::Flow

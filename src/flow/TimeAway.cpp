@@ -11,7 +11,7 @@
 #include "ui/DisplayNumbers.h"
 #include "ui/WelcomeBackPopUp.h"
 
-namespace Korvel::Managers {
+namespace Korvel::Flow {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::optional<Data::TimeAwayEarnings::Pay> TimeAway::PayFrom(std::optional<doubl
     return pay;
 }
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::Flow

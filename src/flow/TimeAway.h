@@ -5,7 +5,7 @@
 #include "data/TimeAwayEarnings.h"
 #include "data/local/GameData.h"
 
-namespace Korvel::Managers {
+namespace Korvel::Flow {
 
 // Pays the player for the time the game was not played: at start, for the time since the last
 // run was last seen, and on the return from the background, for the time it spent there. The
@@ -41,4 +41,4 @@ private:
     static std::optional<Data::TimeAwayEarnings::Pay> PayFrom(std::optional<double> _lastSeen);
 };
 
-}  // namespace Korvel::Managers
+}  // namespace Korvel::Flow

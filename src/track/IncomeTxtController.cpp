@@ -20,7 +20,7 @@ void IncomeTxtController::OnEnable() {
     }
     if (m_Feedback) {
         Platform::Ref<Platform::GameObject> feedback = m_Feedback;
-        Core::Utilities::Utilities::DelayedCall(kFeedbackDelay, [feedback] {
+        Core::Utilities::DelayedCall(kFeedbackDelay, [feedback] {
             if (Platform::GameObject* effect = feedback.Get()) {
                 effect->SetActive(true);
             }

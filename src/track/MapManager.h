@@ -22,7 +22,7 @@ class MapController;
 // The maps in play order: sets the shown one, answers the map buttons, keeps the map-dependent
 // buttons of the game screen up to date and pays the maps not shown their stored income once a
 // second.
-class MapManager : public Core::Utilities::SingletonComponent<MapManager> {
+class MapManager : public Core::SingletonComponent<MapManager> {
 public:
     std::vector<Platform::Ref<MapController>> m_MapList;
     Platform::Ref<Platform::FeedbackPlayer> m_MapChangeFeedbacks;  // played when the player moves to another map

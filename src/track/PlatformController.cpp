@@ -123,7 +123,7 @@ void PlatformController::Setup() {
 void PlatformController::PlatformChange(float _value) {
     const int stage = m_Stage.Change(_value, m_MapIndex);
     Platform::Ref<PlatformController> self(this);
-    Core::Utilities::Utilities::DelayedCall(kSkyChangeDelay, [self, stage] {
+    Core::Utilities::DelayedCall(kSkyChangeDelay, [self, stage] {
         // A map left meanwhile keeps its sky to itself.
         if (const PlatformController* track = self.Get(); track != nullptr && track->IsActiveAndEnabled()) {
             track->m_Stage.SetSky(static_cast<std::size_t>(stage));
@@ -316,7 +316,7 @@ void PlatformController::Merge() {
     if (TrackListener* hud = Hud()) {
         hud->MergeChecked(false, false);
     }
-    Core::Utilities::Utilities::DelayedCall(kMergeDuration, [self = Platform::Ref<PlatformController>(this), merged, pending] {
+    Core::Utilities::DelayedCall(kMergeDuration, [self = Platform::Ref<PlatformController>(this), merged, pending] {
         if (PlatformController* track = self.Get()) {
             track->MergeAddCoin(merged, pending);
             track->m_MergeBolean = false;
@@ -331,7 +331,7 @@ void PlatformController::MergeAddCoin(std::int32_t _level, std::size_t pending) 
         return;
     }
     m_Merger.Hold(*coin, _level, m_MergeTarget, m_StockSpline, m_StockPos);
-    Core::Utilities::Utilities::DelayedCall(kMergedCoinDelay, [self = Platform::Ref<PlatformController>(this),
+    Core::Utilities::DelayedCall(kMergedCoinDelay, [self = Platform::Ref<PlatformController>(this),
                                                                 merged = Platform::Ref<CoinController>(coin), _level, pending] {
         if (PlatformController* track = self.Get()) {
             track->JoinQueue(merged, _level, pending);

@@ -32,20 +32,20 @@ void PlayerController::Awake() {
 void PlayerController::OnDestroy() { Unregister(this); }
 
 void PlayerController::OnEnable() {
-    Managers::EventManager::StartListening("PlayStart", this, &PlayerController::PlayStart);
+    Core::EventManager::StartListening("PlayStart", this, &PlayerController::PlayStart);
     if (TrackListener* hud = TrackListener::Current()) {
         hud->TapperShown(*this, true);
     }
 }
 
 void PlayerController::OnDisable() {
-    Managers::EventManager::StopListening("PlayStart", this, &PlayerController::PlayStart);
+    Core::EventManager::StopListening("PlayStart", this, &PlayerController::PlayStart);
     if (TrackListener* hud = TrackListener::Current()) {
         hud->TapperShown(*this, false);
     }
 }
 
-void PlayerController::PlayStart(const Managers::EventParams&) {
+void PlayerController::PlayStart(const Core::EventParams&) {
     OnFingerDown(nullptr);
     auto* incremental = Economy::IncrementalManager::Instance();
     const auto* addCoin = incremental != nullptr ? incremental->GetProperty("AddCoin") : nullptr;

@@ -15,7 +15,7 @@ namespace Korvel::Track {
 // The player's finger on the play field: a tap speeds the shown map's coins up for a moment
 // (with tap feedback at most once per slow-down delay) and hides the tap hint until a quiet
 // spell has passed; a horizontal swipe turns the shown map's camera holder.
-class PlayerController : public Core::Utilities::SingletonComponent<PlayerController>, public TapSpeed {
+class PlayerController : public Core::SingletonComponent<PlayerController>, public TapSpeed {
 public:
     static constexpr std::string_view kTapHintId = "0";
     static constexpr std::int32_t kHintLevelLimit = 2;
@@ -29,7 +29,7 @@ public:
     Platform::Ref<Platform::FeedbackPlayer> m_TapFeedbacks;
     Platform::RoutineHandle m_TapRoutine;
 
-    void PlayStart(const Managers::EventParams& _params);
+    void PlayStart(const Core::EventParams& _params);
     // A tap; the gesture is not read and may be none (a tap the game makes itself).
     void OnFingerDown(const Platform::Gesture* gesture);
     void OnFingerOver(const Platform::Gesture& gesture);

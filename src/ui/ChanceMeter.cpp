@@ -49,8 +49,8 @@ void ChanceMeter::m_BtnCollectShowDelay(float _seconds) {
 }
 
 bool ChanceMeter::IsPrototypeBuild() {
-    const Data::LocalVariables* local = Data::LocalVariables::Instance();
-    return local != nullptr && local->m_ProductionType == Data::ProductionType::Prototype;
+    const Core::LocalVariables* local = Core::LocalVariables::Instance();
+    return local != nullptr && local->m_ProductionType == Core::ProductionType::Prototype;
 }
 
 void ChanceMeter::Setup(std::int32_t _reward) {
@@ -63,7 +63,7 @@ void ChanceMeter::Setup(std::int32_t _reward) {
     StartMeter(_reward);
     // Cannot be called off: the button comes back even if the meter stopped meanwhile.
     const Platform::Ref<UI::CoreButton> collect = m_BtnCollect;
-    Core::Utilities::Utilities::DelayedCall(m_BtnCollectShowDelay(), [collect] {
+    Core::Utilities::DelayedCall(m_BtnCollectShowDelay(), [collect] {
         if (collect) {
             collect->GetGameObject().SetActive(true);
         }

@@ -12,8 +12,8 @@ void CoinSec::SetCoinTxt(const std::string& _value) {
 }
 
 void CoinSec::PlayWhilePlaying(const Platform::Ref<Platform::FeedbackPlayer>& feedback) const {
-    const auto* game = Managers::GameManager::Instance();
-    if (game != nullptr && game->m_State == Managers::GameManager::State::Playing && GetGameObject().IsActiveInHierarchy() &&
+    const auto* game = Flow::GameManager::Instance();
+    if (game != nullptr && game->m_State == Flow::GameManager::State::Playing && GetGameObject().IsActiveInHierarchy() &&
         feedback) {
         feedback->PlayFeedbacks();
     }
@@ -27,7 +27,7 @@ void CoinSec::Select() {
 }
 
 void CoinSec::DeSelect() {
-    if (Managers::GameManager::Instance() == nullptr) {
+    if (Flow::GameManager::Instance() == nullptr) {
         return;
     }
     if (Platform::Image* background = m_Bg.Get()) {

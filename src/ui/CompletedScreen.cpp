@@ -34,7 +34,7 @@ glm::vec2 RandomPointInUnitDisc() {
 }
 
 void AskForNextLevel() {
-    if (Managers::GameManager* game = Managers::GameManager::Instance()) {
+    if (Flow::GameManager* game = Flow::GameManager::Instance()) {
         game->NextLevel();
     }
 }

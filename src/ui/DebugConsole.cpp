@@ -23,19 +23,19 @@ std::string LastLines(const std::string& text, int lines) {
 }  // namespace
 
 void DebugConsole::CompleteLevel() {
-    if (auto* game = Managers::GameManager::Instance()) {
+    if (auto* game = Flow::GameManager::Instance()) {
         game->CompleteLevel();
     }
 }
 
 void DebugConsole::FailLevel() {
-    if (auto* game = Managers::GameManager::Instance()) {
+    if (auto* game = Flow::GameManager::Instance()) {
         game->FailLevel();
     }
 }
 
 void DebugConsole::NextLevel() {
-    if (auto* game = Managers::GameManager::Instance()) {
+    if (auto* game = Flow::GameManager::Instance()) {
         game->NextLevel();
     }
 }

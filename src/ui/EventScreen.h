@@ -13,17 +13,17 @@ template <class T>
 class EventScreen : public UI::Screen<T> {
 public:
     void OnEnable() override {
-        Managers::EventManager::StartListening(T::kShowEvent, this, &EventScreen::Show);
-        Managers::EventManager::StartListening(T::kHideEvent, this, &EventScreen::Hide);
+        Core::EventManager::StartListening(T::kShowEvent, this, &EventScreen::Show);
+        Core::EventManager::StartListening(T::kHideEvent, this, &EventScreen::Hide);
     }
 
     void OnDisable() override {
-        Managers::EventManager::StopListening(T::kShowEvent, this, &EventScreen::Show);
-        Managers::EventManager::StopListening(T::kHideEvent, this, &EventScreen::Hide);
+        Core::EventManager::StopListening(T::kShowEvent, this, &EventScreen::Show);
+        Core::EventManager::StopListening(T::kHideEvent, this, &EventScreen::Hide);
     }
 
-    void Show(const Managers::EventParams&) { this->Show(); }
-    void Hide(const Managers::EventParams&) { this->Hide(); }
+    void Show(const Core::EventParams&) { this->Show(); }
+    void Hide(const Core::EventParams&) { this->Hide(); }
 
 protected:
     using UI::Screen<T>::Show;

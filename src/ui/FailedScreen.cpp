@@ -5,8 +5,8 @@
 namespace Korvel::UI {
 
 void FailedScreen::OnClickRestartBtn() {
-    if (Managers::GameManager* game = Managers::GameManager::Instance()) {
-        game->m_State = Managers::GameManager::State::RestartLevel;
+    if (Flow::GameManager* game = Flow::GameManager::Instance()) {
+        game->m_State = Flow::GameManager::State::RestartLevel;
     }
 }
 

@@ -35,7 +35,7 @@ void Play(const Platform::Ref<Platform::FeedbackPlayer>& feedbacks) {
 }
 
 void CheckInteractable(const Platform::Ref<UI::PropertyBtn_new>& button, bool interactable) {
-    auto* levels = Managers::LevelManager::Instance();
+    auto* levels = Flow::LevelManager::Instance();
     if (levels != nullptr && button) {
         levels->CheckInteractable(*button, interactable);
     }

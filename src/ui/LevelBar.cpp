@@ -15,11 +15,11 @@ void LevelBar::Awake() {
 }
 
 void LevelBar::OnEnable() {
-    Managers::EventManager::StartListening(kLevelStartEvent, this, &LevelBar::OnLevelStart);
+    Core::EventManager::StartListening(kLevelStartEvent, this, &LevelBar::OnLevelStart);
     ShowLevel();
 }
 
-void LevelBar::OnLevelStart(const Managers::EventParams&) { ShowLevel(); }
+void LevelBar::OnLevelStart(const Core::EventParams&) { ShowLevel(); }
 
 void LevelBar::ShowLevel() {
     const Data::PlayerData* player = Data::PlayerData::Instance();
@@ -31,7 +31,7 @@ void LevelBar::ShowLevel() {
 }
 
 void LevelBar::OnDisable() {
-    Managers::EventManager::StopListening(kLevelStartEvent, this, &LevelBar::OnLevelStart);
+    Core::EventManager::StopListening(kLevelStartEvent, this, &LevelBar::OnLevelStart);
     if (m_ShowFeedback) {
         m_ShowFeedback->ResetFeedbacks();
     }

@@ -24,7 +24,7 @@ public:
     void OnDisable() override;
 
 private:
-    void OnLevelStart(const Managers::EventParams& _params);
+    void OnLevelStart(const Core::EventParams& _params);
     void ShowLevel();
 };
 

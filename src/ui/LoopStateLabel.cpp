@@ -6,9 +6,9 @@ namespace Korvel::UI {
 
 void LoopStateLabel::Update() {
     Platform::Text* label = m_Label.Get();
-    const Managers::GameManager* game = Managers::GameManager::Instance();
+    const Flow::GameManager* game = Flow::GameManager::Instance();
     if (label != nullptr && game != nullptr) {
-        label->m_Text = Managers::GameManager::ToString(game->m_State);
+        label->m_Text = Flow::GameManager::ToString(game->m_State);
     }
 }
 

@@ -25,7 +25,7 @@ std::string Times(double multiplier) {
 
 void PrestigePopUp::Update() {
     if (Platform::GameObject* button = m_OfferButton.Get()) {
-        const bool offered = !IsShown() && Managers::PrestigeStartOver::Stands();
+        const bool offered = !IsShown() && Flow::PrestigeStartOver::Stands();
         if (button->IsActiveSelf() != offered) {
             button->SetActive(offered);
         }
@@ -33,12 +33,12 @@ void PrestigePopUp::Update() {
 }
 
 void PrestigePopUp::Show() {
-    if (!Managers::PrestigeStartOver::Stands()) {
+    if (!Flow::PrestigeStartOver::Stands()) {
         return;
     }
     const Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance();
     SetTexts(kOfferTitle, Times(progress != nullptr ? progress->Multiplier() : 1.0) + " now",
-             Managers::PrestigeStartOver::Offered());
+             Flow::PrestigeStartOver::Offered());
     if (Platform::GameObject* accept = m_AcceptButton.Get()) {
         accept->SetActive(true);
     }
@@ -68,8 +68,8 @@ void PrestigePopUp::SetTexts(const char* title, const std::string& current, doub
 }
 
 void PrestigePopUp::OnClickAccept() {
-    const double offered = Managers::PrestigeStartOver::Offered();
-    if (!Managers::PrestigeStartOver::Accept()) {
+    const double offered = Flow::PrestigeStartOver::Offered();
+    if (!Flow::PrestigeStartOver::Accept()) {
         Hide();  // the offer went while the card was open
         return;
     }

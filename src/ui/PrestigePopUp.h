@@ -12,7 +12,7 @@ namespace Korvel::UI {
 // opens, which sets the multiplier in play beside the one the player's lifetime earnings are
 // worth before they accept. Accepting starts over with its own sound, haptic and motion, and the
 // card stays to say so until the player closes it.
-class PrestigePopUp : public Core::Utilities::SingletonComponent<PrestigePopUp> {
+class PrestigePopUp : public Core::SingletonComponent<PrestigePopUp> {
 public:
     Platform::Ref<Platform::GameObject> m_OfferButton;  // on the HUD while the offer stands
     Platform::Ref<Platform::GameObject> m_Container;    // shown while the card is open

@@ -24,7 +24,7 @@ namespace Korvel::UI {
 // and conceal the content root, so the screen component itself stays active and keeps hearing
 // its events all game long.
 template <class T>
-class Screen : public Core::Utilities::SingletonComponent<T> {
+class Screen : public Core::SingletonComponent<T> {
 public:
     using State = ScreenState;
 

@@ -9,7 +9,7 @@ void SplashScreen::Update() {
     if (!m_LoadingSlider) {
         return;
     }
-    if (const Managers::GameManager* game = Managers::GameManager::Instance()) {
+    if (const Flow::GameManager* game = Flow::GameManager::Instance()) {
         m_LoadingSlider->SetValue(game->m_LevelLoadProgression);
     }
 }
@@ -29,7 +29,7 @@ void SplashScreen::Hide() {
     }
     // The call outlives this screen if the scene goes first; the Ref reads none then.
     const Platform::Ref<SplashScreen> self(this);
-    Core::Utilities::Utilities::DelayedCall(m_HideDelay, [self] {
+    Core::Utilities::DelayedCall(m_HideDelay, [self] {
         if (self) {
             self->Screen::Hide();
         }

@@ -6,11 +6,11 @@
 namespace Korvel::UI {
 
 void TapToPlayScreen::OnClickPlayBtn() {
-    const Core::LevelLoop::State* state = LevelLoop::LevelLoopStateDB::FindState(kWaitState);
+    const Flow::State* state = Flow::LevelLoopStateDB::FindState(kWaitState);
     if (state == nullptr) {
         return;
     }
-    if (auto* wait = dynamic_cast<LevelLoop::ActionWaitTapToPlay*>(state->m_Action.Get())) {
+    if (auto* wait = dynamic_cast<Flow::ActionWaitTapToPlay*>(state->m_Action.Get())) {
         wait->m_IsTapToPlayPassed = true;
     }
 }

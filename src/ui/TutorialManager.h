@@ -10,7 +10,7 @@ namespace Korvel::UI {
 
 // The hints of the game by id ("0" is the tap hint). Ids are compared as exact texts, and the
 // first entry with the id is the one that answers, so a repeated id never shows two hints.
-class TutorialManager : public Core::Utilities::SingletonComponent<TutorialManager> {
+class TutorialManager : public Core::SingletonComponent<TutorialManager> {
 public:
     std::vector<UI::Tutorial> m_Tutorials;
 

@@ -5,7 +5,7 @@
 namespace Korvel::UI {
 
 void WaitPlayerActScreen::OnClickPlayBtn() {
-    if (Managers::GameManager* game = Managers::GameManager::Instance()) {
+    if (Flow::GameManager* game = Flow::GameManager::Instance()) {
         game->m_IsPlayerAct = true;
     }
 }

@@ -13,7 +13,7 @@ namespace Korvel::UI {
 // "Welcome back": how long the player was away and what it paid. The pay is the player's before
 // the pop-up shows, so Collect only closes it; the doubling button shows a rewarded advertisement
 // and, once it has been watched, pays the same amount once more and closes.
-class WelcomeBackPopUp : public Core::Utilities::SingletonComponent<WelcomeBackPopUp> {
+class WelcomeBackPopUp : public Core::SingletonComponent<WelcomeBackPopUp> {
 public:
     Platform::Ref<Platform::GameObject> m_Container;  // shown while the pop-up is open
     Platform::Ref<Platform::Text> m_TimeText;

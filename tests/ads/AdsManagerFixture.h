@@ -35,8 +35,8 @@ protected:
         auto owned = std::make_unique<Platform::SimulatedAdNetwork>();
         network = owned.get();
         Platform::AdService::Install(std::move(owned));
-        game = &Platform::GameObject::Create("GameManager").AddComponent<Korvel::Managers::GameManager>();
-        EXPECT_EQ(Korvel::Managers::GameManager::Instance(), game);
+        game = &Platform::GameObject::Create("GameManager").AddComponent<Korvel::Flow::GameManager>();
+        EXPECT_EQ(Korvel::Flow::GameManager::Instance(), game);
         game->SetEnabled(false);
 
         managerObject.SetActive(false);
@@ -45,7 +45,7 @@ protected:
         ads->m_AdBreak = &Platform::GameObject::Create("AdBreak", &managerObject.GetTransform());
         ads->m_AdBreak->SetActive(false);
         Platform::GameObject& popUpObject = Platform::GameObject::Create("RewardStatePopup");
-        popUp = &popUpObject.AddComponent<Korvel::UI::RewardedStatePopUp>();
+        popUp = &popUpObject.AddComponent<Korvel::Ads::RewardedStatePopUp>();
         popUp->m_Container = &Platform::GameObject::Create("Container", &popUpObject.GetTransform());
         popUp->m_Container->SetActive(false);
         ads->m_RewardStatePopup = popUp;
@@ -53,21 +53,21 @@ protected:
     ~AdsManagerTest() override { Platform::AdService::Install(nullptr); }
 
     void Begin() { managerObject.SetActive(true); }
-    void Play() { game->m_State = Korvel::Managers::GameManager::State::Playing; }
+    void Play() { game->m_State = Korvel::Flow::GameManager::State::Playing; }
     void Frames(int count) { Step(count, kFrame); }
 
     Korvel::Ads::AdsSettings* settings = nullptr;
     Korvel::Data::RemoteVariables* remote = nullptr;
     Platform::SimulatedAdNetwork* network = nullptr;
-    Korvel::Managers::GameManager* game = nullptr;
+    Korvel::Flow::GameManager* game = nullptr;
     Platform::GameObject& managerObject = Platform::GameObject::Create("AdsManager");
     Korvel::Ads::AdsManager* ads = nullptr;
-    Korvel::UI::RewardedStatePopUp* popUp = nullptr;
+    Korvel::Ads::RewardedStatePopUp* popUp = nullptr;
 
 private:
     template <class T>
     T& Add() {
-        return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::Utilities::kAssetFolder));
+        return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::kAssetFolder));
     }
 };
 

@@ -79,8 +79,8 @@ TEST_F(AdsManagerTest, OutsidePlayNeitherTimerMovesAndNoInterstitialIsAsked) {
     Begin();
     network->SetInterstitial(Interstitial::Ready);
     ads->m_InterstitialTimer = 100.0f;
-    for (const auto state : {Korvel::Managers::GameManager::State::WaitingTapToPlay,
-                             Korvel::Managers::GameManager::State::Completed}) {
+    for (const auto state : {Korvel::Flow::GameManager::State::WaitingTapToPlay,
+                             Korvel::Flow::GameManager::State::Completed}) {
         game->m_State = state;
 
         Frames(12);

@@ -7,8 +7,8 @@ namespace AdsTests {
 namespace {
 
 using Interstitial = Platform::SimulatedAdNetwork::InterstitialMode;
-using Korvel::Managers::EventListener;
-using Korvel::Managers::EventManager;
+using Korvel::Core::EventListener;
+using Korvel::Core::EventManager;
 
 // The ads manager with an event bus on which an offer listens for "InterstitialReady", counting.
 class AdsManagerOfferTest : public AdsManagerTest {
@@ -19,7 +19,7 @@ protected:
     }
 
     EventListener Offer() {
-        return EventListener(&offers, [this](const Korvel::Managers::EventParams&) { ++offers; });
+        return EventListener(&offers, [this](const Korvel::Core::EventParams&) { ++offers; });
     }
 
     int offers = 0;
@@ -72,8 +72,8 @@ TEST_F(AdsManagerOfferTest, NoOfferIsRaisedOutOfPlayWithoutAReadyInterstitialOrW
         SCOPED_TRACE(static_cast<int>(missing));
         Begin();
         network->SetInterstitial(missing == Missing::Interstitial ? Interstitial::None : Interstitial::Ready);
-        game->m_State = missing == Missing::Play ? Korvel::Managers::GameManager::State::Completed
-                                                 : Korvel::Managers::GameManager::State::Playing;
+        game->m_State = missing == Missing::Play ? Korvel::Flow::GameManager::State::Completed
+                                                 : Korvel::Flow::GameManager::State::Playing;
         ads->m_IsAdsActive = missing != Missing::Advertisements;
         ads->m_InterstitialTimer = 100.0f;
 

@@ -33,9 +33,9 @@ protected:
     static constexpr glm::vec4 kGold{1.0f, 0.85f, 0.1f, 1.0f};
 
     AdsPopUpTest() {
-        Platform::GameObject::Create("EventManager").AddComponent<Korvel::Managers::EventManager>();
+        Platform::GameObject::Create("EventManager").AddComponent<Korvel::Core::EventManager>();
         player = &static_cast<Korvel::Data::PlayerData&>(engine.GetAssets().Add(
-            std::make_unique<Korvel::Data::PlayerData>(), Korvel::Core::Utilities::kAssetFolder));
+            std::make_unique<Korvel::Data::PlayerData>(), Korvel::Core::kAssetFolder));
         auto recorder = std::make_unique<Platform::InMemoryAnalyticsService>();
         analytics = recorder.get();
         Platform::AnalyticsService::Install(std::move(recorder));

@@ -23,9 +23,9 @@ using Outcome = Platform::EventSystem::ClickOutcome;
 class AdsPopUpLayoutTest : public AdsManagerTest {
 protected:
     AdsPopUpLayoutTest() {
-        Platform::GameObject::Create("EventManager").AddComponent<Korvel::Managers::EventManager>();
+        Platform::GameObject::Create("EventManager").AddComponent<Korvel::Core::EventManager>();
         player = &static_cast<Korvel::Data::PlayerData&>(engine.GetAssets().Add(
-            std::make_unique<Korvel::Data::PlayerData>(), Korvel::Core::Utilities::kAssetFolder));
+            std::make_unique<Korvel::Data::PlayerData>(), Korvel::Core::kAssetFolder));
         gameScreen = &Platform::GameObject::Create("GameScreen").AddComponent<Korvel::UI::GameScreen>();
         {
             // As a scene load builds it: the whole tree first, then its components wake.
@@ -53,7 +53,7 @@ TEST_F(AdsPopUpLayoutTest, TheOfferOpensTheAuthoredPopUpAndEitherAnswerClosesIt)
 
     for (const char* answer : {"AdsPopUpYes", "AdsPopUpNo"}) {
         SCOPED_TRACE(answer);
-        Korvel::Managers::EventManager::TriggerEvent(Korvel::Ads::AdsManager::kInterstitialReadyEvent, {});
+        Korvel::Core::EventManager::TriggerEvent(Korvel::Ads::AdsManager::kInterstitialReadyEvent, {});
         EXPECT_TRUE(ContentShown());
         EXPECT_EQ(gameScreen->m_TimeMultiplier, 0.0f);
 

@@ -175,15 +175,15 @@ TEST_F(AdsPopUpTest, TheGameTimeStandsStillWhileThePopUpWaitsForEitherAnswer) {
 }
 
 TEST_F(AdsPopUpTest, TheOfferOpensThePopUpOnceWhileItWaitsAndNotAtAllWhenInactive) {
-    Korvel::Managers::EventManager::TriggerEvent("InterstitialReady", {});
-    Korvel::Managers::EventManager::TriggerEvent("InterstitialReady", {});
+    Korvel::Core::EventManager::TriggerEvent("InterstitialReady", {});
+    Korvel::Core::EventManager::TriggerEvent("InterstitialReady", {});
     EXPECT_TRUE(popUp->m_isActive);
     EXPECT_EQ(Plays("Show"), 1);
     EXPECT_EQ(RankIndex(), 1);
 
     popUp->OnClickButtonNo();
     popUpObject.SetActive(false);
-    Korvel::Managers::EventManager::TriggerEvent("InterstitialReady", {});
+    Korvel::Core::EventManager::TriggerEvent("InterstitialReady", {});
     EXPECT_FALSE(popUp->m_isActive);
     EXPECT_EQ(Plays("Show"), 1);
 }

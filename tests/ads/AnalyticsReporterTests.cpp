@@ -29,7 +29,7 @@ protected:
 
     Korvel::Data::PlayerData& AddPlayerData() {
         return static_cast<Korvel::Data::PlayerData&>(engine.GetAssets().Add(std::make_unique<Korvel::Data::PlayerData>(),
-                                                                             Korvel::Core::Utilities::kAssetFolder));
+                                                                             Korvel::Core::kAssetFolder));
     }
 
     const Platform::InMemoryAnalyticsService::Call& OnlyCall() const {

@@ -17,7 +17,7 @@ protected:
 
     Platform::GameObject& object = Platform::GameObject::Create("RewardStatePopup");
     Platform::GameObject& container = Platform::GameObject::Create("Container", &object.GetTransform());
-    Korvel::UI::RewardedStatePopUp& popUp = object.AddComponent<Korvel::UI::RewardedStatePopUp>();
+    Korvel::Ads::RewardedStatePopUp& popUp = object.AddComponent<Korvel::Ads::RewardedStatePopUp>();
 };
 
 TEST_F(RewardedStatePopUpTest, StaysForItsDelayAndShowingAgainStartsTheDelayOver) {

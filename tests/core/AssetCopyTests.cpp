@@ -23,7 +23,7 @@ public:
 namespace {
 
 using CoreTests::CopyTestAsset;
-using Korvel::Core::Utilities::Utilities;
+using Korvel::Core::Utilities;
 
 class AssetCopyTest : public TestSupport::EngineTest {
 protected:

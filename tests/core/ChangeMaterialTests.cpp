@@ -12,7 +12,7 @@
 
 namespace {
 
-using Korvel::Core::Utilities::Utilities;
+using Korvel::Core::Utilities;
 using MaterialRef = Platform::Ref<Platform::Material>;
 
 class ChangeMaterialTest : public TestSupport::EngineTest {

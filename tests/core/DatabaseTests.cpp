@@ -12,13 +12,13 @@ public:
     using ScriptableObject::ScriptableObject;
 };
 
-class StateDB : public Korvel::Core::Data::Database<StateDB, StateItem> {};
+class StateDB : public Korvel::Core::Database<StateDB, StateItem> {};
 
 class DatabaseTest : public TestSupport::EngineTest {
 protected:
     StateItem& AddItem(const std::string& name) {
         return static_cast<StateItem&>(
-            engine.GetAssets().Add(std::make_unique<StateItem>(name), Korvel::Core::Utilities::kAssetFolder));
+            engine.GetAssets().Add(std::make_unique<StateItem>(name), Korvel::Core::kAssetFolder));
     }
     StateDB database;
 };

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Korvel::Core::Utilities::Utilities;
+using Korvel::Core::Utilities;
 
 constexpr const char* kHostName = "Delayed Call_routine";
 

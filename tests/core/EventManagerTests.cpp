@@ -12,9 +12,9 @@
 
 namespace {
 
-using Korvel::Managers::EventListener;
-using Korvel::Managers::EventManager;
-using Korvel::Managers::EventParams;
+using Korvel::Core::EventListener;
+using Korvel::Core::EventManager;
+using Korvel::Core::EventParams;
 using Platform::GameObject;
 
 // A subscriber that writes "<label>" to a shared journal each time it hears an event; its

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Korvel::Core::Utilities::Utilities;
+using Korvel::Core::Utilities;
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);

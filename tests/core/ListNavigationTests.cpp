@@ -9,7 +9,7 @@
 
 namespace {
 
-using Korvel::Core::Utilities::Utilities;
+using Korvel::Core::Utilities;
 
 struct NavigationCase {
     const char* item;

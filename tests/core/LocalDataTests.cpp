@@ -7,12 +7,12 @@
 
 namespace {
 
-struct CoinRecord : Korvel::Core::Data::Local::LocalData<CoinRecord> {
+struct CoinRecord : Korvel::Core::LocalData<CoinRecord> {
     int m_Level = 0;
     std::string m_Name;
 };
 
-struct MapRecord : Korvel::Core::Data::Local::LocalData<MapRecord> {
+struct MapRecord : Korvel::Core::LocalData<MapRecord> {
     std::vector<CoinRecord> m_Coins;
     std::vector<int> m_Levels;
     long long m_Money = 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Korvel::Core::Utilities::Utilities;
+using Korvel::Core::Utilities;
 
 struct PrettyCase {
     std::int64_t number;

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Korvel::Core::Utilities::Utilities;
+using Korvel::Core::Utilities;
 
 constexpr int kDraws = 400;
 

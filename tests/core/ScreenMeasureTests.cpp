@@ -8,7 +8,7 @@
 
 namespace {
 
-using Korvel::Core::Utilities::Utilities;
+using Korvel::Core::Utilities;
 
 class ScreenMeasureTest : public TestSupport::EngineTest {
 protected:

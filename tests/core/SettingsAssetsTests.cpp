@@ -11,10 +11,10 @@
 
 namespace {
 
-using Korvel::Core::Settings::HapticSettings;
-using Korvel::Core::Settings::UISettings;
-using Korvel::Data::LocalVariables;
-using Korvel::Data::ProductionType;
+using Korvel::Core::HapticSettings;
+using Korvel::Core::UISettings;
+using Korvel::Core::LocalVariables;
+using Korvel::Core::ProductionType;
 
 class SettingsAssetsTest : public TestSupport::EngineTest {
 protected:

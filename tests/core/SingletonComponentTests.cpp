@@ -8,7 +8,7 @@ using Platform::GameObject;
 
 namespace CoreTests {
 
-class GameManagerLike : public Korvel::Core::Utilities::SingletonComponent<GameManagerLike> {};
+class GameManagerLike : public Korvel::Core::SingletonComponent<GameManagerLike> {};
 
 }  // namespace CoreTests
 

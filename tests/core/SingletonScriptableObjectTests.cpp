@@ -8,8 +8,8 @@
 
 namespace {
 
-class TuningAsset : public Korvel::Core::Utilities::SingletonScriptableObject<TuningAsset> {};
-class OtherAsset : public Korvel::Core::Utilities::SingletonScriptableObject<OtherAsset> {};
+class TuningAsset : public Korvel::Core::SingletonScriptableObject<TuningAsset> {};
+class OtherAsset : public Korvel::Core::SingletonScriptableObject<OtherAsset> {};
 
 class SingletonScriptableObjectTest : public TestSupport::EngineTest {
 protected:
@@ -17,7 +17,7 @@ protected:
     T& AddAsset(const std::string& name) {
         auto asset = std::make_unique<T>();
         asset->SetName(name);
-        return static_cast<T&>(engine.GetAssets().Add(std::move(asset), Korvel::Core::Utilities::kAssetFolder));
+        return static_cast<T&>(engine.GetAssets().Add(std::move(asset), Korvel::Core::kAssetFolder));
     }
 };
 

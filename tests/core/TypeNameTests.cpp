@@ -5,6 +5,6 @@
 #include "core/TypeName.h"
 
 TEST(TypeNameTest, NamesTheTypeWithItsFullNamespace) {
-    EXPECT_EQ(Korvel::Core::TypeName<Korvel::Managers::EventManager>(), "Korvel::Managers::EventManager");
+    EXPECT_EQ(Korvel::Core::TypeName<Korvel::Core::EventManager>(), "Korvel::Core::EventManager");
     EXPECT_EQ(Korvel::Core::TypeName<NoFogForCamera>(), "NoFogForCamera");
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Korvel::Core::Utilities::Utilities;
+using Korvel::Core::Utilities;
 
 struct AngleCase {
     float angle;

@@ -16,7 +16,7 @@ class GameSettingsTest : public DataTests::PlayerDataTest {
 protected:
     GameSettingsTest()
         : settings(&static_cast<GameSettings&>(
-              engine.GetAssets().Add(std::make_unique<GameSettings>(), Korvel::Core::Utilities::kAssetFolder))) {}
+              engine.GetAssets().Add(std::make_unique<GameSettings>(), Korvel::Core::kAssetFolder))) {}
 
     std::filesystem::path SettingsPath() const { return File("settings.json"); }
 

@@ -108,7 +108,7 @@ class PlayerDataBackupTest : public PlayerDataTest, public testing::WithParamInt
 protected:
     PlayerData& NextRun() {
         return static_cast<PlayerData&>(
-            engine.GetAssets().Add(std::make_unique<PlayerData>(), Korvel::Core::Utilities::kAssetFolder));
+            engine.GetAssets().Add(std::make_unique<PlayerData>(), Korvel::Core::kAssetFolder));
     }
     static std::int64_t Money(const fs::path& file) {
         Korvel::Data::Local::GameData data;

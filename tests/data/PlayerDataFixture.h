@@ -24,7 +24,7 @@ protected:
         folder = mkdtemp(pattern);
         Platform::Application::SetPersistentDataPath(folder);
         player = &static_cast<Korvel::Data::PlayerData&>(engine.GetAssets().Add(
-            std::make_unique<Korvel::Data::PlayerData>(), Korvel::Core::Utilities::kAssetFolder));
+            std::make_unique<Korvel::Data::PlayerData>(), Korvel::Core::kAssetFolder));
         // The game loads before it saves; here the folder holds no save yet, so a new game.
         player->LoadData();
         log.Clear();

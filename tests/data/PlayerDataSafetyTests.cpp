@@ -36,7 +36,7 @@ protected:
     // A second PlayerData on the same folder, as the next run of the game would have it.
     PlayerData& NextRun() {
         return static_cast<PlayerData&>(
-            engine.GetAssets().Add(std::make_unique<PlayerData>(), Korvel::Core::Utilities::kAssetFolder));
+            engine.GetAssets().Add(std::make_unique<PlayerData>(), Korvel::Core::kAssetFolder));
     }
 };
 

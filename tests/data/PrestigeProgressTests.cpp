@@ -16,7 +16,7 @@ class PrestigeProgressTest : public DataTests::PlayerDataTest {
 protected:
     PrestigeProgressTest()
         : progress(&static_cast<PrestigeProgress&>(
-              engine.GetAssets().Add(std::make_unique<PrestigeProgress>(), Korvel::Core::Utilities::kAssetFolder))) {}
+              engine.GetAssets().Add(std::make_unique<PrestigeProgress>(), Korvel::Core::kAssetFolder))) {}
 
     std::filesystem::path ProgressPath() const { return File("prestige.json"); }
     std::filesystem::path KeptPath() const { return File("prestige.json.corrupt.1"); }

@@ -25,7 +25,7 @@ protected:
         remote = store.get();
         Platform::RemoteConfigService::Install(std::move(store));
         variables = &static_cast<Korvel::Data::RemoteVariables&>(engine.GetAssets().Add(
-            std::make_unique<Korvel::Data::RemoteVariables>(), Korvel::Core::Utilities::kAssetFolder));
+            std::make_unique<Korvel::Data::RemoteVariables>(), Korvel::Core::kAssetFolder));
         Author(*variables);
     }
     ~RemoteVariablesTest() override { Platform::RemoteConfigService::Install(nullptr); }

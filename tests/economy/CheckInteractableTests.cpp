@@ -12,13 +12,13 @@ protected:
     CheckInteractableTest() {
         Platform::GameObject& holder = Platform::GameObject::Create("LevelManager");
         holder.SetActive(false);
-        levelManager = &holder.AddComponent<Korvel::Managers::LevelManager>();
+        levelManager = &holder.AddComponent<Korvel::Flow::LevelManager>();
         Money() = 1000;
         object.SetActive(true);
         button->UpdateState();
     }
 
-    Korvel::Managers::LevelManager* levelManager = nullptr;
+    Korvel::Flow::LevelManager* levelManager = nullptr;
 };
 
 TEST_F(CheckInteractableTest, NotAllowedLocksTheButtonAtMax) {

@@ -67,7 +67,7 @@ protected:
 private:
     template <class T>
     T& Add() {
-        return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::Utilities::kAssetFolder));
+        return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::kAssetFolder));
     }
 };
 

@@ -16,7 +16,7 @@ class FeedbackTest : public TestSupport::EngineTest {
 protected:
     FeedbackTest() {
         player = &static_cast<Korvel::Data::PlayerData&>(engine.GetAssets().Add(
-            std::make_unique<Korvel::Data::PlayerData>(), Korvel::Core::Utilities::kAssetFolder));
+            std::make_unique<Korvel::Data::PlayerData>(), Korvel::Core::kAssetFolder));
     }
 
     template <class Step>

@@ -178,8 +178,8 @@ TEST_F(KorvelFeedbackHapticsTest, APatternPassesItsFilesData) {
 
 // Where no motor can be felt, the preset's preview clip plays for a second.
 TEST_F(KorvelFeedbackHapticsTest, ThePreviewSoundIsThePresetsClipOnAnObjectThatLivesASecond) {
-    auto& settings = static_cast<Korvel::Core::Settings::HapticSettings&>(engine.GetAssets().Add(
-        std::make_unique<Korvel::Core::Settings::HapticSettings>(), Korvel::Core::Utilities::kAssetFolder));
+    auto& settings = static_cast<Korvel::Core::HapticSettings&>(engine.GetAssets().Add(
+        std::make_unique<Korvel::Core::HapticSettings>(), Korvel::Core::kAssetFolder));
     settings.m_HeavySound = "Thud";
     const auto thud = std::make_shared<const Platform::AudioClip>("Thud", std::vector<std::int16_t>(4000), 1000);
     Platform::AudioClipLibrary::Clear();

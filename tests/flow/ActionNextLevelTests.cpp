@@ -55,7 +55,7 @@ TEST(NextLevelIndexTest, CountsUpToTheSavesLastLevelIndexAndStaysThere) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {
         {0, 1}, {last - 1, last}, {last, last}, {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()}};
     for (const auto& [index, next] : cases) {
-        EXPECT_EQ(Korvel::Managers::GameManager::NextLevelIndex(index), next) << index;
+        EXPECT_EQ(Korvel::Flow::GameManager::NextLevelIndex(index), next) << index;
     }
 }
 

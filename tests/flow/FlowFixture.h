@@ -40,11 +40,11 @@
 
 namespace FlowTests {
 
-using Korvel::Core::LevelLoop::State;
-using Korvel::Core::LevelLoop::StateAction;
-using Korvel::LevelLoop::LevelLoopStateDB;
-using Korvel::Managers::GameManager;
-using GameState = Korvel::Managers::GameManager::State;
+using Korvel::Flow::State;
+using Korvel::Flow::StateAction;
+using Korvel::Flow::LevelLoopStateDB;
+using Korvel::Flow::GameManager;
+using GameState = Korvel::Flow::GameManager::State;
 
 // One announcement of the level loop as a listener heard it.
 struct LoopEvent {
@@ -65,9 +65,9 @@ protected:
     // The loop's states as the game authors them, by name, and their actions.
     struct Chain {
         std::map<std::string, State*, std::less<>> states;
-        Korvel::LevelLoop::ActionWaitTapToPlay* waitTapToPlay = nullptr;
-        Korvel::LevelLoop::ActionWaitPlayerAct* waitPlayerAct = nullptr;
-        Korvel::LevelLoop::ActionLevelFinish* finish = nullptr;
+        Korvel::Flow::ActionWaitTapToPlay* waitTapToPlay = nullptr;
+        Korvel::Flow::ActionWaitPlayerAct* waitPlayerAct = nullptr;
+        Korvel::Flow::ActionLevelFinish* finish = nullptr;
         State& operator[](std::string_view name) const { return *states.find(name)->second; }
     };
 
@@ -100,7 +100,7 @@ protected:
     T& AddAsset(std::string name) {
         auto asset = std::make_unique<T>();
         asset->SetName(std::move(name));
-        return static_cast<T&>(engine.GetAssets().Add(std::move(asset), Korvel::Core::Utilities::kAssetFolder));
+        return static_cast<T&>(engine.GetAssets().Add(std::move(asset), Korvel::Core::kAssetFolder));
     }
 
     State& AddState(std::string name, StateAction* action, float startDelay = 0.0f, float endDelay = 0.0f) {
@@ -124,7 +124,7 @@ protected:
     // LevelClear -> LevelSetup -> Play -> Finish -> LevelComplete (1 s) -> NextLevel -> LevelClear,
     // Finish -> LevelFail (1 s) -> LevelClear; WaitTapToPlay -> WaitPlayerAct -> Play beside it.
     Chain AddStandardChain() {
-        using namespace Korvel::LevelLoop;
+        using namespace Korvel::Flow;
         Chain chain;
         chain.waitTapToPlay = &AddAsset<ActionWaitTapToPlay>("ActionWaitTapToPlay");
         chain.waitPlayerAct = &AddAsset<ActionWaitPlayerAct>("ActionWaitPlayerAct");
@@ -204,8 +204,8 @@ protected:
     }
 
     void Journal(const std::string& eventName) {
-        Korvel::Managers::EventManager::StartListening(
-            eventName, Korvel::Managers::EventListener(this, [this, eventName](const Korvel::Managers::EventParams& params) {
+        Korvel::Core::EventManager::StartListening(
+            eventName, Korvel::Core::EventListener(this, [this, eventName](const Korvel::Core::EventParams& params) {
                 Event event{eventName, -1, params.size(), Frame()};
                 if (const auto index = params.find("levelindex"); index != params.end()) {
                     event.levelindex = std::any_cast<std::int32_t>(index->second);
@@ -284,7 +284,7 @@ private:
         Platform::SceneManager& scenes = engine.GetSceneManager();
         scenes.Register("Main", [](Platform::Scene&) {
             Platform::GameObject& managers = Platform::GameObject::Create("Managers");
-            managers.AddComponent<Korvel::Managers::EventManager>();
+            managers.AddComponent<Korvel::Core::EventManager>();
             managers.AddComponent<Korvel::Economy::IncrementalManager>();
             managers.AddComponent<GameManager>();
         });

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(GameStates, FinishBranchTest,
                                          FinishCase{GameState::RestartLevel, "LevelFail"},
                                          FinishCase{GameState::NextLevel, "LevelFail"}),
                          [](const testing::TestParamInfo<FinishCase>& info) {
-                             return std::string(Korvel::Managers::GameManager::ToString(info.param.afterFinishing));
+                             return std::string(Korvel::Flow::GameManager::ToString(info.param.afterFinishing));
                          });
 
 // A start over is no failure: the level is cleared and set up again at once, with no fail screen

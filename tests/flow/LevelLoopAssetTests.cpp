@@ -14,9 +14,9 @@
 namespace FlowTests {
 namespace {
 
-using Korvel::LevelLoop::ActionLevelFinish;
-using Korvel::LevelLoop::ActionWaitPlayerAct;
-using Korvel::LevelLoop::ActionWaitTapToPlay;
+using Korvel::Flow::ActionLevelFinish;
+using Korvel::Flow::ActionWaitPlayerAct;
+using Korvel::Flow::ActionWaitTapToPlay;
 
 // Reading the level-loop assets from their authored data.
 class LevelLoopAssetTest : public TestSupport::EngineTest {
@@ -25,7 +25,7 @@ protected:
     T& Add(const std::string& name) {
         auto asset = std::make_unique<T>();
         asset->SetName(name);
-        return static_cast<T&>(engine.GetAssets().Add(std::move(asset), Korvel::Core::Utilities::kAssetFolder));
+        return static_cast<T&>(engine.GetAssets().Add(std::move(asset), Korvel::Core::kAssetFolder));
     }
     template <class T>
     void Load(T& asset, const char* data) {
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(LevelLoopAssetTest, AStateReadsItsActionNextStateAndDelaysByName) {
-    auto& action = Add<Korvel::LevelLoop::ActionPlay>("ActionPlay");
+    auto& action = Add<Korvel::Flow::ActionPlay>("ActionPlay");
     State& finish = Add<State>("Finish");
     State& play = Add<State>("Play");
     Load(play, R"({"m_Action": "ActionPlay", "m_NextState": "Finish", "m_StartDelay": 0.5, "m_EndDelay": 2})");

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(AtSixtyFps, StateDelayTest,
                          });
 
 TEST_F(LevelLoopTest, AStateWithoutAnActionReportsItLastsOneFrameAndTheLoopGoesOn) {
-    Korvel::LevelLoop::ActionWaitPlayerAct& hold = AddAsset<Korvel::LevelLoop::ActionWaitPlayerAct>("Hold");
+    Korvel::Flow::ActionWaitPlayerAct& hold = AddAsset<Korvel::Flow::ActionWaitPlayerAct>("Hold");
     hold.m_IsActive = true;
     State& empty = AddState("Empty", nullptr);
     State& next = AddState("Next", &hold);
@@ -119,7 +119,7 @@ TEST_F(LevelLoopTest, AStateWithoutAnActionReportsItLastsOneFrameAndTheLoopGoesO
 }
 
 TEST_F(LevelLoopTest, AStateWithoutANextStateStopsTheLoopWithAnErrorNamingTheState) {
-    State& only = AddState("Only", &AddAsset<Korvel::LevelLoop::ActionLevelClear>("ActionLevelClear"));
+    State& only = AddState("Only", &AddAsset<Korvel::Flow::ActionLevelClear>("ActionLevelClear"));
     AddDatabase({&only});
     StartGame();
     ASSERT_TRUE(StepUntilEvent("OnlyEnd"));

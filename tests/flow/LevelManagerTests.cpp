@@ -18,7 +18,7 @@
 namespace FlowTests {
 namespace {
 
-using Korvel::Managers::LevelManager;
+using Korvel::Flow::LevelManager;
 
 // A level manager on its own object with the player data in a fresh data folder; frames of 1/60 s.
 class LevelManagerTest : public TestSupport::EngineTest {
@@ -30,7 +30,7 @@ protected:
         auto asset = std::make_unique<Korvel::Data::PlayerData>();
         asset->SetName("PlayerData");
         player = &static_cast<Korvel::Data::PlayerData&>(
-            engine.GetAssets().Add(std::move(asset), Korvel::Core::Utilities::kAssetFolder));
+            engine.GetAssets().Add(std::move(asset), Korvel::Core::kAssetFolder));
         player->LoadData();  // the game loads before it saves: here a new game
         log.Clear();
         manager = &Platform::GameObject::Create("LevelManager").AddComponent<LevelManager>();

@@ -9,7 +9,7 @@
 namespace FlowTests {
 namespace {
 
-using Korvel::Managers::PrestigeStartOver;
+using Korvel::Flow::PrestigeStartOver;
 
 // A game whose lifetime earnings (4e10) are past the authored unlock.
 class PrestigeStartOverTest : public FlowTest {

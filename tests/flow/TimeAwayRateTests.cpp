@@ -9,7 +9,7 @@
 #include "support/FakeWallTime.h"
 #include "support/TrackFixture.h"
 
-using Korvel::Managers::TimeAway;
+using Korvel::Flow::TimeAway;
 
 // An absence is paid at the base rate of all maps: a tap or a boost raises the shown rate for a
 // moment, never the pay for the hours the player is away.
@@ -22,7 +22,7 @@ constexpr double kThen = 1'800'000'000.0;
 class TimeAwayRateTest : public TestSupport::TrackTest {
 protected:
     TimeAwayRateTest() {
-        engine.GetAssets().Add(std::make_unique<Korvel::Data::LastSeen>(), Korvel::Core::Utilities::kAssetFolder);
+        engine.GetAssets().Add(std::make_unique<Korvel::Data::LastSeen>(), Korvel::Core::kAssetFolder);
         Counts() = {2, 1, 0, 0, 0, 0, 0, 0, 0, 0};
         SetGates(0, 2);
         Track().m_MinDistance = 100.0f;

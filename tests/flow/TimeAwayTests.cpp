@@ -14,7 +14,7 @@
 #include "ui/WelcomeBackPopUp.h"
 
 using Korvel::Data::LastSeen;
-using Korvel::Managers::TimeAway;
+using Korvel::Flow::TimeAway;
 using Platform::LogType;
 
 namespace {
@@ -36,7 +36,7 @@ protected:
 
     template <class T>
     T& Add() {
-        return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::Utilities::kAssetFolder));
+        return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::kAssetFolder));
     }
     std::int64_t Money() const { return player->m_Data.m_Currencies.m_Coin.m_Value; }
     std::filesystem::path SeenPath() const { return File("last_seen.json"); }

@@ -8,10 +8,10 @@
 namespace FlowTests {
 namespace {
 
-using Korvel::LevelLoop::ActionLevelFinish;
-using Korvel::LevelLoop::ActionLevelSetup;
-using Korvel::LevelLoop::ActionWaitPlayerAct;
-using Korvel::LevelLoop::ActionWaitTapToPlay;
+using Korvel::Flow::ActionLevelFinish;
+using Korvel::Flow::ActionLevelSetup;
+using Korvel::Flow::ActionWaitPlayerAct;
+using Korvel::Flow::ActionWaitTapToPlay;
 
 // A loop that goes round "WaitTapToPlay" and "Hub" (a wait for the player's act), with the
 // "LevelSetup" and "Finish" states that the start-up resets listed beside them.
@@ -92,7 +92,7 @@ TEST_F(WaitActionTest, AnInactiveWaitForThePlayerEndsAtOnceAndLeavesTheGameState
     act->m_IsActive = false;
     ActionWaitPlayerAct& hold = AddAsset<ActionWaitPlayerAct>("Hold");
     hold.m_IsActive = true;
-    State& clear = AddState("LevelClear", &AddAsset<Korvel::LevelLoop::ActionLevelClear>("ActionLevelClear"));
+    State& clear = AddState("LevelClear", &AddAsset<Korvel::Flow::ActionLevelClear>("ActionLevelClear"));
     State& wait = AddState("WaitPlayerAct", act);
     State& held = AddState("Held", &hold);
     Link(clear, wait);

@@ -270,8 +270,8 @@ protected:
     Korvel::Data::PlayerData* player = nullptr;
     Korvel::Data::RemoteVariables* remote = nullptr;
     Korvel::Economy::IncrementalManager* incremental = nullptr;
-    Korvel::Managers::LevelManager* levels = nullptr;
-    Korvel::Managers::GameManager* game = nullptr;
+    Korvel::Flow::LevelManager* levels = nullptr;
+    Korvel::Flow::GameManager* game = nullptr;
     Korvel::UI::TutorialManager* tutorials = nullptr;
     Korvel::Ads::AdsManager* ads = nullptr;
     Korvel::UI::GameScreen* screen = nullptr;
@@ -283,7 +283,7 @@ protected:
 private:
     template <class T>
     T& AddAsset() {
-        return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::Utilities::kAssetFolder));
+        return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::kAssetFolder));
     }
 
     void InstallServices() {
@@ -383,15 +383,15 @@ private:
     }
 
     void MakeManagers() {
-        Platform::GameObject::Create("EventManager").AddComponent<Korvel::Managers::EventManager>();
+        Platform::GameObject::Create("EventManager").AddComponent<Korvel::Core::EventManager>();
         incremental = &Platform::GameObject::Create("IncrementalManager").AddComponent<Korvel::Economy::IncrementalManager>();
-        levels = &Dormant<Korvel::Managers::LevelManager>("LevelManager");
+        levels = &Dormant<Korvel::Flow::LevelManager>("LevelManager");
         // The game manager registers at its first lookup, not in Awake: it is looked up before it
         // is switched off, so its level loop never starts.
-        game = &Platform::GameObject::Create("GameManager").AddComponent<Korvel::Managers::GameManager>();
-        EXPECT_EQ(Korvel::Managers::GameManager::Instance(), game);
+        game = &Platform::GameObject::Create("GameManager").AddComponent<Korvel::Flow::GameManager>();
+        EXPECT_EQ(Korvel::Flow::GameManager::Instance(), game);
         game->SetEnabled(false);
-        game->m_State = Korvel::Managers::GameManager::State::Playing;
+        game->m_State = Korvel::Flow::GameManager::State::Playing;
         tutorials = &Platform::GameObject::Create("TutorialManager").AddComponent<Korvel::UI::TutorialManager>();
         Korvel::UI::Tutorial hint;
         hint.m_Id = "0";

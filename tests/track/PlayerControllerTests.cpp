@@ -86,7 +86,7 @@ TEST_P(PlayStartHintTest, AtPlayStartTheHintShowsAtOnceOnlyForANewPlayer) {
     SetSavedLevel(0, 0, GetParam().addCoinLevelIndex);
     BeginRiding();
 
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
 
     EXPECT_EQ(RiderSpeed(), DefaultSpeed() * 2.0f);
     EXPECT_EQ(HintShown(), GetParam().shownAtOnce);

@@ -46,16 +46,16 @@ protected:
 
     ChanceMeterTest() {
         remote = &AddAsset<Korvel::Data::RemoteVariables>();
-        local = &AddAsset<Korvel::Data::LocalVariables>();
+        local = &AddAsset<Korvel::Core::LocalVariables>();
         AddAsset<Korvel::Ads::AdsSettings>().m_AppKey = "5a1f0c3e7";
         player = &AddPlayerData();
         auto owned = std::make_unique<Platform::SimulatedAdNetwork>();
         network = owned.get();
         Platform::AdService::Install(std::move(owned));
-        game = &Platform::GameObject::Create("GameManager").AddComponent<Korvel::Managers::GameManager>();
-        EXPECT_EQ(Korvel::Managers::GameManager::Instance(), game);
+        game = &Platform::GameObject::Create("GameManager").AddComponent<Korvel::Flow::GameManager>();
+        EXPECT_EQ(Korvel::Flow::GameManager::Instance(), game);
         game->SetEnabled(false);
-        game->m_State = Korvel::Managers::GameManager::State::Completed;
+        game->m_State = Korvel::Flow::GameManager::State::Completed;
         Platform::GameObject::Create("AdsManager").AddComponent<Korvel::Ads::AdsManager>();
         EXPECT_TRUE(network->IsInitialized());
     }
@@ -105,13 +105,13 @@ protected:
     bool ButtonsInteractable() const {
         return meter->m_BtnClaim->IsInteractable() && meter->m_BtnCollect->IsInteractable();
     }
-    void SetProductionType(Korvel::Data::ProductionType type) { local->m_ProductionType = type; }
+    void SetProductionType(Korvel::Core::ProductionType type) { local->m_ProductionType = type; }
 
     Korvel::Data::RemoteVariables* remote = nullptr;
-    Korvel::Data::LocalVariables* local = nullptr;
+    Korvel::Core::LocalVariables* local = nullptr;
     Korvel::Data::PlayerData* player = nullptr;
     Platform::SimulatedAdNetwork* network = nullptr;
-    Korvel::Managers::GameManager* game = nullptr;
+    Korvel::Flow::GameManager* game = nullptr;
     Platform::GameObject* meterObject = nullptr;
     Korvel::UI::ChanceMeter* meter = nullptr;
     Platform::GameObject* selector = nullptr;
@@ -123,7 +123,7 @@ protected:
 private:
     template <class T>
     T& AddAsset() {
-        return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::Utilities::kAssetFolder));
+        return static_cast<T&>(engine.GetAssets().Add(std::make_unique<T>(), Korvel::Core::kAssetFolder));
     }
 
     static Platform::BoxCollider2D& AddTrigger(Platform::GameObject& object, glm::vec2 size) {

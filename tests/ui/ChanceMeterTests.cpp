@@ -13,7 +13,7 @@ namespace UiTests {
 namespace {
 
 using Mode = Platform::SimulatedAdNetwork::RewardedMode;
-using Korvel::Data::ProductionType;
+using Korvel::Core::ProductionType;
 
 // A run of base 100 on the shipped build, the indicator not yet moved by a frame.
 class ChanceMeterRunTest : public ChanceMeterTest {

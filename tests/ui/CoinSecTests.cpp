@@ -14,7 +14,7 @@
 namespace UiTests {
 namespace {
 
-using GameState = Korvel::Managers::GameManager::State;
+using GameState = Korvel::Flow::GameManager::State;
 
 const glm::vec4 kSelectColor{1.0f, 0.8f, 0.2f, 1.0f};
 const glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1.0f};
@@ -37,8 +37,8 @@ protected:
 
     // Looked up (which registers it) before it is switched off, so its level loop never starts.
     static void AddGameManager(GameState state) {
-        auto& game = Platform::GameObject::Create("GameManager").AddComponent<Korvel::Managers::GameManager>();
-        EXPECT_EQ(Korvel::Managers::GameManager::Instance(), &game);
+        auto& game = Platform::GameObject::Create("GameManager").AddComponent<Korvel::Flow::GameManager>();
+        EXPECT_EQ(Korvel::Flow::GameManager::Instance(), &game);
         game.SetEnabled(false);
         game.m_State = state;
     }

@@ -13,7 +13,7 @@
 namespace UiTests {
 namespace {
 
-using Korvel::Managers::GameManager;
+using Korvel::Flow::GameManager;
 using Korvel::UI::CompletedScreen;
 using Mode = Platform::SimulatedAdNetwork::RewardedMode;
 using Outcome = Platform::EventSystem::ClickOutcome;

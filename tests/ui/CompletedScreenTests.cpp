@@ -15,8 +15,8 @@
 namespace UiTests {
 namespace {
 
-using Korvel::Data::ProductionType;
-using Korvel::Managers::GameManager;
+using Korvel::Core::ProductionType;
+using Korvel::Flow::GameManager;
 using Korvel::UI::CompletedScreen;
 using Mode = Platform::SimulatedAdNetwork::RewardedMode;
 

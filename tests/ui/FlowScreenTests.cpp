@@ -16,7 +16,7 @@
 #include "UiFixture.h"
 
 using Korvel::UI::ScreenState;
-using Korvel::Managers::GameManager;
+using Korvel::Flow::GameManager;
 using Platform::GameObject;
 
 namespace {
@@ -110,17 +110,17 @@ TEST_F(ScreenButtonTest, JoystickMovesAreLoggedWithTwoDecimals) {
 class TapToPlayTest : public ScreenButtonTest {
 protected:
     TapToPlayTest() {
-        action = &Add<Korvel::LevelLoop::ActionWaitTapToPlay>("ActionWaitTapToPlay");
-        auto& state = Add<Korvel::Core::LevelLoop::State>("WaitTapToPlay");
+        action = &Add<Korvel::Flow::ActionWaitTapToPlay>("ActionWaitTapToPlay");
+        auto& state = Add<Korvel::Flow::State>("WaitTapToPlay");
         state.m_Action = action;
-        Add<Korvel::LevelLoop::LevelLoopStateDB>("LevelLoopStateDB").m_Items.emplace_back(&state);
+        Add<Korvel::Flow::LevelLoopStateDB>("LevelLoopStateDB").m_Items.emplace_back(&state);
     }
 
     template <class T>
     T& Add(std::string name) {
         auto asset = std::make_unique<T>();
         asset->SetName(std::move(name));
-        return static_cast<T&>(engine.GetAssets().Add(std::move(asset), Korvel::Core::Utilities::kAssetFolder));
+        return static_cast<T&>(engine.GetAssets().Add(std::move(asset), Korvel::Core::kAssetFolder));
     }
 
     static Platform::Routine RunToEnd(Platform::Routine routine, bool& ended) {
@@ -128,7 +128,7 @@ protected:
         ended = true;
     }
 
-    Korvel::LevelLoop::ActionWaitTapToPlay* action = nullptr;
+    Korvel::Flow::ActionWaitTapToPlay* action = nullptr;
 };
 
 TEST_F(TapToPlayTest, ATapBeforeTheWaitLetsItEndInItsFirstFrame) {

@@ -203,9 +203,9 @@ TEST_F(GameScreenTest, PlayStartShowsHowManyCoinsTheRewardedAddCoinGives) {
     Begin();
     for (const Case& c : {Case{3, "X3"}, Case{5, "X5"}}) {
         Tuning().m_RewardedAddCoinAmount = c.amount;
-        Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+        Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
         EXPECT_EQ(screen->m_AddCoinValueTxt->m_Text, c.text);
-        Korvel::Managers::EventManager::TriggerEvent("PlayEnd", {});
+        Korvel::Core::EventManager::TriggerEvent("PlayEnd", {});
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(GameScreenTest, TheTapHintIsTheFirstTutorialsObject) {
 TEST_F(GameScreenTest, TheOffersComeOnATimerThatStandsStillWhileOneIsOpen) {
     Begin();
     auto open = [this](std::size_t offer) { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); };
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
 
     Run(30.0f - kFrame);
     EXPECT_FALSE(open(0));
@@ -240,7 +240,7 @@ TEST_F(GameScreenTest, TheOffersComeOnATimerThatStandsStillWhileOneIsOpen) {
 TEST_F(GameScreenTest, AnOfferDueWhileTheNewCoinCardIsOpenWaitsForTheCard) {
     Begin();
     auto open = [this](std::size_t offer) { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); };
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
     Run(10.0f);
     unlock->ShowUnlock();
     network->SetRewarded(Rewarded::Skip);
@@ -260,7 +260,7 @@ TEST_F(GameScreenTest, AnOfferWhoseBoostIsRunningGivesItsTurnToTheNextOffer) {
     auto open = [this](std::size_t offer) { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); };
     Tuning().m_SpeedBoostDuration = 100.0f;
     Track().IESpeedBoost();
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
 
     Run(30.0f + kFrame);
 
@@ -280,16 +280,16 @@ TEST_F(GameScreenTest, AShowAfterAShowRunsOneTimerAndAHiddenScreenOffersNothing)
         }
         return open;
     };
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
     Run(10.0f);
-    Korvel::Managers::EventManager::TriggerEvent("PlayStart", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
     Run(25.0f);
     EXPECT_EQ(openOffers(), 0) << "the timer started again at the second show";
     Run(5.0f + kFrame);
     EXPECT_EQ(openOffers(), 1);
 
     screen->m_PopUpScripts[0]->OnClickNo();
-    Korvel::Managers::EventManager::TriggerEvent("PlayEnd", {});
+    Korvel::Core::EventManager::TriggerEvent("PlayEnd", {});
     Run(60.0f);
     EXPECT_EQ(openOffers(), 0) << "no offer comes outside play";
 }

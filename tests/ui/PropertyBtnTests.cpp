@@ -29,7 +29,7 @@ class PropertyBtnTest : public EconomyTest {
 protected:
     PropertyBtnTest() {
         auto& settings = static_cast<Korvel::Ads::AdsSettings&>(engine.GetAssets().Add(
-            std::make_unique<Korvel::Ads::AdsSettings>(), Korvel::Core::Utilities::kAssetFolder));
+            std::make_unique<Korvel::Ads::AdsSettings>(), Korvel::Core::kAssetFolder));
         settings.m_AppKey = "5a1f0c3e7";
         auto recorder = std::make_unique<Platform::InMemoryAnalyticsService>();
         analytics = recorder.get();

@@ -24,7 +24,7 @@ protected:
     void PhysicsStep() { Step(1, 0.05f); }
 
     GameSettings& settings = static_cast<GameSettings&>(
-        engine.GetAssets().Add(std::make_unique<GameSettings>(), Korvel::Core::Utilities::kAssetFolder));
+        engine.GetAssets().Add(std::make_unique<GameSettings>(), Korvel::Core::kAssetFolder));
     GameObject& object = GameObject::Create("SettingsBar");
     SettingsBar* bar = nullptr;
 };

@@ -96,8 +96,8 @@ TEST_F(SplashScreenTest, TheStartHooksHideLandsAfterTheDelayEvenIfTheSplashWasSh
 }
 
 TEST_F(SplashScreenTest, TheLoadingBarFollowsTheLevelLoad) {
-    auto& game = Platform::GameObject::Create("GameManager").AddComponent<Korvel::Managers::GameManager>();
-    ASSERT_EQ(Korvel::Managers::GameManager::Instance(), &game);
+    auto& game = Platform::GameObject::Create("GameManager").AddComponent<Korvel::Flow::GameManager>();
+    ASSERT_EQ(Korvel::Flow::GameManager::Instance(), &game);
     game.SetEnabled(false);  // found, but its start-up never runs
     auto& slider = Platform::GameObject::Create("Loading").AddComponent<Platform::Slider>();
     MakeScreen<SplashScreen>("Splash", [&](SplashScreen& splash) { splash.m_LoadingSlider = &slider; });

@@ -34,7 +34,7 @@ struct RecordedFeedback {
 // its name to `journal` when it plays.
 class UiTest : public UiTestTree::UiTest {
 protected:
-    UiTest() { Platform::GameObject::Create("EventManager").AddComponent<Korvel::Managers::EventManager>(); }
+    UiTest() { Platform::GameObject::Create("EventManager").AddComponent<Korvel::Core::EventManager>(); }
 
     RecordedFeedback MakeFeedback(const std::string& name, Platform::Transform* parent = nullptr) {
         Platform::GameObject& object = Platform::GameObject::Create(name, parent);
@@ -75,10 +75,10 @@ protected:
 
     Korvel::Data::PlayerData& AddPlayerData() {
         return static_cast<Korvel::Data::PlayerData&>(engine.GetAssets().Add(
-            std::make_unique<Korvel::Data::PlayerData>(), Korvel::Core::Utilities::kAssetFolder));
+            std::make_unique<Korvel::Data::PlayerData>(), Korvel::Core::kAssetFolder));
     }
 
-    static void Trigger(std::string_view eventName) { Korvel::Managers::EventManager::TriggerEvent(eventName, {}); }
+    static void Trigger(std::string_view eventName) { Korvel::Core::EventManager::TriggerEvent(eventName, {}); }
 
     std::vector<std::string> journal;
     RecordedFeedback show;

@@ -8,7 +8,7 @@
 namespace Korvel::Data::Local {
 
 // An amount of money. m_MaxValue is carried in the file but is no cap: nothing sets or reads it.
-struct Currency : Core::Data::Local::LocalData<Currency> {
+struct Currency : Core::LocalData<Currency> {
     std::int64_t m_Value = 0;
     std::int32_t m_MaxValue = 0;
     std::string m_Title = "Coin";  // for display only, not saved

@@ -8,7 +8,7 @@
 namespace Korvel::Data::Local {
 
 // One purse of the player: the persistent money or the money of the current level run.
-struct CurrencyData : Core::Data::Local::LocalData<CurrencyData> {
+struct CurrencyData : Core::LocalData<CurrencyData> {
     explicit CurrencyData(std::string _title) : m_Title(std::move(_title)) {}
 
     Currency m_Coin;

@@ -13,7 +13,7 @@ namespace Korvel::Data::Local {
 
 // Everything the player keeps from one run of the app to the next: the save file's root.
 // Level and map indices are zero-based; the player sees them plus one.
-struct GameData : Core::Data::Local::LocalData<GameData> {
+struct GameData : Core::LocalData<GameData> {
     std::int32_t m_CurrentLevelIndex = 0;
     std::int32_t m_ActiveMapIndex = 0;
     std::int32_t m_LastMapIndex = 0;

@@ -8,10 +8,10 @@
 namespace Korvel::Data::Local {
 
 // Per map, the level of each upgrade property, in the order of the remote property list.
-struct IncrementalData : Core::Data::Local::LocalData<IncrementalData> {
+struct IncrementalData : Core::LocalData<IncrementalData> {
     // One map's saved levels. A new map holds three pairs with no id at level 0 until the first
     // purchase there writes one pair per property.
-    struct MapData : Core::Data::Local::LocalData<MapData> {
+    struct MapData : Core::LocalData<MapData> {
         std::vector<IncrementalProperty> m_Data = std::vector<IncrementalProperty>(3);
 
         template <class V>

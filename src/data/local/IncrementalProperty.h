@@ -9,7 +9,7 @@ namespace Korvel::Data::Local {
 
 // The level the player owns of one upgrade property on one map. Not the economy's tunable
 // property of the same name: this is only the saved pair.
-struct IncrementalProperty : Core::Data::Local::LocalData<IncrementalProperty> {
+struct IncrementalProperty : Core::LocalData<IncrementalProperty> {
     std::string m_Id;
     std::int32_t m_LevelIndex = 0;
 

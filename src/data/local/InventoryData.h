@@ -5,7 +5,7 @@
 namespace Korvel::Data::Local {
 
 // A persisted record kept for the inventory the game does not have yet; nothing holds one.
-struct InventoryData : Core::Data::Local::LocalData<InventoryData> {
+struct InventoryData : Core::LocalData<InventoryData> {
     template <class V>
     void Fields(V&) {}
 };

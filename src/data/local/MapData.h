@@ -8,7 +8,7 @@
 namespace Korvel::Data::Local {
 
 // What the player keeps of one map: the coins on its track and its income per second.
-struct MapData : Core::Data::Local::LocalData<MapData> {
+struct MapData : Core::LocalData<MapData> {
     // Entry k counts the coins of level k + 1; a new map starts with one level-1 coin.
     std::vector<std::int32_t> m_CoinListWithCount = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::int32_t m_IncomeFlag = 1;  // carried in the file; nothing reads it

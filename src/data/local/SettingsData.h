@@ -5,7 +5,7 @@
 namespace Korvel::Data::Local {
 
 // The player's sound and haptics switches.
-struct SettingsData : Core::Data::Local::LocalData<SettingsData> {
+struct SettingsData : Core::LocalData<SettingsData> {
     bool m_IsSoundOn = true;
     bool m_IsHapticOn = true;
 

@@ -12,7 +12,7 @@ class RemoteRecordCheck;
 
 // The upgrade properties with their tables of levels. Order matters: saved per-map levels are
 // matched to it by position, and the track reads entry 2 as the income property.
-struct IncrementalData : Core::Data::RemoteData {
+struct IncrementalData : Core::RemoteData {
     // Add coin, merge and income: the track reaches the income property at index 2.
     static constexpr std::size_t kMinimumPropertyCount = 3;
 

@@ -10,7 +10,7 @@ namespace Korvel::Data::Remote {
 class RemoteRecordCheck;
 
 // The level scenes in play order.
-struct LevelOrderData : Core::Data::RemoteData {
+struct LevelOrderData : Core::RemoteData {
     std::vector<std::string> m_LevelList;
 
     template <class V>

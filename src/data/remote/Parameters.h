@@ -13,7 +13,7 @@ class RemoteRecordCheck;
 // The game's tuning numbers. The defaults are those of a new record, which is also what a
 // member missing from the remote text takes; the authored values live in the RemoteVariables
 // asset. Times are seconds of game time.
-struct Parameters : Core::Data::RemoteData {
+struct Parameters : Core::RemoteData {
     // The base money one coin of a level earns at an income gate.
     struct CoinLevel {
         std::int32_t m_CoinAmount = 0;

@@ -9,7 +9,7 @@ class RemoteRecordCheck;
 // The long game: once the player has earned m_UnlockEarnings over all their games they may start
 // over for a permanent income multiplier of 1 + m_BonusAtUnlock * (lifetime / m_UnlockEarnings) ^
 // m_Growth. The offer stands only while it raises the multiplier by at least m_LeastGain times.
-struct PrestigeData : Core::Data::RemoteData {
+struct PrestigeData : Core::RemoteData {
     double m_UnlockEarnings = 1.0e10;
     float m_BonusAtUnlock = 1.0f;
     float m_Growth = 0.7f;

@@ -8,7 +8,7 @@ class RemoteRecordCheck;
 
 // What the game pays for the time the player was away: the background rate of all maps times
 // m_EarningsFactor, for at most m_MostHoursAway hours however long the absence.
-struct TimeAwayData : Core::Data::RemoteData {
+struct TimeAwayData : Core::RemoteData {
     float m_EarningsFactor = 0.5f;
     float m_MostHoursAway = 4.0f;
 

@@ -14,7 +14,7 @@ namespace Korvel::Data {
 // The shop catalogue: the authored items in order, their categories, and the callbacks that
 // announce every change of an item's state, whichever item changes. Item states live in memory
 // only; the save file does not hold them.
-class ShopData : public Core::Data::Database<ShopData, ShopItem> {
+class ShopData : public Core::Database<ShopData, ShopItem> {
 public:
     std::function<void(ShopItem&)> onItemLocked;
     std::function<void(ShopItem&)> onItemUnlocked;

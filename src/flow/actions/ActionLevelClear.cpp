@@ -9,7 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 namespace {
 
@@ -21,8 +21,8 @@ Platform::SceneManager& Scenes() { return Platform::Engine::Current().GetSceneMa
 }  // namespace
 
 Platform::Routine ActionLevelClear::Action() {
-    Managers::GameManager& manager = *Managers::GameManager::Instance();
-    manager.m_State = Managers::GameManager::State::ClearingLevel;
+    Flow::GameManager& manager = *Flow::GameManager::Instance();
+    manager.m_State = Flow::GameManager::State::ClearingLevel;
     manager.m_LevelLoadProgression = 0.0f;
     if (Scenes().GetSceneCount() > kLevelScenePosition) {
         const std::string sceneName = Scenes().GetSceneAt(kLevelScenePosition).GetName();
@@ -34,11 +34,11 @@ Platform::Routine ActionLevelClear::Action() {
 }
 
 bool ActionLevelClear::KeepsLevelScene(const std::string& _sceneName) {
-    const Managers::GameManager& manager = *Managers::GameManager::Instance();
+    const Flow::GameManager& manager = *Flow::GameManager::Instance();
     if (!manager.m_IsDebug()) {
         return false;
     }
-    if (_sceneName == Managers::GameManager::kTestLevelScene) {
+    if (_sceneName == Flow::GameManager::kTestLevelScene) {
         Platform::Log::Info("Test Level Scene Is Active");
         return true;
     }
@@ -55,4 +55,4 @@ Platform::Routine ActionLevelClear::UnloadScene(std::string _sceneName) {
     }
 }
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

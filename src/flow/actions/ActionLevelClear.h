@@ -4,11 +4,11 @@
 
 #include "flow/StateAction.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 // Clears the previous level: unloads the level scene (the third in load order, after the first
 // scene and "UIScene"). In debug mode the test level scene and the current level's own scene stay.
-class ActionLevelClear : public Core::LevelLoop::StateAction {
+class ActionLevelClear : public Flow::StateAction {
 public:
     Platform::Routine Action() override;
     void Reset() override {}
@@ -19,4 +19,4 @@ private:
     [[nodiscard]] static Platform::Routine UnloadScene(std::string _sceneName);
 };
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

@@ -4,17 +4,17 @@
 #include "data/PlayerData.h"
 #include "flow/GameManager.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 Platform::Routine ActionLevelComplete::Action() {
-    using GameState = Managers::GameManager::State;
+    using GameState = Flow::GameManager::State;
     Data::PlayerData::Instance()->SaveInGameCurrencies();
-    Managers::GameManager& manager = *Managers::GameManager::Instance();
+    Flow::GameManager& manager = *Flow::GameManager::Instance();
     manager.m_State = GameState::Completed;
-    Ads::AnalyticsReporter::ReportLevelCompleted(Ads::AnalyticsReporter::OneBased(Managers::GameManager::m_CurrentLevelIndex()));
+    Ads::AnalyticsReporter::ReportLevelCompleted(Ads::AnalyticsReporter::OneBased(Flow::GameManager::m_CurrentLevelIndex()));
     while (manager.m_State == GameState::Completed) {
         co_await Platform::NextFrame();
     }
 }
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

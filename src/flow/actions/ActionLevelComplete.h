@@ -2,14 +2,14 @@
 
 #include "flow/StateAction.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 // A completed level: banks the run's money, reports the completion, and lasts until the
 // level-complete screen moves on (GameManager::NextLevel).
-class ActionLevelComplete : public Core::LevelLoop::StateAction {
+class ActionLevelComplete : public Flow::StateAction {
 public:
     Platform::Routine Action() override;
     void Reset() override {}
 };
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

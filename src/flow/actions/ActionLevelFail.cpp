@@ -3,16 +3,16 @@
 #include "ads/AnalyticsReporter.h"
 #include "flow/GameManager.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 Platform::Routine ActionLevelFail::Action() {
-    using GameState = Managers::GameManager::State;
-    Managers::GameManager& manager = *Managers::GameManager::Instance();
+    using GameState = Flow::GameManager::State;
+    Flow::GameManager& manager = *Flow::GameManager::Instance();
     manager.m_State = GameState::Failed;
-    Ads::AnalyticsReporter::ReportLevelFailed(Ads::AnalyticsReporter::OneBased(Managers::GameManager::m_CurrentLevelIndex()));
+    Ads::AnalyticsReporter::ReportLevelFailed(Ads::AnalyticsReporter::OneBased(Flow::GameManager::m_CurrentLevelIndex()));
     while (manager.m_State == GameState::Failed) {
         co_await Platform::NextFrame();
     }
 }
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

@@ -2,14 +2,14 @@
 
 #include "flow/StateAction.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 // A failed level: reports the failure and lasts until the failed screen restarts the level.
 // The run's money is not banked.
-class ActionLevelFail : public Core::LevelLoop::StateAction {
+class ActionLevelFail : public Flow::StateAction {
 public:
     Platform::Routine Action() override;
     void Reset() override {}
 };
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

@@ -4,11 +4,11 @@
 #include "flow/LevelLoopAssetData.h"
 #include "flow/LevelLoopStateDB.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 Platform::Routine ActionLevelFinish::Action() {
-    using GameState = Managers::GameManager::State;
-    Managers::GameManager& manager = *Managers::GameManager::Instance();
+    using GameState = Flow::GameManager::State;
+    Flow::GameManager& manager = *Flow::GameManager::Instance();
     while (manager.m_State == GameState::Finishing) {
         co_await Platform::NextFrame();
     }
@@ -20,11 +20,11 @@ Platform::Routine ActionLevelFinish::Action() {
         manager.m_CurrentLevelState->m_NextState = manager.m_State == GameState::Completed ? m_CompleteState : m_FailState;
     }
     co_await Platform::NextFrame();
-    manager.m_LastLevelIndex = Managers::GameManager::m_CurrentLevelIndex();
+    manager.m_LastLevelIndex = Flow::GameManager::m_CurrentLevelIndex();
 }
 
 void ActionLevelFinish::Reset() {
-    if (Core::LevelLoop::State* finish = LevelLoopStateDB::FindState("Finish")) {
+    if (Flow::State* finish = LevelLoopStateDB::FindState("Finish")) {
         finish->m_NextState = nullptr;
     }
 }
@@ -34,4 +34,4 @@ void ActionLevelFinish::Load(const nlohmann::json& data, Platform::AssetRegistry
     m_FailState = ReadAssetReference(data, "m_FailState", assets, GetName(), m_FailState);
 }
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

@@ -6,15 +6,15 @@
 #include "flow/StateAction.h"
 #include "platform/object/Ref.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 // Ends a level: waits while the game is finishing, then sends its state on to the complete
 // state when the level was completed and to the fail state otherwise, and records the level.
 // Authored as {"m_CompleteState": "LevelComplete", "m_FailState": "LevelFail"}.
-class ActionLevelFinish : public Core::LevelLoop::StateAction {
+class ActionLevelFinish : public Flow::StateAction {
 public:
-    Platform::Ref<Core::LevelLoop::State> m_CompleteState;
-    Platform::Ref<Core::LevelLoop::State> m_FailState;
+    Platform::Ref<Flow::State> m_CompleteState;
+    Platform::Ref<Flow::State> m_FailState;
 
     Platform::Routine Action() override;
     // "Finish" gets its next state from this action alone, at the end of each level.
@@ -23,4 +23,4 @@ public:
     void Load(const nlohmann::json& data, Platform::AssetRegistry& assets) override;
 };
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

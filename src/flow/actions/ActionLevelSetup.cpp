@@ -9,7 +9,7 @@
 #include "platform/routine/AsyncOperation.h"
 #include "platform/scene/SceneManager.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 namespace {
 
@@ -20,8 +20,8 @@ Platform::SceneManager& Scenes() { return Platform::Engine::Current().GetSceneMa
 }  // namespace
 
 Platform::Routine ActionLevelSetup::Action() {
-    Managers::GameManager& manager = *Managers::GameManager::Instance();
-    manager.m_State = Managers::GameManager::State::LevelSetingUp;
+    Flow::GameManager& manager = *Flow::GameManager::Instance();
+    manager.m_State = Flow::GameManager::State::LevelSetingUp;
     const std::string levelName = manager.GetCurrentLevel();
     std::string levelScene = manager.m_IsDebug() ? DebugLevelScene(levelName) : std::string();
     // An empty level order names no scene (the start-up has reported it): play goes on without one.
@@ -36,8 +36,8 @@ Platform::Routine ActionLevelSetup::Action() {
 }
 
 std::string ActionLevelSetup::DebugLevelScene(const std::string& _levelName) {
-    if (Scenes().IsLoaded(Managers::GameManager::kTestLevelScene)) {
-        return std::string(Managers::GameManager::kTestLevelScene);
+    if (Scenes().IsLoaded(Flow::GameManager::kTestLevelScene)) {
+        return std::string(Flow::GameManager::kTestLevelScene);
     }
     return Scenes().IsLoaded(_levelName) ? _levelName : std::string();
 }
@@ -45,7 +45,7 @@ std::string ActionLevelSetup::DebugLevelScene(const std::string& _levelName) {
 Platform::Routine ActionLevelSetup::LoadLevelScene(std::string _levelName) {
     const std::shared_ptr<Platform::AsyncOperation> load = Scenes().LoadSceneAsync(_levelName);
     while (!load->IsDone()) {
-        Managers::GameManager::Instance()->m_LevelLoadProgression = load->GetProgress();
+        Flow::GameManager::Instance()->m_LevelLoadProgression = load->GetProgress();
         co_await Platform::NextFrame();
     }
 }
@@ -59,4 +59,4 @@ void ActionLevelSetup::ActivateLevelScene(const std::string& _sceneName) {
     Core::Logger::LogError(kTag, "the level scene '" + _sceneName + "' is not loaded, so it is not made active");
 }
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

@@ -4,12 +4,12 @@
 
 #include "flow/StateAction.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 // Loads the current level's scene additively, reporting its progress to the splash screen, makes
 // it the active scene, and sends its own state on to "Play". In debug mode a loaded test level
 // scene, or the level's scene already loaded, is used as it is.
-class ActionLevelSetup : public Core::LevelLoop::StateAction {
+class ActionLevelSetup : public Flow::StateAction {
 public:
     Platform::Routine Action() override;
     void Reset() override {}
@@ -21,4 +21,4 @@ private:
     static void ActivateLevelScene(const std::string& _sceneName);
 };
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

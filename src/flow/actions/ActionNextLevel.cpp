@@ -3,14 +3,14 @@
 #include "data/PlayerData.h"
 #include "flow/GameManager.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 Platform::Routine ActionNextLevel::Action() {
-    Managers::GameManager::m_CurrentLevelIndex(Managers::GameManager::NextLevelIndex(Managers::GameManager::m_CurrentLevelIndex()));
+    Flow::GameManager::m_CurrentLevelIndex(Flow::GameManager::NextLevelIndex(Flow::GameManager::m_CurrentLevelIndex()));
     co_await Platform::NextFrame();
     Data::PlayerData& player = *Data::PlayerData::Instance();
     player.SaveInGameCurrencies();
     player.SaveData();
 }
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

@@ -2,14 +2,14 @@
 
 #include "flow/StateAction.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 // Moves the player on to the next level and, a frame later, banks the run's money and writes
 // the save file.
-class ActionNextLevel : public Core::LevelLoop::StateAction {
+class ActionNextLevel : public Flow::StateAction {
 public:
     Platform::Routine Action() override;
     void Reset() override {}
 };
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

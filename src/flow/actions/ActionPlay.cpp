@@ -4,17 +4,17 @@
 #include "data/PlayerData.h"
 #include "flow/GameManager.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 Platform::Routine ActionPlay::Action() {
-    using GameState = Managers::GameManager::State;
+    using GameState = Flow::GameManager::State;
     Data::PlayerData::Instance()->CreateInGameCurrencies();
-    Ads::AnalyticsReporter::ReportLevelStarted(Ads::AnalyticsReporter::OneBased(Managers::GameManager::m_CurrentLevelIndex()));
-    Managers::GameManager& manager = *Managers::GameManager::Instance();
+    Ads::AnalyticsReporter::ReportLevelStarted(Ads::AnalyticsReporter::OneBased(Flow::GameManager::m_CurrentLevelIndex()));
+    Flow::GameManager& manager = *Flow::GameManager::Instance();
     manager.m_State = GameState::Playing;
     while (manager.m_State == GameState::Playing) {
         co_await Platform::NextFrame();
     }
 }
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

@@ -2,14 +2,14 @@
 
 #include "flow/StateAction.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 // Play: starts the run's money at zero, reports the level started, and lasts until something
 // ends play through one of the game manager's level-end operations.
-class ActionPlay : public Core::LevelLoop::StateAction {
+class ActionPlay : public Flow::StateAction {
 public:
     Platform::Routine Action() override;
     void Reset() override {}
 };
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

@@ -3,14 +3,14 @@
 #include "flow/GameManager.h"
 #include "flow/LevelLoopAssetData.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 Platform::Routine ActionWaitPlayerAct::Action() {
     if (!m_IsActive) {
         co_return;
     }
-    Managers::GameManager& manager = *Managers::GameManager::Instance();
-    manager.m_State = Managers::GameManager::State::WaitingPlayerAct;
+    Flow::GameManager& manager = *Flow::GameManager::Instance();
+    manager.m_State = Flow::GameManager::State::WaitingPlayerAct;
     while (!manager.m_IsPlayerAct) {
         co_await Platform::NextFrame();
     }
@@ -19,4 +19,4 @@ Platform::Routine ActionWaitPlayerAct::Action() {
 
 void ActionWaitPlayerAct::Load(const nlohmann::json& data, Platform::AssetRegistry&) { ReadLevelLoopFields(data, *this); }
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

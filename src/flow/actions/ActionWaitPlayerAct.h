@@ -4,11 +4,11 @@
 
 #include "flow/StateAction.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 // Waits for the wait-for-player screen's play button (GameManager::m_IsPlayerAct), when the
 // editor switches the wait on. Authored as {"m_IsActive": true}.
-class ActionWaitPlayerAct : public Core::LevelLoop::StateAction {
+class ActionWaitPlayerAct : public Flow::StateAction {
 public:
     bool m_IsActive = false;
 
@@ -23,4 +23,4 @@ public:
     }
 };
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

@@ -4,10 +4,10 @@
 #include "flow/LevelLoopAssetData.h"
 #include "flow/LevelLoopStateDB.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 Platform::Routine ActionWaitTapToPlay::Action() {
-    Managers::GameManager::Instance()->m_State = Managers::GameManager::State::WaitingTapToPlay;
+    Flow::GameManager::Instance()->m_State = Flow::GameManager::State::WaitingTapToPlay;
     while (!m_IsTapToPlayPassed) {
         co_await Platform::NextFrame();
     }
@@ -18,11 +18,11 @@ Platform::Routine ActionWaitTapToPlay::Action() {
 
 void ActionWaitTapToPlay::Reset() {
     m_IsTapToPlayPassed = false;
-    if (Core::LevelLoop::State* setup = LevelLoopStateDB::FindState("LevelSetup")) {
+    if (Flow::State* setup = LevelLoopStateDB::FindState("LevelSetup")) {
         setup->m_NextState = LevelLoopStateDB::FindState("WaitTapToPlay");
     }
 }
 
 void ActionWaitTapToPlay::Load(const nlohmann::json& data, Platform::AssetRegistry&) { ReadLevelLoopFields(data, *this); }
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

@@ -4,11 +4,11 @@
 
 #include "flow/StateAction.h"
 
-namespace Korvel::LevelLoop {
+namespace Korvel::Flow {
 
 // Waits for the tap-to-play screen's play button. Once passed it stays passed, unless the
 // editor asks for a tap at every loop. Authored as {"m_IsActiveEveryLoop": false}.
-class ActionWaitTapToPlay : public Core::LevelLoop::StateAction {
+class ActionWaitTapToPlay : public Flow::StateAction {
 public:
     bool m_IsActiveEveryLoop = false;
     bool m_IsTapToPlayPassed = false;  // set by the tap-to-play screen
@@ -25,4 +25,4 @@ public:
     }
 };
 
-}  // namespace Korvel::LevelLoop
+}  // namespace Korvel::Flow

@@ -33,7 +33,7 @@ protected:
     T& Add(std::string name) {
         auto asset = std::make_unique<T>();
         asset->SetName(std::move(name));
-        return static_cast<T&>(engine.GetAssets().Add(std::move(asset), Korvel::Core::Utilities::kAssetFolder));
+        return static_cast<T&>(engine.GetAssets().Add(std::move(asset), Korvel::Core::kAssetFolder));
     }
 
     ShopItem& Item(std::string name, std::string category, std::int32_t price, std::int32_t unlockLevel) {
