@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 #include "ui/PopUpScript.h"
 
 namespace TrackTests {
@@ -16,7 +16,7 @@ using Korvel::UI::GameScreen;
 using Rewarded = Platform::SimulatedAdNetwork::RewardedMode;
 
 // The boosts of map 0, bought with watched advertisements, with two coins riding.
-class BoostTest : public TestSupport::TrackTest {
+class BoostTest : public TestSupport::TrackScreenTest {
 protected:
     void BeginRiding() {
         Counts() = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0};

@@ -7,7 +7,7 @@
 
 #include "platform/services/SimulatedAdOverlay.h"
 #include "platform/input/EventSystem.h"
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 
 namespace UiTests {
 namespace {
@@ -16,7 +16,7 @@ using LevelList = std::vector<std::int32_t>;
 using Rewarded = Platform::SimulatedAdNetwork::RewardedMode;
 
 // The game screen's three upgrade buttons over map 0, where two level-1 coins ride.
-class GameScreenTest : public TestSupport::TrackTest {
+class GameScreenTest : public TestSupport::TrackScreenTest {
 protected:
     void BeginRiding(std::int32_t coins = 2) {
         Counts() = {coins, 0, 0, 0, 0, 0, 0, 0, 0, 0};
