@@ -144,10 +144,17 @@ TEST_F(KillTests, EveryKilledRunLeavesAWholeSaveAndNoMoneyIsLost) {
     std::int64_t money = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         KilledPlay& play = plays[kill % plays.size()];
+        // Every other kill of a play counts from the run's first save rather than from its start,
+        // so that kills land in play however slowly a loaded machine starts the game.
+        const bool afterTheFirstSave = (kill / plays.size()) % 2 == 1;
         const std::chrono::duration<double> delay(killAfterSeconds(random));
-        const std::string where = "kill " + std::to_string(kill + 1) + " (" + play.name + ", after " +
-                                  std::to_string(delay.count()) + " s)";
+        const std::string where = "kill " + std::to_string(kill + 1) + " (" + play.name + ", " +
+                                  std::to_string(delay.count()) + " s after its " +
+                                  (afterTheFirstSave ? "first save)" : "start)");
         RunningGame game = m_Game.Start(play.args);
+        if (afterTheFirstSave) {
+            game.WaitForLine(kSaveLine, std::chrono::seconds(30));
+        }
         std::optional<GameRun> run = game.WaitFor(std::chrono::duration_cast<std::chrono::milliseconds>(delay));
         const bool endedByItself = run.has_value();
         if (!run) {

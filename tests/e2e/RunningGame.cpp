@@ -32,7 +32,24 @@ RunningGame::~RunningGame() {
     }
 }
 
-std::string RunningGame::ErrSoFar() const { return ReadAll(m_ErrFile); }
+std::optional<std::string> RunningGame::WaitForLine(const std::string& start,
+                                                    std::chrono::milliseconds timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        for (const std::filesystem::path* file : {&m_OutFile, &m_ErrFile}) {
+            const std::string text = ReadAll(*file);
+            const std::size_t at = text.find(start);
+            const std::size_t end = at == std::string::npos ? at : text.find('\n', at);
+            if (end != std::string::npos) {
+                return text.substr(at + start.size(), end - at - start.size());
+            }
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
 
 GameRun RunningGame::Wait() {
     int status = 0;

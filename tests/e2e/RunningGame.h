@@ -28,8 +28,9 @@ public:
     // Sends `signal` (SIGINT, SIGTERM...) and returns at once; Wait reaps the game.
     void Signal(int signal) const;
     pid_t Pid() const { return m_Pid; }
-    // What the game has written to standard error so far.
-    std::string ErrSoFar() const;
+    // The rest of the first line that starts with `start` on either output, once the game has
+    // written it within `timeout`; none if it has not.
+    std::optional<std::string> WaitForLine(const std::string& start, std::chrono::milliseconds timeout) const;
 
 private:
     // No status when the child could not be waited for; the run then keeps its unknown exit code.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -18,17 +19,6 @@ using ::testing::Not;
 using ::testing::StartsWith;
 
 class RunningItTests : public ScriptedGameTest {};
-
-// The folder of the first save a log names, or none yet.
-std::filesystem::path SavedIn(const std::string& log) {
-    const std::string saved = "Player Data Saved ";
-    const std::size_t at = log.find(saved);
-    const std::size_t end = at == std::string::npos ? at : log.find('\n', at);
-    if (end == std::string::npos) {
-        return {};
-    }
-    return std::filesystem::path(log.substr(at + saved.size(), end - at - saved.size())).parent_path();
-}
 
 TEST_F(RunningItTests, VersionAndTheShortHelpPrintAndExitAtOnce) {
     const GameRun version = m_Game.Run({"--version"});
@@ -54,13 +44,14 @@ TEST_F(RunningItTests, AutoplayPrintsOnlyItsSummaryOnStandardOutput) {
 TEST_F(RunningItTests, ASignalEndsAnEndlessAutoplayWithItsSummaryAndNoFolderLeft) {
     for (const auto& [signal, name] : {std::pair{SIGINT, "SIGINT"}, std::pair{SIGTERM, "SIGTERM"}}) {
         RunningGame game = m_Game.Start({"--autoplay"});
-        // Once the bot's game has saved, it is playing, and its log says where.
-        std::filesystem::path scratch;
-        for (int tries = 0; tries < 600 && scratch.empty(); ++tries) {
+        // Once the bot's game has saved, it is playing; its log says where. The line comes as the
+        // save is handed to the writer, so the file may follow a moment later.
+        const std::optional<std::string> saved = game.WaitForLine("Player Data Saved ", std::chrono::seconds(30));
+        ASSERT_TRUE(saved) << name;
+        const std::filesystem::path scratch = std::filesystem::path(*saved).parent_path();
+        for (int tries = 0; tries < 600 && !std::filesystem::exists(scratch / "data.json"); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            scratch = SavedIn(game.ErrSoFar());
         }
-        ASSERT_FALSE(scratch.empty()) << name;
         ASSERT_TRUE(std::filesystem::exists(scratch / "data.json")) << scratch;
 
         game.Signal(signal);
