@@ -9,6 +9,7 @@
 #include "data/AssetTypes.h"
 #include "flow/AssetTypes.h"
 #include "platform/asset/AssetRegistry.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneManager.h"
@@ -21,12 +22,13 @@
 namespace Content {
 
 std::filesystem::path AssetRoot() {
-    // An installed game finds its content from where the executable is, so the tree can move:
-    // next to it (an unpacked folder), else in its prefix's data folder (bin/../share/...).
+    // The game finds its content from where the executable is, so the tree can move: next to it
+    // (the build tree's link, an unpacked folder), else in its prefix's data folder
+    // (bin/../share/...).
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::filesystem::path folder = executable.parent_path();
+    const std::filesystem::path folder = error ? std::filesystem::path() : executable.parent_path();
+    if (!folder.empty()) {
         for (const std::filesystem::path& content : {folder / "content", folder / SPIRAL_CONTENT_FROM_BINARY}) {
             const std::filesystem::path assets = (content / "assets").lexically_normal();
             if (std::filesystem::is_directory(assets, error)) {
@@ -34,7 +36,14 @@ std::filesystem::path AssetRoot() {
             }
         }
     }
+#ifdef SPIRAL_CONTENT_DIR
     return std::filesystem::path(SPIRAL_CONTENT_DIR) / "assets";
+#else
+    Platform::Log::Error("no content beside the game (" + (folder / "content").string() + ") nor in " +
+                         (folder / SPIRAL_CONTENT_FROM_BINARY).lexically_normal().string() +
+                         ": run it from its build folder or from where it was installed");
+    return (folder / "content" / "assets").lexically_normal();
+#endif
 }
 
 void Register(Platform::Engine& engine) {

@@ -191,6 +191,7 @@ bool AdsManager::ShowInterstitial(Callback _closed, Callback _opened) {
     if (_opened) {
         onInterstitialOpened = std::move(_opened);
     }
+    m_IsInterstitialOpen = true;
     AdService::ShowInterstitial();
     m_InterstitialTimer = 0.0f;
     return true;
@@ -198,12 +199,15 @@ bool AdsManager::ShowInterstitial(Callback _closed, Callback _opened) {
 
 void AdsManager::OnInterstitialOpened() {
     Core::Logger::Log(kTag, "Interstitial Opened");
+    m_IsInterstitialOpen = true;
     m_InterstitialTimer = 0.0f;
     Invoke(onInterstitialOpened);
 }
 
 void AdsManager::OnInterstitialClosed() {
     Core::Logger::Log(kTag, "Interstitial Closed");
+    m_IsInterstitialOpen = false;
+    ++m_AdsEnded;
     m_InterstitialTimer = 0.0f;
     Invoke(onInterstitialClosed);
 }
@@ -229,6 +233,7 @@ bool AdsManager::ShowRewarded(Callback _success, Callback _skip, Callback _fail)
         if (_fail) {
             onRewardedFailed = std::move(_fail);
         }
+        m_IsRewardedOpen = true;
         AdService::ShowRewarded();
         return true;
     }
@@ -241,6 +246,9 @@ bool AdsManager::ShowRewarded(Callback _success, Callback _skip, Callback _fail)
 }
 
 void AdsManager::RewardedAdResultCallback(Platform::RewardedResult _result) {
+    // Ended before the callbacks run: one of them may ask for the next advertisement.
+    m_IsRewardedOpen = false;
+    ++m_AdsEnded;
     switch (_result) {
         case Platform::RewardedResult::Failed:
             Core::Logger::Log(kTag, "Rewarded Fail");
@@ -263,6 +271,10 @@ void AdsManager::RewardedAdResultCallback(Platform::RewardedResult _result) {
     }
 }
 
+bool AdsManager::IsAdOpen() const {
+    return m_IsInterstitialOpen || m_IsRewardedOpen || (m_AdBreak && m_AdBreak->IsActiveSelf());
+}
+
 void AdsManager::GetInters() { ShowInterstitial(); }
 
 void AdsManager::GetRewarded() { ShowRewarded(); }
@@ -280,6 +292,9 @@ void AdsManager::DisableAds() {
 void AdsManager::ShowRateUs() {}
 
 void AdsManager::OnDisable() {
+    // Unsubscribed, the manager would never hear the open advertisement end.
+    m_IsInterstitialOpen = false;
+    m_IsRewardedOpen = false;
     Unsubscribe(AdService::OnInitialized(), m_InitializedSubscription);
     AdService::SetRewardedResultCallback({});
     Unsubscribe(AdService::OnInterstitialOpened(), m_OpenedSubscription);

@@ -32,6 +32,10 @@ namespace Korvel::Ads {
 // event, once per due interstitial, and the offer's answer either shows it
 // (ShowInterstitialForAndroid) or takes its place. Without a listener it is shown as it comes due.
 //
+// An advertisement is open from the request that shows it (or the ad-break notice before an
+// interstitial) until the service says it ended; offers wait for it. A network that answers
+// inside the request opens and ends it in one call, which AdsEnded() still counts.
+//
 // Callbacks are kept after use: a rewarded request without a success callback leaves the
 // previous request's success and skip callbacks in place, and they run on its outcome.
 class AdsManager : public Core::SingletonComponent<AdsManager> {
@@ -85,6 +89,12 @@ public:
 
     void RewardedAdResultCallback(Platform::RewardedResult _result);
 
+    // Whether an interstitial (or its ad-break notice) or a rewarded advertisement is on screen.
+    bool IsAdOpen() const;
+    // How many advertisements have ended since the start, so a caller that looks once a frame
+    // also sees one that opened and ended between two looks.
+    std::uint32_t AdsEnded() const { return m_AdsEnded; }
+
     void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
@@ -118,6 +128,9 @@ private:
     Data::Remote::Parameters m_DefaultParameters;
     bool m_WasInterstitialDue = false;
     bool m_IsInterstitialTimerPending = false;  // the service is up, the remote texts are not yet in
+    bool m_IsInterstitialOpen = false;
+    bool m_IsRewardedOpen = false;
+    std::uint32_t m_AdsEnded = 0;
 };
 
 }  // namespace Korvel::Ads

@@ -1,6 +1,7 @@
 #include "ui/GameScreen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -12,9 +13,11 @@
 #include "platform/loop/Time.h"
 #include "track/MapManager.h"
 #include "track/PlatformController.h"
+#include "ui/CompletedScreen.h"
 #include "ui/PopUpScript.h"
 #include "ui/TutorialManager.h"
 #include "ui/UnlockCarScript.h"
+#include "ui/WelcomeBackPopUp.h"
 
 namespace Korvel::UI {
 
@@ -39,6 +42,11 @@ void MergeOn(bool) {
 
 void NothingOnTrack(bool) {}
 
+std::uint32_t AdsEnded() {
+    const Ads::AdsManager* ads = Ads::AdsManager::Instance();
+    return ads != nullptr ? ads->AdsEnded() : 0;
+}
+
 }  // namespace
 
 void GameScreen::Awake() {
@@ -54,18 +62,25 @@ void GameScreen::Awake() {
 // An offer whose boost runs or cools down gives its turn to the next one in order.
 Platform::Routine GameScreen::IEPopUpShow() {
     const std::vector<Platform::Ref<UI::PopUpScript>> popUps = m_PopUpScripts;
+    // Game time since the last thing that holds offers back; the screen has just come up.
+    float quiet = 0.0f;
+    std::uint32_t adsEnded = AdsEnded();
     for (auto popUp = popUps.begin(); popUp != popUps.end(); ++popUp) {
         float elapsed = 0.0f;
         for (;;) {
+            quiet += Platform::Time::DeltaTime();
+            if (IsOfferHeld() || AdsEnded() != adsEnded) {
+                quiet = 0.0f;
+                adsEnded = AdsEnded();
+            }
             const auto* remote = Data::RemoteVariables::Instance();
-            if (elapsed >= (remote != nullptr ? remote->m_Parameters.m_PopUpDelay : 0.0f)) {
+            const bool due = elapsed >= (remote != nullptr ? remote->m_Parameters.m_PopUpDelay : 0.0f);
+            if (due && quiet >= kOfferPauseSeconds) {
                 break;
             }
-            elapsed += Platform::Time::DeltaTime() * m_TimeMultiplier;
-            co_await Platform::NextFrame();
-        }
-        // One card at a time: a card left open (its ad skipped gives the timer back) holds the next.
-        while (IsCardOpen()) {
+            if (!due) {
+                elapsed += Platform::Time::DeltaTime() * m_TimeMultiplier;
+            }
             co_await Platform::NextFrame();
         }
         popUp = std::find_if(popUp, popUps.end(), [](const auto& offer) { return offer && offer->IsOffered(); });
@@ -85,6 +100,17 @@ bool GameScreen::IsCardOpen() const {
     const UI::UnlockCarScript* unlock = m_UnlockCarScript.Get();
     return (unlock != nullptr && open(unlock->m_Container)) ||
            std::ranges::any_of(m_PopUpScripts, [&open](const auto& offer) { return offer && open(offer->m_Container); });
+}
+
+bool GameScreen::IsOfferHeld() const {
+    const Ads::AdsManager* ads = Ads::AdsManager::Instance();
+    const UI::WelcomeBackPopUp* welcome = UI::WelcomeBackPopUp::Instance();
+    const UI::CompletedScreen* completed = UI::CompletedScreen::Instance();
+    // A pop-up waiting for its answer stops the game's timers: the interstitial reward pop-up
+    // is one, and has no card here.
+    return IsCardOpen() || m_TimeMultiplier <= 0.0f || (ads != nullptr && ads->IsAdOpen()) ||
+           (welcome != nullptr && welcome->IsShown()) ||
+           (completed != nullptr && completed->m_State == ScreenState::Shown);
 }
 
 bool GameScreen::IsCoolingDown(const Platform::GameObject* _BoostButton) const {

@@ -28,11 +28,17 @@ class UnlockCarScript;
 // with their countdowns, one income label per map, the play field's touch area and the offer
 // pop-ups, shown one after another on a timer that stands still while one is open. What the
 // shown track announces reaches these objects through the screen's HUD binding.
+//
+// One thing at a time before the player: an offer that falls due waits while anything else asks
+// for the player's eyes (a card, a pop-up waiting for its answer, an advertisement, the welcome
+// back, the level-complete screen) and comes kOfferPauseSeconds after the last of them closed,
+// so it never lands on the player's next tap. The timer that makes it due is not held.
 class GameScreen : public EventScreen<GameScreen> {
 public:
     static constexpr std::string_view kShowEvent = "PlayStart";
     static constexpr std::string_view kHideEvent = "PlayEnd";
     static constexpr std::int64_t kDebugCoinStep = 10;
+    static constexpr float kOfferPauseSeconds = 3.0f;  // of game time
 
     // Each sells its upgrade: at once when the player can pay (the button shows its pay face),
     // else after a watched rewarded advertisement.
@@ -50,8 +56,10 @@ public:
     // map's track, so a map change does not end it with the button hidden.
     void CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton);
     bool IsCoolingDown(const Platform::GameObject* _BoostButton) const;
-    // Whether an offer or the new-coin card is open; a due offer waits for it to close.
+    // Whether an offer or the new-coin card is open.
     bool IsCardOpen() const;
+    // Whether something holds a due offer back: see the class comment.
+    bool IsOfferHeld() const;
 
     Platform::Ref<Platform::TouchArea> m_TouchArea;
     Platform::Ref<UI::PropertyBtn_new> m_AddCoinProperty;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsSettings.h"
+#include "content/Content.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST_F(AdsSettingsTest, TakesANineDigitHexKeyAndRefusesAnythingElse) {
 }
 
 TEST_F(AdsSettingsTest, TheAuthoredKeyIsValid) {
-    engine.GetAssets().SetRoot(std::filesystem::path(SPIRAL_CONTENT_DIR) / "assets");
+    engine.GetAssets().SetRoot(Content::AssetRoot());
     engine.GetAssets().RegisterType<Korvel::Ads::AdsSettings>("AdsSettings");
     auto* settings = Korvel::Ads::AdsSettings::Instance();
     ASSERT_NE(settings, nullptr);

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "platform/services/SimulatedAdOverlay.h"
+#include "ads/AdsPopUp.h"
 #include "platform/input/EventSystem.h"
+#include "platform/services/SimulatedAdOverlay.h"
 #include "support/TrackScreenFixture.h"
+#include "ui/CompletedScreen.h"
+#include "ui/WelcomeBackPopUp.h"
 
 namespace UiTests {
 namespace {
@@ -235,24 +239,239 @@ TEST_F(GameScreenTest, TheOffersComeOnATimerThatStandsStillWhileOneIsOpen) {
     EXPECT_TRUE(open(1));
 }
 
-// A new-coin card whose ad was skipped stays open with the timer running again: the offer that
-// falls due meanwhile waits for the card, and comes the moment it closes, never over it.
-TEST_F(GameScreenTest, AnOfferDueWhileTheNewCoinCardIsOpenWaitsForTheCard) {
-    Begin();
-    auto open = [this](std::size_t offer) { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); };
-    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
+// What holds a due offer back, over the game screen of TrackScreenTest: the welcome back, the
+// level-complete screen and the interstitial reward pop-up beside it, advertisements drawn as in
+// the window.
+class OfferHoldTest : public GameScreenTest {
+public:
+    using Pause = Korvel::UI::GameScreen;
+
+    OfferHoldTest() {
+        Platform::GameObject& holder = Platform::GameObject::Create("WelcomeBack");
+        welcome = &holder.AddComponent<Korvel::UI::WelcomeBackPopUp>();
+        welcome->m_Container = Platform::GameObject::Create("WelcomeBackShade", &holder.GetTransform());
+        welcome->m_Container->SetActive(false);
+
+        Platform::GameObject& completedObject = Platform::GameObject::Create("CompletedScreen");
+        Platform::GameObject::Create("Content", &completedObject.GetTransform());
+        completedObject.AddComponent<Korvel::UI::CompletedScreen>();
+
+        rankPopUp = &Platform::GameObject::Create("AdsPopUp").AddComponent<Korvel::Ads::AdsPopUp>();
+        rankPopUp->m_Ranks = {{"Bronze", glm::vec4{1.0f}, "", ""}};
+    }
+
+    bool OfferOpen(std::size_t offer = 0) const { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); }
+    int OffersOpen() const {
+        return static_cast<int>(std::ranges::count_if(
+            screen->m_PopUpScripts, [](const auto& offer) { return offer->m_Container->IsActiveSelf(); }));
+    }
+    // Whether anything besides the offers is open.
+    bool OthersOpen() const {
+        return unlock->m_Container->IsActiveSelf() || welcome->IsShown() || rankPopUp->m_isActive ||
+               network->GetOpenOverlay() != nullptr || ads->IsAdOpen() ||
+               Korvel::UI::CompletedScreen::Instance()->m_State == Korvel::UI::ScreenState::Shown;
+    }
+    void PlayStart() {
+        Begin();
+        Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
+    }
+    void Press(std::string_view name) {
+        Platform::EventSystem pointer;
+        ASSERT_EQ(pointer.ClickButtonNamed(name), Platform::EventSystem::ClickOutcome::Clicked) << name;
+    }
+
+    // Each holder: opens, and closes again.
+    void OpenNewCoinCardLeftOpen() {
+        unlock->ShowUnlock();
+        network->SetRewarded(Rewarded::Skip);
+        unlock->OnClickYes();  // a skipped ad leaves the card open with the timer running again
+    }
+    void CloseNewCoinCard() { unlock->OnClickNo(); }
+    void OpenRewarded() {
+        ads->ShowRewarded();
+        ASSERT_NE(network->GetOpenOverlay(), nullptr);
+    }
+    void OpenInterstitial() {
+        ads->m_InterstitialTimer = ads->m_InterstitialCooldown() + 1.0f;
+        ASSERT_TRUE(ads->ShowInterstitial());
+        ASSERT_NE(network->GetOpenOverlay(), nullptr);
+    }
+    // Past its countdown either kind closes with its close button.
+    void CloseAdvertisement() { Press(Platform::SimulatedAdOverlay::kCloseName); }
+    void OpenWelcomeBack() { welcome->Show(3900.0, 100); }
+    void CloseWelcomeBack() { welcome->OnClickCollect(); }
+    void OpenLevelComplete() { Korvel::Core::EventManager::TriggerEvent("LevelCompleteStart", {}); }
+    void CloseLevelComplete() { Korvel::Core::EventManager::TriggerEvent("LevelCompleteEnd", {}); }
+    void OpenRankPopUp() { rankPopUp->Show(); }
+    // Declining shows the interstitial that came due, if one is ready.
+    void CloseRankPopUp() { rankPopUp->OnClickButtonNo(); }
+    void CloseRankPopUpWithNoInterstitialDue() {
+        ads->m_InterstitialTimer = 0.0f;
+        CloseRankPopUp();
+    }
+    // As the level loop runs them: play ends before the level-complete screen comes, and starts
+    // again after it.
+    void CompleteLevel() {
+        Korvel::Core::EventManager::TriggerEvent("PlayEnd", {});
+        OpenLevelComplete();
+    }
+    void PlayNextLevel() {
+        CloseLevelComplete();
+        Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
+    }
+
+    Korvel::UI::WelcomeBackPopUp* welcome = nullptr;
+    Korvel::Ads::AdsPopUp* rankPopUp = nullptr;
+};
+
+struct HoldCase {
+    const char* name;
+    void (OfferHoldTest::*open)();
+    void (OfferHoldTest::*close)();
+};
+
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
+class OfferHeldTest : public OfferHoldTest, public ::testing::WithParamInterface<HoldCase> {};
+
+// Opened 10 s into play, held past the offer's 30 s: the offer waits for it, never shows over
+// it, and comes the pause after it closed.
+TEST_P(OfferHeldTest, ADueOfferWaitsAndComesThePauseAfterItCloses) {
+    network->UseDrawnOverlays();
+    PlayStart();
     Run(10.0f);
-    unlock->ShowUnlock();
-    network->SetRewarded(Rewarded::Skip);
-    unlock->OnClickYes();
-    ASSERT_TRUE(unlock->m_Container->IsActiveSelf());
+    (this->*GetParam().open)();
+    ASSERT_TRUE(screen->IsOfferHeld());
 
     Run(40.0f);
-    EXPECT_FALSE(open(0)) << "not over the card";
-    unlock->OnClickNo();
+    EXPECT_FALSE(OfferOpen()) << "not over it";
+    (this->*GetParam().close)();
+    EXPECT_FALSE(screen->IsOfferHeld());
+    Run(Pause::kOfferPauseSeconds - kFrame);
+    EXPECT_FALSE(OfferOpen()) << "not the moment it closed";
     Step(2);
-    EXPECT_TRUE(open(0));
-    EXPECT_FALSE(unlock->m_Container->IsActiveSelf());
+    EXPECT_TRUE(OfferOpen());
+    EXPECT_EQ(OffersOpen(), 1);
+    EXPECT_FALSE(OthersOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, OfferHeldTest,
+    ::testing::Values(
+        HoldCase{"NewCoinCard", &OfferHoldTest::OpenNewCoinCardLeftOpen, &OfferHoldTest::CloseNewCoinCard},
+        HoldCase{"RewardedAdvertisement", &OfferHoldTest::OpenRewarded, &OfferHoldTest::CloseAdvertisement},
+        HoldCase{"Interstitial", &OfferHoldTest::OpenInterstitial, &OfferHoldTest::CloseAdvertisement},
+        HoldCase{"WelcomeBack", &OfferHoldTest::OpenWelcomeBack, &OfferHoldTest::CloseWelcomeBack},
+        HoldCase{"LevelComplete", &OfferHoldTest::OpenLevelComplete, &OfferHoldTest::CloseLevelComplete}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A network that answers inside the request opens and ends its advertisement between two frames:
+// the pause follows it all the same. The interstitial reward pop-up, which stops the offers' timer
+// while it is open, also holds an offer already due, and starts the pause again.
+TEST_F(OfferHoldTest, AnAdvertisementEndedWithinAFrameAndAPopUpOverADueOfferStartThePause) {
+    network->SetRewarded(Rewarded::Finish);
+    PlayStart();
+    Run(29.0f);
+    ads->ShowRewarded();
+    EXPECT_FALSE(ads->IsAdOpen());
+    Run(1.0f + kFrame);
+    EXPECT_FALSE(OfferOpen()) << "due, but an ad ended a second ago";
+
+    OpenRankPopUp();
+    Run(1.0f);
+    CloseRankPopUpWithNoInterstitialDue();
+    Run(Pause::kOfferPauseSeconds - kFrame);
+    EXPECT_FALSE(OfferOpen()) << "the pop-up closed less than the pause ago";
+    Step(2);
+    EXPECT_TRUE(OfferOpen());
+}
+
+// Twenty minutes of a player whose game is interrupted at random (seeded): advertisements drawn
+// as in the window, the welcome back and levels completed (the game screen hides and shows
+// again). The player answers each offer and the interstitial reward pop-up after 2 s (offers
+// yes or no in turn), and closes each advertisement 6 s after it opened. No offer ever opens while anything
+// else is open, nor sooner than the pause after it closed, and the offers keep coming.
+TEST_F(OfferHoldTest, InALongSessionNoOfferOpensOverAnythingOrWithinThePauseAfterIt) {
+    constexpr int kFrames = 20 * 60 * 32;
+    constexpr float kAnswerSeconds = 2.0f;
+    constexpr float kWatchSeconds = 6.0f;
+    network->UseDrawnOverlays();
+    PlayStart();
+
+    std::mt19937 random(19);
+    std::uniform_int_distribution<int> pick(0, 3);
+    std::uniform_real_distribution<float> chance(0.0f, 1.0f);
+    std::uniform_real_distribution<float> lasting(1.0f, 20.0f);
+    float sinceOthers = 0.0f;  // game time since the last frame anything but an offer was open
+    float offerOpenFor = 0.0f;
+    float overlayOpenFor = 0.0f;
+    float rankOpenFor = 0.0f;
+    float holderLeft = 0.0f;  // a welcome back, a rank pop-up or a level-complete screen up
+    void (OfferHoldTest::*closeHolder)() = nullptr;
+    bool answerYes = false;
+    int offersShown = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const int offersBefore = OffersOpen();
+        Step(1);
+        const int offers = OffersOpen();
+        ASSERT_LE(offers, 1) << "frame " << frame;
+        sinceOthers = OthersOpen() ? 0.0f : sinceOthers + kFrame;
+        if (offers > offersBefore) {
+            ++offersShown;
+            EXPECT_FALSE(OthersOpen()) << "an offer opened over something, frame " << frame;
+            EXPECT_GE(sinceOthers, Pause::kOfferPauseSeconds) << "frame " << frame;
+        }
+
+        // The player.
+        offerOpenFor = offers > 0 ? offerOpenFor + kFrame : 0.0f;
+        if (offerOpenFor >= kAnswerSeconds) {
+            for (const auto& offer : screen->m_PopUpScripts) {
+                if (offer->m_Container->IsActiveSelf()) {
+                    answerYes ? offer->OnClickYes() : offer->OnClickNo();
+                }
+            }
+            answerYes = !answerYes;
+        }
+        // The interstitial reward pop-up comes by itself when an interstitial falls due.
+        rankOpenFor = rankPopUp->m_isActive ? rankOpenFor + kFrame : 0.0f;
+        if (rankOpenFor >= kAnswerSeconds) {
+            CloseRankPopUp();
+        }
+        overlayOpenFor = network->GetOpenOverlay() != nullptr ? overlayOpenFor + kFrame : 0.0f;
+        if (overlayOpenFor >= kWatchSeconds) {
+            CloseAdvertisement();
+        }
+        if (closeHolder != nullptr && (holderLeft -= kFrame) <= 0.0f) {
+            (this->*closeHolder)();
+            closeHolder = nullptr;
+        }
+        // The world: now and then something comes up while nothing else is open.
+        if (OffersOpen() > 0 || OthersOpen() || closeHolder != nullptr || chance(random) > 1.0f / (15.0f * 32.0f)) {
+            continue;
+        }
+        switch (pick(random)) {
+            case 0:
+                if (ads->m_RewardedReady()) {
+                    ads->ShowRewarded();
+                }
+                break;
+            case 1:
+                if (ads->m_InterstitialReady()) {
+                    OpenInterstitial();
+                }
+                break;
+            case 2:
+                OpenWelcomeBack();
+                closeHolder = &OfferHoldTest::CloseWelcomeBack;
+                break;
+            default:
+                CompleteLevel();
+                closeHolder = &OfferHoldTest::PlayNextLevel;
+                break;
+        }
+        holderLeft = lasting(random);
+    }
+    EXPECT_GE(offersShown, 10);
 }
 
 TEST_F(GameScreenTest, AnOfferWhoseBoostIsRunningGivesItsTurnToTheNextOffer) {
