@@ -89,6 +89,7 @@ constexpr std::array kOptions{
                    return true;
                }},
     OptionEntry{"--offscreen", "", "", "render without a display (SDL's offscreen driver)",
+               // A script given before it is played offscreen all the same.
                [](LaunchOptions& o, std::string_view) {
                    o.mode = RunMode::Offscreen;
                    return true;
@@ -137,10 +138,14 @@ constexpr std::array kOptions{
                    o.seed = ParseNumber<std::uint32_t>(v);
                    return o.seed.has_value();
                }},
-    OptionEntry{"--script", "FILE", "a file", "play the commands of FILE as a player would (runs headless)",
+    OptionEntry{"--script", "FILE", "a file",
+               "play the commands of FILE as a player would (headless; with --offscreen drawn and heard, "
+               "in step with the sound output)",
                [](LaunchOptions& o, std::string_view v) {
                    o.script = ParsePath(v);
-                   o.mode = RunMode::Headless;
+                   if (o.mode != RunMode::Offscreen) {
+                       o.mode = RunMode::Headless;
+                   }
                    return o.script.has_value();
                }},
     OptionEntry{"--strict", "", "", "with --script: a click, tap or swipe that misses fails the run (exit code 1)",
@@ -327,9 +332,6 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
     if (given("--strict") && !given("--script")) {
         return Failure("--strict is about a script's clicks; give it with --script FILE");
     }
-    if (given("--script") && given("--offscreen")) {
-        return Failure("--script runs headless; leave out --offscreen");
-    }
     if (given("--screenshot") && result.options.mode == RunMode::Headless) {
         return Failure("--screenshot needs a drawn frame, and a headless run (--headless, --script) "
                        "draws none; use --offscreen or leave out --screenshot");
@@ -337,6 +339,11 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& args
     if (given("--layout") && result.options.mode == RunMode::Headless) {
         return Failure("--layout reports a drawn screen, and a headless run (--headless, --script, --autoplay) "
                        "draws none; use --offscreen or leave out --layout");
+    }
+    for (const char* picture : {"--screenshot", "--layout"}) {
+        if (given("--script") && given(picture)) {
+            return Failure(std::string(picture) + " is not taken with --script; a script's 'dump FILE' records the state");
+        }
     }
     return result;
 }

@@ -29,6 +29,7 @@ std::optional<std::string> GameSession::FinishSaving() {
         return std::nullopt;
     }
     player->FlushSaves();
+    player->ReportSaveCount();
     return player->LastSaveFailed() ? std::optional(player->LastSaveError()) : std::nullopt;
 }
 

@@ -26,8 +26,8 @@ public:
                 std::optional<ScreenMetrics> screen = std::nullopt, std::optional<float> fixedStep = std::nullopt);
 
     Platform::Engine& GetEngine() { return m_Engine; }
-    // Waits for the saves still being written; none when the run's last save reached the disk,
-    // else why it did not.
+    // Waits for the saves still being written and logs how many the run made; none when the
+    // run's last save reached the disk, else why it did not.
     std::optional<std::string> FinishSaving();
     // The player's pointer: the window's mouse and touches, or a script's clicks.
     Platform::EventSystem& GetEventSystem() { return m_EventSystem; }

@@ -46,17 +46,26 @@ nlohmann::ordered_json MapsOf(const Korvel::Data::Local::GameData& data) {
     return list;
 }
 
-// What the player has heard and felt since the run began.
+template <class T>
+nlohmann::ordered_json ObjectOf(const std::vector<std::pair<std::string, T>>& values) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : values) {
+        object[name] = value;
+    }
+    return object;
+}
+
+// What the player has heard, felt and seen move since the run began.
 nlohmann::ordered_json FeedbackOf(const Platform::FeedbackSummary& summary) {
-    nlohmann::ordered_json sounds = nlohmann::ordered_json::object();
-    for (const auto& [clip, count] : summary.m_SoundsStarted) {
-        sounds[clip] = count;
+    nlohmann::ordered_json feedback = {{"sounds", ObjectOf(summary.m_SoundsStarted)},
+                                       {"haptics", ObjectOf(summary.m_HapticCalls)},
+                                       {"motion", ObjectOf(summary.m_MotionSteps)}};
+    // Only a run with a sound output that keeps a clock knows when a sound began in what it played.
+    if (summary.m_OutputClock) {
+        feedback["outputClock"] = *summary.m_OutputClock;
+        feedback["lastStarted"] = ObjectOf(summary.m_LastSoundStarts);
     }
-    nlohmann::ordered_json haptics = nlohmann::ordered_json::object();
-    for (const auto& [kind, count] : summary.m_HapticCalls) {
-        haptics[kind] = count;
-    }
-    return {{"sounds", std::move(sounds)}, {"haptics", std::move(haptics)}};
+    return feedback;
 }
 
 }  // namespace
@@ -77,8 +86,11 @@ std::string GameStateDump::ToJson() {
     }
     if (const auto* screen = Korvel::UI::GameScreen::Instance()) {
         dump["popUpTimeMultiplier"] = screen->m_TimeMultiplier;
-        // Which boost buttons a player can press now (hidden while their boost or cooldown runs).
-        const auto shown = [](const auto& button) { return button && button->GetGameObject().IsActiveInHierarchy(); };
+        // Which boost buttons a player can press now (hidden while their boost runs, shown but not
+        // pressable through its cooldown).
+        const auto shown = [](const auto& button) {
+            return button && button->GetGameObject().IsActiveInHierarchy() && button->IsInteractable();
+        };
         dump["boostButtons"] = {{"speed", shown(screen->m_SpeedBoostBtn)},
                                 {"income", shown(screen->m_IncomeBoostBtn)},
                                 {"specialCoin", shown(screen->m_AddSpecialCoinBtn)}};

@@ -15,6 +15,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/SoundPacer.h"
 #include "app/StopSignal.h"
 #include "app/SummaryOutput.h"
 #ifdef __EMSCRIPTEN__
@@ -309,17 +310,39 @@ int Launcher::RunAutoplay() {
     return code;
 }
 
-int Launcher::RunScript(const std::filesystem::path& file) {
+int Launcher::RunScript(const std::filesystem::path& file, Platform::GlWindow* window) {
     // The whole script is read before the game starts, so a bad line costs no play.
     const Script::Result loaded = Script::Load(file);
     if (!loaded.script) {
         std::cerr << "spiralmint: " << loaded.error << "\n";
         return 2;
     }
-    GameSession session(m_DataFolder, FixedSeed());
+    std::optional<GameSession::ScreenMetrics> screen;
+    if (window != nullptr) {
+        screen = GameSession::ScreenMetrics{window->DrawableSize(), window->Dpi()};
+    }
+    GameSession session(m_DataFolder, FixedSeed(), screen);
+    // Drawn, the script's frames are presented and heard, in step with the sound output.
+    std::unique_ptr<WindowRunner> drawn;
+    SoundPacer pacer(session.GetEngine());
+    ScriptRunner::Drawn hooks;
+    if (window != nullptr) {
+        drawn = std::make_unique<WindowRunner>(*window, session.GetEngine(), session.GetEventSystem(),
+                                               WindowRunner::Plan{Limit(), FixedFrameTime(), std::nullopt, std::nullopt});
+        drawn->Begin();
+        hooks.afterFrame = [&drawn, &pacer, window] {
+            drawn->PumpEvents();
+            window->Present();
+            pacer.Wait();
+        };
+        hooks.screenshot = [&drawn](const std::filesystem::path& picture) -> std::optional<std::string> {
+            std::string failed;
+            return drawn->Capture(picture, failed) ? std::nullopt : std::optional(failed);
+        };
+    }
     std::string error;
     if (!ScriptRunner(session.GetEngine(), session.GetEventSystem(), *m_AdNetwork, *loaded.script, FixedFrameTime(), Limit(),
-                      m_Options.strict)
+                      m_Options.strict, std::move(hooks))
              .Run(error)) {
         std::cerr << "spiralmint: " << error << "\n";
         return Finish(session, 1);
@@ -331,6 +354,9 @@ int Launcher::RunOffscreen() {
     std::unique_ptr<Platform::GlWindow> window = OpenOffscreen();
     if (!window) {
         return 1;
+    }
+    if (m_Options.script) {
+        return RunScript(*m_Options.script, window.get());
     }
     return Host(*window, {Limit(), FixedFrameTime(), m_Options.screenshot, m_Options.layout}, FixedSeed());
 }

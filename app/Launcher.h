@@ -61,7 +61,8 @@ private:
     // The time series and purchases asked for: false, with the reason printed, when one could
     // not be written.
     bool WriteLabFiles(const Autoplay& bot) const;
-    int RunScript(const std::filesystem::path& file);
+    // Headless without a window; with one, each frame is drawn, presented and heard.
+    int RunScript(const std::filesystem::path& file, Platform::GlWindow* window = nullptr);
     int RunOffscreen();
     int RunWindow();
     int RunFallback(const std::string& reason);

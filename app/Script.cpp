@@ -39,6 +39,7 @@ constexpr std::array kCommands{
     CommandEntry{"click", ScriptCommand::Kind::Click, Argument::Name, "click NAME (a button's object name)"},
     CommandEntry{"save", ScriptCommand::Kind::Save, Argument::None, "save"},
     CommandEntry{"dump", ScriptCommand::Kind::Dump, Argument::Path, "dump FILE"},
+    CommandEntry{"screenshot", ScriptCommand::Kind::Screenshot, Argument::Path, "screenshot FILE (a PNG; with --offscreen)"},
     CommandEntry{"ad", ScriptCommand::Kind::Ad, Argument::AdSetting,
                 "ad rewarded finish|skip|fail|unavailable, or ad interstitial ready|none"},
     CommandEntry{"expect", ScriptCommand::Kind::Expect, Argument::Expectation, ScriptExpectation::kUsage},

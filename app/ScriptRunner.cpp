@@ -43,9 +43,10 @@ std::string Describe(Outcome outcome, const MissTexts& texts) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, Platform::SimulatedAdNetwork& ads,
-                           const Script& script, float frameTime, RunLimit limit, bool strict)
+                           const Script& script, float frameTime, RunLimit limit, bool strict,
+                           Drawn drawn)
     : m_Engine(engine), m_Events(events), m_Ads(ads), m_Script(script), m_FrameTime(frameTime), m_Limit(limit),
-      m_Strict(strict) {
+      m_Strict(strict), m_Drawn(std::move(drawn)) {
     Platform::WallTime::Install([this] { return Platform::SystemClock::MillisecondsSinceEpoch() / 1000.0 + m_AwaySeconds; });
 }
 
@@ -94,6 +95,17 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error) {
                                                {.keepBackup = false, .flush = true, .followLinks = false});
             if (!written.ok) {
                 error = where + "dump " + command.argument + ": " + written.error;
+                return false;
+            }
+            break;
+        }
+        case ScriptCommand::Kind::Screenshot: {
+            if (!m_Drawn.screenshot) {
+                error = where + "screenshot needs a drawn frame, and a headless run draws none; run the script with --offscreen";
+                return false;
+            }
+            if (const std::optional<std::string> failed = m_Drawn.screenshot(command.argument)) {
+                error = where + "screenshot " + command.argument + ": " + *failed;
                 return false;
             }
             break;
@@ -187,6 +199,9 @@ void ScriptRunner::Away(double seconds) {
 void ScriptRunner::Frame() {
     m_Engine.Frame(m_FrameTime);
     ++m_FramesRun;
+    if (m_Drawn.afterFrame) {
+        m_Drawn.afterFrame();
+    }
 }
 
 bool ScriptRunner::Ended() const {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <optional>
 
 #include "app/RunLimit.h"
@@ -25,9 +28,17 @@ public:
     static constexpr int kSwipeFrames = 5;
 
     // While it lives, the game's wall clock is the system's moved by the script's "away" lines.
+    // What a run on a screen adds: after every frame (it is presented there), and the picture of
+    // the game as it stands for "screenshot FILE" (none, or why it could not be written).
+    struct Drawn {
+        std::function<void()> afterFrame;
+        std::function<std::optional<std::string>(const std::filesystem::path&)> screenshot;
+    };
+
+    // Without `drawn`, headless: a "screenshot" line fails the run.
     ScriptRunner(Platform::Engine& engine, Platform::EventSystem& events, Platform::SimulatedAdNetwork& ads,
                  const Script& script, float frameTime, RunLimit limit = RunLimit(std::nullopt, std::nullopt),
-                 bool strict = false);
+                 bool strict = false, Drawn drawn = {});
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -62,4 +73,5 @@ private:
     std::int64_t m_FramesRun = 0;
     double m_AwaySeconds = 0.0;  // how far the script has moved the wall clock
     bool m_Strict;
+    Drawn m_Drawn;
 };

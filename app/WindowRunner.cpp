@@ -115,6 +115,11 @@ bool WindowRunner::End(std::string& error) {
     return m_ScreenshotWritten;
 }
 
+bool WindowRunner::Capture(const std::filesystem::path& file, std::string& error) {
+    Render();
+    return Platform::Screenshot::WriteBackBufferPng(file, m_Window.DrawableSize(), error);
+}
+
 bool WindowRunner::SaveScreenshot(std::string& error) const {
     return Platform::Screenshot::WriteBackBufferPng(*m_Plan.screenshot, m_Window.DrawableSize(), error);
 }

@@ -56,6 +56,9 @@ public:
     bool End(std::string& error);
     // Handles the events that came since the last step, at once; true once the window was closed.
     bool PumpEvents();
+    // Draws the game as it stands and saves that picture as a PNG; false, with `error`, when it
+    // could not be written. The frame is drawn again before it is presented.
+    bool Capture(const std::filesystem::path& file, std::string& error);
 
 private:
     void Handle(const SDL_Event& event, bool& closed);

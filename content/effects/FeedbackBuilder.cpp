@@ -3,11 +3,16 @@
 #include "feedback/KorvelFeedbackHaptics.h"
 #include "feedback/KorvelFeedbackScale.h"
 #include "feedback/KorvelFeedbackSound.h"
+#include "feedback/TouchRipple.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/feedback/FeedbackPlayer.h"
+#include "platform/feedback/FeedbackSetActive.h"
+#include "platform/feedback/FeedbackTween.h"
+#include "platform/input/TouchArea.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "sounds/FeedbackSounds.h"
+#include "ui/UiBuilder.h"
 
 namespace Content {
 
@@ -24,6 +29,12 @@ constexpr float kClickPress = 0.92f;
 constexpr float kClickSeconds = 0.15f;
 constexpr float kRevealVolume = 0.3f;
 constexpr float kRevealPitch = 1.5f;
+// Big enough to show around a fingertip, quick enough never to stand in the way.
+constexpr float kRippleSize = 150.0f;
+constexpr float kRippleSeconds = 0.4f;
+constexpr float kRippleFromScale = 0.4f;
+constexpr float kRippleToScale = 1.6f;
+constexpr glm::vec4 kRippleColor{1.0f, 1.0f, 1.0f, 0.6f};
 
 }  // namespace
 
@@ -85,6 +96,40 @@ Platform::FeedbackPlayer& FeedbackBuilder::MakeClick(Platform::GameObject& butto
 
 void FeedbackBuilder::AddRevealSound(Platform::FeedbackPlayer& player) {
     AddSound(player, {PopSound(), kRevealVolume, kRevealPitch});
+}
+
+void FeedbackBuilder::AddTouchRipple(Platform::TouchArea& area) {
+    Platform::GameObject& field = area.GetGameObject();
+    Platform::Image& ring = UiBuilder::MakePanel("TouchRipple", field.GetTransform(),
+                                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(kRippleSize)}, kRippleColor,
+                                                 kRippleSize / 2.0f);
+    ring.m_RaycastTarget = false;
+    ring.GetGameObject().SetActive(false);
+    // The player sits beside the ring, not on it: the ring is off between taps.
+    Platform::FeedbackPlayer& player = MakePlayer(field, "TouchRippleFeedback");
+    auto& swell = player.GetGameObject().AddComponent<Platform::FeedbackTween>();
+    swell.m_Target = ring.GetGameObject();
+    swell.m_Property = Platform::FeedbackTween::Properties::LocalScale;
+    swell.m_From = glm::vec3(kRippleFromScale);
+    swell.m_To = glm::vec3(kRippleToScale);
+    swell.m_Duration = kRippleSeconds;
+    auto& fade = player.GetGameObject().AddComponent<Platform::FeedbackTween>();
+    fade.m_Target = ring.GetGameObject();
+    fade.m_Property = Platform::FeedbackTween::Properties::Fade;
+    fade.m_FromAlpha = kRippleColor.a;
+    fade.m_ToAlpha = 0.0f;
+    fade.m_Duration = kRippleSeconds;
+    auto& off = player.GetGameObject().AddComponent<Platform::FeedbackSetActive>();
+    off.m_Target = ring.GetGameObject();
+    off.m_State = Platform::FeedbackSetActive::States::Inactive;
+    off.m_Timing.m_InitialDelay = kRippleSeconds;
+    for (Platform::FeedbackStep* step : std::initializer_list<Platform::FeedbackStep*>{&swell, &fade, &off}) {
+        step->m_Timing.m_PlayDirection = FeedbackTiming::PlayDirections::AlwaysNormal;
+        player.m_Feedbacks.emplace_back(*step);
+    }
+    auto& ripple = field.AddComponent<Korvel::Feedback::TouchRipple>();
+    ripple.m_Ripple = ring.GetGameObject().GetComponent<Platform::RectTransform>();
+    ripple.m_Feedbacks = player;
 }
 
 }  // namespace Content

@@ -14,6 +14,7 @@ namespace Platform {
 class AudioClip;
 class FeedbackPlayer;
 class GameObject;
+class TouchArea;
 }  // namespace Platform
 
 namespace Content {
@@ -49,6 +50,8 @@ public:
     // bursts (every hidden screen hides once at start, and at every change of the level loop),
     // and the same clip started on one frame by many steps adds up to a click.
     static void AddRevealSound(Platform::FeedbackPlayer& player);
+    // A soft ring that swells and fades where a finger lands on the play field.
+    static void AddTouchRipple(Platform::TouchArea& area);
 };
 
 }  // namespace Content

@@ -70,8 +70,10 @@ constexpr float kSpecialArrivalPunch = 1.4f;
 constexpr float kSpecialArrivalPunchSeconds = 0.4f;
 constexpr float kGatePunch = 1.35f;
 constexpr float kGatePunchSeconds = 0.25f;
-// Many gates pay every second: each chime is soft, and one gate chimes at most every 60 ms.
-constexpr float kChimeVolume = 0.25f;
+// A pass is the game's steady reward and must be heard over the music (a few dB above it in the
+// moment after); many gates pay every second, so one gate chimes at most every 60 ms and the
+// sound listener lets one clip play only so many times at once.
+constexpr float kChimeVolume = 0.5f;
 constexpr float kChimePitchSpread = 0.01f;
 constexpr float kChimeCooldown = 0.06f;
 
@@ -185,6 +187,7 @@ void BuildIncomeText(Platform::GameObject& root) {
     anchor.m_Element = amount.GetGameObject().GetComponent<Platform::RectTransform>();
     anchor.m_Offset = kIncomeTextOffset;
     anchor.m_RiseSpeed = kIncomeTextRiseSpeed;
+    anchor.m_KeepApart = true;
 }
 
 // A pass chimes a semitone higher for each coin level, so a richer coin sounds richer. The

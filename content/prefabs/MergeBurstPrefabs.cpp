@@ -27,7 +27,8 @@ constexpr int kBurstsShared = 3;
 constexpr float kSparkSize = 0.14f;
 constexpr float kSparkFlight = 0.45f;
 // A burst gives its sparks back after their flight, never during it.
-constexpr float kBurstLife = kSparkFlight + 0.15f;
+constexpr float kBurstLife = kMergeBurstSeconds;
+static_assert(kBurstLife > kSparkFlight);
 const glm::vec3 kSparkReachMin{-1.0f, 0.3f, -1.0f};
 const glm::vec3 kSparkReachMax{1.0f, 1.4f, 1.0f};
 const glm::vec3 kBurstOffset{0.0f, 0.3f, 0.0f};

@@ -11,6 +11,8 @@ namespace Content {
 
 inline constexpr std::string_view kMergeBurstPrefab = "MergeBurst";
 inline constexpr std::string_view kMergeSparkPrefab = "MergeSpark";
+// From a burst's spawn until its sparks have flown and it has switched itself off.
+inline constexpr float kMergeBurstSeconds = 0.6f;
 
 // The burst a merge ends in: a handful of pooled sparks flying out from where the new coin
 // appears and fading as they go.

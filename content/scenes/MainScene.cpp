@@ -93,7 +93,7 @@ constexpr float kRewardVolume = 0.45f;
 constexpr float kRewardPitch = 1.26f;  // a third above the gate's chime: the brightest reward
 constexpr int kSoundEffectSources = 16;
 // Under every effect: the music sets a mood and never covers a chime.
-constexpr float kMusicVolume = 0.3f;
+constexpr float kMusicVolume = 0.25f;
 
 // What the ads manager shows around advertisements: the banner's place along the bottom with
 // the line above it, the "ad break" shade before an interstitial, and the pop-up that says no

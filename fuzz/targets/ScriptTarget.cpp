@@ -32,6 +32,7 @@ bool ArgumentFits(const ScriptCommand& command) {
         case ScriptCommand::Kind::Swipe: return std::isfinite(command.pixels);
         case ScriptCommand::Kind::Click:
         case ScriptCommand::Kind::Dump:
+        case ScriptCommand::Kind::Screenshot:
             return !command.argument.empty() && command.argument.find('\n') == std::string::npos;
         case ScriptCommand::Kind::Ad:
             return command.argument == "rewarded" ? Platform::SimulatedAdNetwork::RewardedModeNamed(command.setting).has_value()

@@ -273,12 +273,31 @@ void PlayerData::SaveData() {
     if (!Platform::Application::FlushesSaves() && Platform::Application::SavesInBackground() && m_Writer) {
         m_SavePending = true;
         m_LastSaveFailed = false;
-        Core::Logger::Log(kTag, " Player Data Saved " + FilePath().string());
+        CountSave(FilePath());
         SaveProgress();
         return;
     }
-    Write(FilePath(), Platform::Json::Write(m_Data));
+    if (Write(FilePath(), Platform::Json::Write(m_Data))) {
+        CountSave(FilePath());
+    }
     SaveProgress();
+}
+
+// A run saves every two seconds: a line at each would bury the console. The first save of the
+// run is said in full (tools and tests look for it: the run plays, and this is where its save
+// goes), then a count every few minutes of play, and the total when the run ends.
+void PlayerData::CountSave(const std::filesystem::path& path) {
+    ++m_SavesThisRun;
+    if (m_SavesThisRun == 1) {
+        Core::Logger::Log(kTag, " Player Data Saved " + path.string());
+    } else if (m_SavesThisRun % kSavesPerCountLine == 0) {
+        ReportSaveCount();
+    }
+}
+
+void PlayerData::ReportSaveCount() const {
+    Core::Logger::Log(kTag, " Player Data Saves: " + std::to_string(m_SavesThisRun) + " in this run, to " +
+                                FilePath().string());
 }
 
 void PlayerData::SaveProgress() {
@@ -287,17 +306,14 @@ void PlayerData::SaveProgress() {
     }
 }
 
-void PlayerData::Write(const std::filesystem::path& path, std::string bytes) {
+bool PlayerData::Write(const std::filesystem::path& path, std::string bytes) {
     // A throwaway save (a balancing run's) needs neither the disk's word nor a backup.
     const bool durable = Platform::Application::FlushesSaves();
     const Platform::DurableReplaceOptions options{.keepBackup = durable && !m_KeepsBackupAside, .flush = durable};
     if (!Platform::Application::SavesInBackground()) {
         const Platform::DurableFileResult written = Platform::DurableFile::Replace(path, bytes, options);
         Report(written);
-        if (written.ok) {
-            Core::Logger::Log(kTag, " Player Data Saved " + path.string());
-        }
-        return;
+        return written.ok;
     }
     if (!m_Writer || m_WriterTarget != path || m_WriterKeepsBackup != options.keepBackup) {
         m_Writer.reset();  // flushes the writer of an earlier folder or load
@@ -306,10 +322,10 @@ void PlayerData::Write(const std::filesystem::path& path, std::string bytes) {
         m_WriterKeepsBackup = options.keepBackup;
     }
     m_Writer->Submit(std::move(bytes));
-    // Said when the record is handed over, as the disk will hold it or a newer one; a write that
-    // fails is reported at the next save or flush.
+    // Counted when the record is handed over, as the disk will hold it or a newer one; a write
+    // that fails is reported at the next save or flush.
     m_LastSaveFailed = false;
-    Core::Logger::Log(kTag, " Player Data Saved " + path.string());
+    return true;
 }
 
 void PlayerData::Report(const Platform::DurableFileResult& written) {

@@ -52,6 +52,9 @@ public:
     // How many kept-aside copies of bad or repaired save files stay in the data folder.
     static constexpr std::size_t kKeptCopies = 5;
     static constexpr std::string_view kKeptSuffix = ".corrupt";
+    // After the first save's line, one line of the count per this many saves: five minutes of
+    // the two-second autosave.
+    static constexpr int kSavesPerCountLine = 150;
 
     Local::GameData m_Data;
 
@@ -83,6 +86,11 @@ public:
     // Whether the last save asked for failed to reach the disk (its error in the log).
     bool LastSaveFailed() const { return m_LastSaveFailed; }
     const std::string& LastSaveError() const { return m_LastSaveError; }
+    // Saves written (or handed to the disk's worker) since this record was made: routine saves
+    // are counted, not logged one by one.
+    int SavesThisRun() const { return m_SavesThisRun; }
+    // Logs the count; the host calls it as the run ends.
+    void ReportSaveCount() const;
 
     static std::filesystem::path FilePath();
 
@@ -117,7 +125,9 @@ private:
     void KeepAsRead(const std::filesystem::path& file, const std::string& bytes);
     void Install(Local::GameData data, const std::filesystem::path& path);
     void InstallNewGame();
-    void Write(const std::filesystem::path& path, std::string bytes);
+    // True when the bytes reached the disk or were handed to its worker.
+    bool Write(const std::filesystem::path& path, std::string bytes);
+    void CountSave(const std::filesystem::path& path);
     // The long game's progress is written with each save, beside it.
     static void SaveProgress();
     void Report(const Platform::DurableFileResult& written);
@@ -131,6 +141,7 @@ private:
     std::string m_LastSaveWarning;
     std::unique_ptr<Platform::BackgroundWriter> m_Writer;
     bool m_SavePending = false;  // a throwaway save waits for FlushSaves
+    int m_SavesThisRun = 0;
     std::filesystem::path m_WriterTarget;
     bool m_WriterKeepsBackup = false;
 };

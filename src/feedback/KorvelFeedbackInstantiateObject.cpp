@@ -1,6 +1,7 @@
 #include "feedback/KorvelFeedbackInstantiateObject.h"
 
 #include "platform/feedback/FeedbackMiniPool.h"
+#include "platform/feedback/MotionStarts.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/PrefabRegistry.h"
 
@@ -65,6 +66,9 @@ void KorvelFeedbackInstantiateObject::CustomPlayFeedback(glm::vec3 position, flo
         if (spawn != nullptr) {
             Place(*spawn, position);
         }
+    }
+    if (spawn != nullptr) {
+        Platform::MotionStarts::Count(Platform::MotionKind::Spawn);
     }
     m_LastSpawn = spawn;
     OnSpawn.InvokeDescribed([this] { return "OnSpawn of " + m_Label; }, spawn);

@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/TypeName.h"
 #include "platform/feedback/FeedbackPlayer.h"
+#include "platform/feedback/MotionStarts.h"
 #include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
 #include "platform/ui/RectTransform.h"
@@ -144,6 +145,7 @@ void KorvelFeedbackPosition::StartMovement(std::size_t i, float intensity) {
             break;
         }
     }
+    Platform::MotionStarts::Count(Platform::MotionKind::Position);
 }
 
 float KorvelFeedbackPosition::StepTime() const {

@@ -4,6 +4,7 @@
 
 #include "feedback/Remap.h"
 #include "platform/feedback/FeedbackPlayer.h"
+#include "platform/feedback/MotionStarts.h"
 #include "platform/loop/Time.h"
 
 namespace Korvel::Feedback {
@@ -87,6 +88,7 @@ Platform::Routine KorvelFeedbackScale::DoScaleCurves(float duration, float range
     if (!AnimateScaleTarget || CurvesMissing() || duration == 0.0f) {
         co_return;
     }
+    Platform::MotionStarts::Count(Platform::MotionKind::Scale);
     const bool forwards = NormalPlayDirection();
     float journey = forwards ? 0.0f : duration;
     InitialScale = AnimateScaleTarget->GetTransform().GetLocalScale();
@@ -107,6 +109,7 @@ Platform::Routine KorvelFeedbackScale::DoScaleToTarget() {
     if (!AnimateScaleTarget || CurvesMissing() || GetFeedbackDuration() == 0.0f) {
         co_return;
     }
+    Platform::MotionStarts::Count(Platform::MotionKind::Scale);
     const bool forwards = NormalPlayDirection();
     float journey = forwards ? 0.0f : GetFeedbackDuration();
     InitialScale = NewScale = AnimateScaleTarget->GetTransform().GetLocalScale();

@@ -111,8 +111,8 @@ void InComeGateController::ShowAmount(float amount) {
         return;
     }
     m_PendingHides.push_back({Platform::Ref<Platform::GameObject>(text), Platform::Time::TimeSinceStart() + kTextShowTime});
-    if (auto* controller = text->GetComponent<IncomeTxtController>(); controller != nullptr && controller->m_TextMesh) {
-        controller->m_TextMesh->m_Text = UI::DisplayNumbers::GeneralForm(amount) + "$";
+    if (auto* controller = text->GetComponent<IncomeTxtController>()) {
+        controller->Show(UI::DisplayNumbers::GateAmount(amount) + "$");
     }
 }
 

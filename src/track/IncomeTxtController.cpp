@@ -5,8 +5,29 @@
 #include "core/Utilities.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Korvel::Track {
+
+namespace {
+
+// The font's digits and "$" are about 0.64 of its size wide; half a size more is the margin.
+constexpr float kCharacterWidth = 0.64f;
+constexpr float kMargin = 0.5f;
+
+}  // namespace
+
+void IncomeTxtController::Show(const std::string& _amount) {
+    Platform::Text* text = m_TextMesh.Get();
+    if (text == nullptr) {
+        return;
+    }
+    text->m_Text = _amount;
+    if (auto* rect = text->GetGameObject().GetComponent<Platform::RectTransform>()) {
+        const float width = (static_cast<float>(_amount.size()) * kCharacterWidth + kMargin) * text->m_FontSize;
+        rect->SetSizeDelta({width, rect->GetSizeDelta().y});
+    }
+}
 
 void IncomeTxtController::OnEnable() {
     if (Platform::GameObject* canvas = m_Canvas.Get()) {

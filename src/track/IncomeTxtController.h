@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -18,6 +20,9 @@ public:
     Platform::Ref<Platform::GameObject> m_Canvas;
 
     void OnEnable() override;
+    // Writes the amount and fits the label's width to it, so labels kept apart on screen take
+    // the room their text takes, not a fixed box's.
+    void Show(const std::string& _amount);
 };
 
 }  // namespace Korvel::Track

@@ -49,16 +49,17 @@ void PlayerController::PlayStart(const Core::EventParams&) {
     OnFingerDown(nullptr);
     auto* incremental = Economy::IncrementalManager::Instance();
     const auto* addCoin = incremental != nullptr ? incremental->GetProperty("AddCoin") : nullptr;
-    if (addCoin != nullptr && addCoin->m_CurrentValueIndex <= kHintLevelLimit) {
+    if (!m_PlayerTapped && addCoin != nullptr && addCoin->m_CurrentValueIndex <= kHintLevelLimit) {
         Hint(true);
     }
 }
 
-void PlayerController::OnFingerDown(const Platform::Gesture*) {
+void PlayerController::OnFingerDown(const Platform::Gesture* gesture) {
     const PlatformController* track = MapManager::ShownTrack();
     if (track != nullptr && track->m_SpeedBoost) {
         return;
     }
+    m_PlayerTapped = m_PlayerTapped || gesture != nullptr;
     StopRoutine(m_TapRoutine);
     IETap();
     StopRoutine(m_TutorialRoutine);
@@ -88,7 +89,7 @@ Platform::Routine PlayerController::TapRoutine() {
 
 Platform::Routine PlayerController::TutorialRoutine() {
     Hint(false);
-    co_await Platform::Seconds(m_DelayTutorial);
+    co_await Platform::Seconds(m_PlayerTapped ? kIdleBeforeHint : m_DelayTutorial);
     Hint(true);
 }
 

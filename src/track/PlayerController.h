@@ -19,6 +19,7 @@ class PlayerController : public Core::SingletonComponent<PlayerController>, publ
 public:
     static constexpr std::string_view kTapHintId = "0";
     static constexpr std::int32_t kHintLevelLimit = 2;
+    static constexpr float kIdleBeforeHint = 60.0f;  // seconds of game time without a tap
 
     float m_CoinDefaultSpeed = 2.0f;
     float m_CoinTapMultiplierSpeed = 2.0f;
@@ -30,7 +31,8 @@ public:
     Platform::RoutineHandle m_TapRoutine;
 
     void PlayStart(const Core::EventParams& _params);
-    // A tap; the gesture is not read and may be none (a tap the game makes itself).
+    // A tap; the gesture is none for a tap the game makes itself, which is no sign that the
+    // player knows the field speeds the coins up.
     void OnFingerDown(const Platform::Gesture* gesture);
     void OnFingerOver(const Platform::Gesture& gesture);
     void IETap();
@@ -52,6 +54,7 @@ private:
 
     Platform::RoutineHandle m_TutorialRoutine;
     float m_LastTapTime = 0.0f;
+    bool m_PlayerTapped = false;
 };
 
 }  // namespace Korvel::Track

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/object/Ref.h"
 #include "track/PlatformController.h"
 #include "ui/CoreButton.h"
@@ -8,7 +10,8 @@
 
 namespace Korvel::UI {
 
-// The offer of one boost: yes requests it on the shown map's track, no shows its button.
+// The offer of one boost: yes requests it on the shown map's track, no shows its button. Its line
+// says what the boost does and for how long, as the tuning of the moment has it.
 // `Request` is the track's request, `Button` the game screen's button of that boost and
 // `Running` the track's flag of it. While the boost runs or cools down it is not offered, and an
 // answer to an offer that was open before it started changes nothing.
@@ -17,8 +20,12 @@ template <void (Track::PlatformController::*Request)(), Platform::Ref<UI::CoreBu
 class BoostPopUp : public PopUpScript {
 public:
     bool IsOffered() const override;
+    void ShowUnlock() override;
     void OnClickYes() override;
     void OnClickNo() override;
+
+private:
+    static std::string OfferLine();
 };
 
 }  // namespace Korvel::UI

@@ -11,6 +11,22 @@ void CoinSec::SetCoinTxt(const std::string& _value) {
     }
 }
 
+void CoinSec::SetRate(float _rate) {
+    m_Rate = _rate;
+    WriteRate();
+}
+
+void CoinSec::LateUpdate() {
+    if (m_RateNotation && *m_RateNotation != DisplayNumbers::CurrentNotation()) {
+        WriteRate();
+    }
+}
+
+void CoinSec::WriteRate() {
+    m_RateNotation = DisplayNumbers::CurrentNotation();
+    SetCoinTxt("$" + DisplayNumbers::Rate(m_Rate) + "/S");
+}
+
 void CoinSec::PlayWhilePlaying(const Platform::Ref<Platform::FeedbackPlayer>& feedback) const {
     const auto* game = Flow::GameManager::Instance();
     if (game != nullptr && game->m_State == Flow::GameManager::State::Playing && GetGameObject().IsActiveInHierarchy() &&

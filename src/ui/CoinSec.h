@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <glm/vec4.hpp>
@@ -9,6 +10,7 @@
 #include "platform/object/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/DisplayNumbers.h"
 
 namespace Korvel::UI {
 
@@ -22,10 +24,17 @@ public:
     glm::vec4 m_SelectColor{1.0f, 0.85f, 0.3f, 1.0f};
 
     void SetCoinTxt(const std::string& _value);
+    // The label reads "$" + the rate + "/S", written again when the player switches the notation.
+    void SetRate(float _rate);
+    void LateUpdate() override;
     void Select();
     void DeSelect();
 
 private:
+    void WriteRate();
+
+    float m_Rate = 0.0f;
+    std::optional<DisplayNumbers::Notation> m_RateNotation;  // none until a rate was set
     void PlayWhilePlaying(const Platform::Ref<Platform::FeedbackPlayer>& feedback) const;
 };
 

@@ -26,8 +26,7 @@ void CurrencyBar::UpdateCurrency(bool _lerp) {
         Currency = target;
     }
     const std::int64_t shown = Core::MoneyAmount::TruncateToInt64(Currency);
-    const Data::GameSettings* settings = Data::GameSettings::Instance();
-    const auto notation = settings != nullptr ? settings->GetNotation() : Data::GameSettings::Notation::Short;
+    const auto notation = DisplayNumbers::CurrentNotation();
     Platform::Text* label = m_CurrencyText.Get();
     if (label == nullptr || (m_ShownNumber == shown && m_ShownNotation == notation)) {
         return;

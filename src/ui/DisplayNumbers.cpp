@@ -60,10 +60,12 @@ std::string DisplayNumbers::FixedForm(float _value, int _decimals) {
     return std::string(buffer.data(), written.ptr);
 }
 
-std::string DisplayNumbers::Amount(double _value) {
+DisplayNumbers::Notation DisplayNumbers::CurrentNotation() {
     const Data::GameSettings* settings = Data::GameSettings::Instance();
-    return Amount(_value, settings != nullptr ? settings->GetNotation() : Notation::Short);
+    return settings != nullptr ? settings->GetNotation() : Notation::Short;
 }
+
+std::string DisplayNumbers::Amount(double _value) { return Amount(_value, CurrentNotation()); }
 
 std::string DisplayNumbers::Amount(double _value, Notation _notation) {
     if (std::isnan(_value)) {
@@ -81,6 +83,10 @@ std::string DisplayNumbers::Amount(double _value, Notation _notation) {
         return Digits(digits, exponent % 3 + 1) + kSuffixes[group];
     }
     return Digits(digits, 1) + "e" + std::to_string(exponent);
+}
+
+std::string DisplayNumbers::GateAmount(float _value) {
+    return std::abs(_value) < 1000.0f || std::isnan(_value) ? GeneralForm(_value) : Amount(_value);
 }
 
 std::string DisplayNumbers::Rate(float _value) {

@@ -25,6 +25,12 @@ public:
     // suffixes; Scientific: 1500 -> "1.5e3". NaN reads as 0, negatives keep their sign.
     static std::string Amount(double _value);
     static std::string Amount(double _value, Notation _notation);
+    // The notation the settings choose now (short when there are none): a label that shows an
+    // amount compares it with the one it was written in, so a switch reaches every amount at once.
+    static Notation CurrentNotation();
+    // An amount paid at a gate: the general form below a thousand ("10.5", a boost's fraction
+    // kept), an Amount from there ("3.6K", "3.6e3"), so a big one stays short in either notation.
+    static std::string GateAmount(float _value);
     // A rate of money: one decimal below a thousand ("477.6"), an Amount from there ("1.23M").
     static std::string Rate(float _value);
     // A time away as the player reads it: "45 s", "12 min", "3 h 05 min".

@@ -1,6 +1,7 @@
 #include "ui/GameScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -91,14 +92,15 @@ Platform::Routine GameScreen::IEPopUpShow() {
     }
 }
 
-void GameScreen::CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton) {
-    StartRoutine(IE_CooldownStart(_Cooldown, std::move(_BoostButton)), "IE_CooldownStart");
+void GameScreen::CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton,
+                               Platform::Ref<Platform::Text> _Label) {
+    StartRoutine(IE_CooldownStart(_Cooldown, std::move(_BoostButton), std::move(_Label)), "IE_CooldownStart");
 }
 
 bool GameScreen::IsCardOpen() const {
     const auto open = [](const Platform::Ref<Platform::GameObject>& body) { return body && body->IsActiveSelf(); };
     const UI::UnlockCarScript* unlock = m_UnlockCarScript.Get();
-    return (unlock != nullptr && open(unlock->m_Container)) ||
+    return (unlock != nullptr && (open(unlock->m_Container) || unlock->IsShowPending())) ||
            std::ranges::any_of(m_PopUpScripts, [&open](const auto& offer) { return offer && open(offer->m_Container); });
 }
 
@@ -114,27 +116,56 @@ bool GameScreen::IsOfferHeld() const {
 }
 
 bool GameScreen::IsCoolingDown(const Platform::GameObject* _BoostButton) const {
-    return _BoostButton != nullptr && std::ranges::find(m_CoolingDown, _BoostButton) != m_CoolingDown.end();
+    return _BoostButton != nullptr && std::ranges::find(m_CoolingDown, _BoostButton, &Cooling::button) != m_CoolingDown.end();
 }
 
-Platform::Routine GameScreen::IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton) {
+namespace {
+
+void SetPressable(Platform::GameObject* button, bool pressable) {
+    if (auto* core = button != nullptr ? button->GetComponent<UI::CoreButton>() : nullptr) {
+        core->SetInteractable(pressable);
+    }
+}
+
+}  // namespace
+
+void GameScreen::Restore(const Cooling& _cooling) {
+    SetPressable(_cooling.object.Get(), true);
+    if (Platform::Text* label = _cooling.label.Get()) {
+        label->m_Text = _cooling.text;
+    }
+}
+
+Platform::Routine GameScreen::IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton,
+                                               Platform::Ref<Platform::Text> _Label) {
     Platform::Log::Info("cooldown timer start");
-    const Platform::GameObject* button = _BoostButton.Get();
-    m_CoolingDown.push_back(button);
+    Platform::GameObject* button = _BoostButton.Get();
+    m_CoolingDown.push_back({button, _BoostButton, _Label, _Label ? _Label->m_Text : std::string()});
+    if (button != nullptr) {
+        button->SetActive(true);
+    }
+    SetPressable(button, false);
     float remaining = _Cooldown;
     while (remaining > 0.0f) {
+        if (Platform::Text* label = _Label.Get()) {
+            label->m_Text = "READY IN " + std::to_string(static_cast<int>(std::ceil(remaining))) + "s";
+        }
         remaining -= Platform::Time::DeltaTime();
         co_await Platform::NextFrame();
     }
-    std::erase(m_CoolingDown, button);
-    if (Platform::GameObject* shown = _BoostButton.Get()) {
-        shown->SetActive(true);
+    const auto cooling = std::ranges::find(m_CoolingDown, button, &Cooling::button);
+    if (cooling != m_CoolingDown.end()) {
+        Restore(*cooling);
+        m_CoolingDown.erase(cooling);
     }
 }
 
 void GameScreen::OnDisable() {
     EventScreen<GameScreen>::OnDisable();
     // The cooldowns end with the screen's routines; their boosts are on offer again.
+    for (const Cooling& cooling : m_CoolingDown) {
+        Restore(cooling);
+    }
     m_CoolingDown.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,11 +53,14 @@ public:
 
     Platform::Routine IEPopUpShow();
 
-    // A boost's cooldown, after which its button shows again. It runs here rather than on the
-    // map's track, so a map change does not end it with the button hidden.
-    void CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton);
+    // A boost's cooldown. Its button stands in its place all along, not pressable, its label
+    // (when given) counting down the seconds, so the column keeps no gap; at the end the button
+    // takes presses again under its own label. It runs here rather than on the map's track, so a
+    // map change does not end it.
+    void CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton,
+                       Platform::Ref<Platform::Text> _Label = {});
     bool IsCoolingDown(const Platform::GameObject* _BoostButton) const;
-    // Whether an offer or the new-coin card is open.
+    // Whether an offer or the new-coin card is open (or a merge's card is about to open).
     bool IsCardOpen() const;
     // Whether something holds a due offer back: see the class comment.
     bool IsOfferHeld() const;
@@ -77,6 +81,10 @@ public:
     Platform::Ref<Platform::Text> m_SpeedBoostCountDownTxt;
     Platform::Ref<Platform::Text> m_IncomeBoostCountDownTxt;
     Platform::Ref<Platform::Text> m_AddSpecialCoinCountDownTxt;
+    // The boost buttons' own labels, which count a cooldown down.
+    Platform::Ref<Platform::Text> m_SpeedBoostBtnTxt;
+    Platform::Ref<Platform::Text> m_IncomeBoostBtnTxt;
+    Platform::Ref<Platform::Text> m_AddSpecialCoinBtnTxt;
     std::vector<Platform::Ref<CoinSec>> m_CoinSecList;
     Platform::Ref<Platform::FeedbackPlayer> m_IconFeedbacks;
     Platform::Ref<Platform::FeedbackPlayer> m_BoostStartFeedbacks;  // played when any boost starts
@@ -106,11 +114,21 @@ private:
     using TrackAction = void (*)(bool rewarded);
     void Sell(const Platform::Ref<UI::PropertyBtn_new>& button, TrackAction action, const OfferEvents& events);
 
-    Platform::Routine IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton);
+    // A boost button cooling down, and the label it gets back.
+    struct Cooling {
+        const Platform::GameObject* button;
+        Platform::Ref<Platform::GameObject> object;
+        Platform::Ref<Platform::Text> label;
+        std::string text;
+    };
+
+    Platform::Routine IE_CooldownStart(float _Cooldown, Platform::Ref<Platform::GameObject> _BoostButton,
+                                       Platform::Ref<Platform::Text> _Label);
+    static void Restore(const Cooling& _cooling);
 
     HudBinding m_Hud{*this};
     Platform::RoutineHandle m_PopUpTimer;
-    std::vector<const Platform::GameObject*> m_CoolingDown;  // the buttons of the boosts cooling down
+    std::vector<Cooling> m_CoolingDown;
 };
 
 }  // namespace Korvel::UI

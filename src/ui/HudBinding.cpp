@@ -44,9 +44,12 @@ void CheckInteractable(const Platform::Ref<UI::PropertyBtn_new>& button, bool in
 }  // namespace
 
 const HudBinding::BoostParts HudBinding::kBoostParts[Track::kBoostKindCount] = {
-    {&GameScreen::m_SpeedBoostBtn, &GameScreen::m_SpeedBoostPanel, &GameScreen::m_SpeedBoostCountDownTxt},
-    {&GameScreen::m_IncomeBoostBtn, &GameScreen::m_IncomeBoostPanel, &GameScreen::m_IncomeBoostCountDownTxt},
-    {&GameScreen::m_AddSpecialCoinBtn, &GameScreen::m_AddSpecialCoinPanel, &GameScreen::m_AddSpecialCoinCountDownTxt},
+    {&GameScreen::m_SpeedBoostBtn, &GameScreen::m_SpeedBoostPanel, &GameScreen::m_SpeedBoostCountDownTxt,
+     &GameScreen::m_SpeedBoostBtnTxt},
+    {&GameScreen::m_IncomeBoostBtn, &GameScreen::m_IncomeBoostPanel, &GameScreen::m_IncomeBoostCountDownTxt,
+     &GameScreen::m_IncomeBoostBtnTxt},
+    {&GameScreen::m_AddSpecialCoinBtn, &GameScreen::m_AddSpecialCoinPanel, &GameScreen::m_AddSpecialCoinCountDownTxt,
+     &GameScreen::m_AddSpecialCoinBtnTxt},
 };
 
 HudBinding::HudBinding(GameScreen& _screen) : m_Screen(_screen) {}
@@ -108,7 +111,7 @@ void HudBinding::Unwire(const Track::PlatformController& _track) {
 
 void HudBinding::RateChanged(std::int32_t _mapIndex, float _rate) {
     if (CoinSec* label = RateLabel(_mapIndex)) {
-        label->SetCoinTxt("$" + DisplayNumbers::Rate(_rate) + "/S");
+        label->SetRate(_rate);
     }
 }
 
@@ -128,12 +131,12 @@ void HudBinding::MergeChecked(bool _found, bool _missedFirst) {
 
 void HudBinding::MergeLevelReached(std::int32_t _level) {
     if (UI::UnlockCarScript* unlock = m_Screen.m_UnlockCarScript.Get()) {
-        unlock->ShowUnlock();
-        unlock->_tempMergeLevel = _level;
+        unlock->ShowUnlockAfterMerge(_level);
     }
 }
 
-// A boost's button goes while the boost and its cooldown run. The start is played here, where
+// A boost's button gives its place to the boost's panel while the boost runs, and is back, not
+// pressable, through its cooldown. The start is played here, where
 // the boost starts, not when its panel is switched on: the panel comes on again whenever the
 // game screen is shown while the boost runs.
 void HudBinding::BoostStarted(Track::BoostKind _kind) {
@@ -156,7 +159,7 @@ void HudBinding::BoostEnded(Track::BoostKind _kind) {
 }
 
 void HudBinding::BoostCoolingDown(Track::BoostKind _kind, float _cooldown) {
-    m_Screen.CooldownStart(_cooldown, ObjectOf(m_Screen.*PartsOf(_kind).button));
+    m_Screen.CooldownStart(_cooldown, ObjectOf(m_Screen.*PartsOf(_kind).button), m_Screen.*PartsOf(_kind).label);
 }
 
 void HudBinding::MapChangeAllowed(bool _allowed) { SetActive(m_Screen.m_MapBtnsContainer, _allowed); }

@@ -53,6 +53,7 @@ private:
         Platform::Ref<UI::CoreButton> GameScreen::*button;
         Platform::Ref<Platform::GameObject> GameScreen::*panel;
         Platform::Ref<Platform::Text> GameScreen::*countdown;
+        Platform::Ref<Platform::Text> GameScreen::*label;
     };
     static const BoostParts kBoostParts[Track::kBoostKindCount];
     // The click listeners a shown track's boost buttons hold for it.

@@ -6,8 +6,8 @@
 
 namespace Korvel::UI {
 
-// A small HUD label with the level loop's current game state, so a player (and a tester) can
-// see the loop advance.
+// A small HUD label with the level loop's current game state, so a tester can see the loop
+// advance: shown in debug mode only, as a player would read "Playing" as a leftover.
 class LoopStateLabel : public Platform::Component {
 public:
     void Update() override;

@@ -99,7 +99,7 @@ void PropertyBtn_new::ShowNextLevel(const Economy::IncrementalValue& _next, std:
         ShowRewardedFace();
         SetInteractable(true);
     }
-    const ShownNumbers shown{_price, _next.m_Value, m_isInteractable};
+    const ShownNumbers shown{_price, _next.m_Value, m_isInteractable, DisplayNumbers::CurrentNotation()};
     const bool costIntact = !m_isInteractable || !m_CostText || m_CostText->m_Text == m_ShownCost;
     if (m_Shown == shown && costIntact) {
         return;

@@ -9,6 +9,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/Text.h"
+#include "ui/DisplayNumbers.h"
 #include "ui/UpgradeButton.h"
 
 namespace Korvel::UI {
@@ -50,6 +51,7 @@ private:
         std::int64_t price = 0;
         float value = 0.0f;
         bool withPrice = false;
+        DisplayNumbers::Notation notation = DisplayNumbers::Notation::Short;
         bool operator==(const ShownNumbers&) const = default;
     };
     std::optional<ShownNumbers> m_Shown;

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsReporter.h"
+#include "core/Utilities.h"
 #include "data/PlayerData.h"
 #include "platform/object/Transform.h"
 #include "track/MapController.h"
@@ -78,6 +79,22 @@ void UnlockCarScript::ShowUnlock() {
     const Data::Local::MapData* record = ActiveMapRecord();
     ShowModel(m_CoinModels, record != nullptr ? record->m_MergeLevelIndex : 0);
     SetTimeMultiplier(0.0f);
+}
+
+void UnlockCarScript::ShowUnlockAfterMerge(std::int32_t _level) {
+    _tempMergeLevel = _level;
+    if (m_ShowDelay <= 0.0f) {
+        ShowUnlock();
+        return;
+    }
+    // The card lives on an object that is off until it shows, so the wait runs on a timer of its own.
+    m_ShowPending = true;
+    Core::Utilities::DelayedCall(m_ShowDelay, [self = Platform::Ref<UnlockCarScript>(this)] {
+        if (UnlockCarScript* popUp = self.Get()) {
+            popUp->m_ShowPending = false;
+            popUp->ShowUnlock();
+        }
+    });
 }
 
 void UnlockCarScript::HideUnlock() {

@@ -25,8 +25,15 @@ public:
     std::vector<Platform::Ref<Platform::GameObject>> m_CoinModels;
     std::vector<Platform::Ref<Platform::GameObject>> m_UICoinModels;
     std::int32_t _tempMergeLevel = 2;
+    // Seconds from the merge that makes a new level until its card opens: the coins' flight and
+    // the new coin's burst are seen first, not covered by the card.
+    float m_ShowDelay = 0.0f;
 
     void ShowUnlock();
+    // The card for the first coin of `_level`, opened m_ShowDelay from now.
+    void ShowUnlockAfterMerge(std::int32_t _level);
+    // Between a merge that makes a new level and its card: the card counts as open already.
+    bool IsShowPending() const { return m_ShowPending; }
     void HideUnlock();
     void OnClickYes();
     void OnClickNo();
@@ -38,6 +45,8 @@ private:
     static void ShowModel(const std::vector<Platform::Ref<Platform::GameObject>>& groups, std::int32_t level);
     static void HideModels(const std::vector<Platform::Ref<Platform::GameObject>>& groups);
     static void SetTimeMultiplier(float value);
+
+    bool m_ShowPending = false;
 };
 
 }  // namespace Korvel::UI

@@ -63,11 +63,23 @@ TEST(CommandLineTests, ALayoutReportIsKeptOfRunsThatDraw) {
     }
 }
 
-TEST(CommandLineTests, AScriptRunsHeadless) {
-    const CommandLine::Result result = CommandLine::Parse(Args{"--script", "play.txt"});
-    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
-    EXPECT_EQ(result.options.mode, RunMode::Headless);
-    EXPECT_EQ(result.options.script, std::filesystem::path("play.txt"));
+TEST(CommandLineTests, AScriptRunsHeadlessUnlessItIsToBeDrawnAndHeardOffscreen) {
+    struct Case {
+        Args args;
+        RunMode mode;
+    };
+    const Case cases[] = {
+        {{"--script", "play.txt"}, RunMode::Headless},
+        {{"--headless", "--script", "play.txt"}, RunMode::Headless},
+        {{"--offscreen", "--script", "play.txt"}, RunMode::Offscreen},
+        {{"--script", "play.txt", "--offscreen"}, RunMode::Offscreen},
+    };
+    for (const Case& c : cases) {
+        const CommandLine::Result result = CommandLine::Parse(c.args);
+        ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.message;
+        EXPECT_EQ(result.options.mode, c.mode) << c.args.size();
+        EXPECT_EQ(result.options.script, std::filesystem::path("play.txt"));
+    }
 }
 
 TEST(CommandLineTests, AcceptsNumbersInTheirUsualSpellings) {
@@ -153,7 +165,8 @@ TEST(CommandLineTests, RejectsBadArgumentsWithAMessageNamingTheFix) {
         {{"--autoplay", "--strict"}, "give it with --script FILE"},
         {{"--frames=10"}, "write the value after a space: --frames 10"},
         {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be used together"},
-        {{"--script", "play.txt", "--offscreen"}, "--script runs headless; leave out --offscreen"},
+        {{"--script", "play.txt", "--offscreen", "--screenshot", "a.png"}, "--screenshot is not taken with --script"},
+        {{"--offscreen", "--script", "play.txt", "--layout", "a.json"}, "--layout is not taken with --script"},
         {{"--script"}, "--script expects a file after it"},
         {{"--frames", "10", "--frames", "20"}, "--frames is given twice"},
         {{"--frames", "abc"}, "--frames expects a positive whole number, got 'abc'; see --help"},

@@ -18,11 +18,12 @@ TEST(ScriptTests, ReadsEveryCommandWithItsLine) {
         "save\n"
         "dump out/state.json\n"
         "ad rewarded skip\n"
+        "screenshot out/card.png\n"
         "quit\n",
         "play.txt");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& commands = parsed.script->Commands();
-    ASSERT_EQ(commands.size(), 7u);
+    ASSERT_EQ(commands.size(), 8u);
     EXPECT_EQ(commands[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(commands[0].seconds, 2.5);
     EXPECT_EQ(commands[0].line, 2);
@@ -35,7 +36,9 @@ TEST(ScriptTests, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(commands[5].kind, Kind::Ad);
     EXPECT_EQ(commands[5].argument, "rewarded");
     EXPECT_EQ(commands[5].setting, "skip");
-    EXPECT_EQ(commands[6].kind, Kind::Quit);
+    EXPECT_EQ(commands[6].kind, Kind::Screenshot);
+    EXPECT_EQ(commands[6].argument, "out/card.png");
+    EXPECT_EQ(commands[7].kind, Kind::Quit);
 }
 
 TEST(ScriptTests, AMalformedLineIsRefusedWithItsNumber) {
@@ -55,6 +58,7 @@ TEST(ScriptTests, AMalformedLineIsRefusedWithItsNumber) {
         {"save now", "write save"},
         {"click", "write click NAME"},
         {"dump", "write dump FILE"},
+        {"screenshot", "write screenshot FILE"},
         {"ad rewarded maybe", "write ad rewarded finish|skip|fail|unavailable"},
         {"ad interstitial finish", "does not fit"},
         {"ad banner ready", "does not fit"},

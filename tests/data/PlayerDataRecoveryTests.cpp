@@ -110,7 +110,8 @@ TEST_F(PlayerDataTest, AFailedWriteKeepsTheRecordAndTheNextSaveTriesAgain) {
 
     player->SaveData();
 
-    EXPECT_TRUE(log.Contains("[PlayerData]  Player Data Saved " + SavePath().string()));
+    EXPECT_EQ(player->SavesThisRun(), 2) << "the good save before and this one";
+    EXPECT_EQ(log.Count(LogType::Error), 1) << "no new failure";
     EXPECT_FALSE(player->LastSaveFailed());
     player->m_Data = {};
     player->LoadData();

@@ -181,7 +181,7 @@ TEST_F(PlayerDataSafetyTest, InTheBackgroundTheSaveIsHandedOverAndItsFailureRepo
         disk.Fail(Call::Sync, EIO);
         player->IncreaseCoin(1);
         player->SaveData();
-        EXPECT_TRUE(log.Contains("Player Data Saved")) << "said where the save is asked for";
+        EXPECT_EQ(player->SavesThisRun(), 2) << "counted where the save is asked for";
         player->FlushSaves();
     }
     EXPECT_TRUE(player->LastSaveFailed());
@@ -203,7 +203,7 @@ TEST_F(PlayerDataSafetyTest, AThrowawaySaveAfterTheFirstWaitsForTheFlush) {
 
     player->IncreaseCoin(8);
     player->SaveData();
-    EXPECT_TRUE(log.Contains("Player Data Saved"));
+    EXPECT_EQ(player->SavesThisRun(), 2);
     player->IncreaseCoin(50);
     player->SaveData();
     EXPECT_EQ(Money(Read(SavePath())), 42) << "nothing is written between the first save and the flush";
@@ -223,4 +223,34 @@ TEST_F(PlayerDataSafetyTest, AMapWithoutARecordGetsANewOne) {
     EXPECT_EQ(record.m_CoinListWithCount, Korvel::Data::Local::MapData{}.m_CoinListWithCount);
     EXPECT_EQ(player->m_Data.m_MapsData[1].m_MaxCoins, 40) << "the maps already recorded stay";
     EXPECT_EQ(&player->MapRecord(1), &player->m_Data.m_MapsData[1]);
+}
+
+// A run saves every two seconds: the first save is said in full, later ones only as a count every
+// few minutes and at the end; a save that fails is said every time.
+TEST_F(PlayerDataSafetyTest, RoutineSavesAreCountedAndEveryFailureIsLogged) {
+    Platform::Application::SetFlushesSaves(false);  // hundreds of saves, none of them needs the disk's word
+    const int saves = 2 * PlayerData::kSavesPerCountLine + 1;
+    for (int i = 0; i < saves; ++i) {
+        player->SaveData();
+    }
+    Platform::Application::SetFlushesSaves(true);
+    EXPECT_EQ(player->SavesThisRun(), saves);
+    EXPECT_EQ(log.CountOf(" Player Data Saved "), 1);
+    EXPECT_TRUE(log.Contains("[PlayerData]  Player Data Saved " + SavePath().string())) << "the first, in full";
+    EXPECT_EQ(log.CountOf(" Player Data Saves: "), 2);
+    EXPECT_TRUE(log.Contains(" Player Data Saves: " + std::to_string(2 * PlayerData::kSavesPerCountLine) +
+                             " in this run, to " + SavePath().string()));
+    player->ReportSaveCount();
+    EXPECT_TRUE(log.Contains(" Player Data Saves: " + std::to_string(saves) + " in this run"));
+
+    log.Clear();
+    {
+        TestSupport::FaultyFileSystem disk;
+        disk.Fail(Call::Sync, EIO);
+        for (int i = 0; i < 3; ++i) {
+            player->SaveData();
+        }
+    }
+    EXPECT_EQ(log.CountOf("Player Data Can't Save"), 3);
+    EXPECT_EQ(player->SavesThisRun(), saves) << "a failed save is none";
 }

@@ -30,6 +30,7 @@ protected:
     json Feedback(const std::string& name) const { return ReadJson(m_Scratch.Path() / (name + ".json"))["feedback"]; }
 
     static int Sounds(const json& feedback, const std::string& clip) { return feedback["sounds"].value(clip, 0); }
+    static int Motions(const json& feedback, const std::string& kind) { return feedback["motion"].value(kind, 0); }
     static int AllSounds(const json& feedback) {
         int total = 0;
         for (const auto& [clip, count] : feedback["sounds"].items()) {
@@ -51,7 +52,7 @@ protected:
         "click AddCoin\nframes 1\n"
         "click NextMap\nframes 2\n"
         "click PrevMap\nframes 2\n"
-        "click Merge\nwait 1.5\n"
+        "click Merge\nwait 2\n"
         "click UnlockNo\nframes 2\n";
 };
 
@@ -59,7 +60,8 @@ TEST_F(FeedbackTests, APurchaseAMapUnlockAndAMergeEachSoundAndVibrate) {
     SaveReadyToPlay(true, true);
     const GameRun run = Play("wait 3\n" + DumpLine("start") + "click AddCoin\nframes 1\n" + DumpLine("bought") +
                              "click NextMap\nframes 2\n" + DumpLine("unlocked") + "click PrevMap\nframes 2\n" +
-                             "click Merge\nframes 1\n" + DumpLine("merging") + "wait 1.5\n" + DumpLine("merged") + "quit\n");
+                             "click Merge\nframes 1\n" + DumpLine("merging") + "wait 1.5\n" + DumpLine("merged") +
+                             "wait 0.2\n" + DumpLine("card") + "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     struct Moment {
@@ -72,8 +74,8 @@ TEST_F(FeedbackTests, APurchaseAMapUnlockAndAMergeEachSoundAndVibrate) {
         {"start", "bought", "Cash", 1},    {"start", "bought", "Click", 1},  // the till and the button's tick
         {"bought", "unlocked", "Cash", 1}, {"bought", "unlocked", "Whoosh", 1},  // the map's price and the move
         {"unlocked", "merging", "Whoosh", 3},  // three coins fly to the merge point
-        {"unlocked", "merging", "Fanfare", 1},  // the first coin of a level opens its pop-up
         {"merging", "merged", "Pop", 1},        // the new coin appears
+        {"merged", "card", "Fanfare", 1},       // then the first coin of a level opens its pop-up
     };
     for (const Moment& m : moments) {
         EXPECT_GE(Sounds(Feedback(m.after), m.clip) - Sounds(Feedback(m.before), m.clip), m.plays)
@@ -83,8 +85,49 @@ TEST_F(FeedbackTests, APurchaseAMapUnlockAndAMergeEachSoundAndVibrate) {
     for (const auto& [before, after] : {std::pair{"start", "bought"}, {"bought", "unlocked"}, {"merging", "merged"}}) {
         EXPECT_GE(AllHaptics(Feedback(after)) - AllHaptics(Feedback(before)), 1) << before << " to " << after;
     }
+    // The pop-up waits for the merge: not over the coins' flight nor the new coin's burst.
+    EXPECT_EQ(Sounds(Feedback("merged"), "Fanfare"), 0);
     EXPECT_GE(Sounds(Feedback("start"), "Music"), 1);
     EXPECT_GE(Sounds(Feedback("start"), "CoinRiding"), 1);
+}
+
+// What the player sees move, per kind: the merge's coins shrink and fly in, the new coin pops
+// and bursts out of a spawned burst whose sparks fly; a button's press is a scale.
+TEST_F(FeedbackTests, TheDumpCountsTheMotionsOfAPurchaseAndAMerge) {
+    SaveReadyToPlay(true, true);
+    const GameRun run = Play("wait 3\n" + DumpLine("start") + "click AddCoin\nframes 1\n" + DumpLine("bought") +
+                             "click Merge\nwait 1.5\n" + DumpLine("merged") + "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json start = Feedback("start");
+    ASSERT_TRUE(start["motion"].is_object()) << start.dump();
+    EXPECT_EQ(start["motion"].size(), 3u) << "every kind, zeros included: " << start.dump();
+    struct Moment {
+        const char* before;
+        const char* after;
+        const char* kind;
+        int least;
+    };
+    const Moment moments[] = {
+        {"start", "bought", "scale", 2},     // the button's press and the price face's jump
+        {"bought", "merged", "scale", 4},    // three coins shrink, the new one pops
+        {"bought", "merged", "position", 3},  // three coins fly in, and the sparks
+        {"bought", "merged", "spawn", 1},    // the burst
+    };
+    for (const Moment& m : moments) {
+        EXPECT_GE(Motions(Feedback(m.after), m.kind) - Motions(Feedback(m.before), m.kind), m.least)
+            << m.kind << " from " << m.before << " to " << m.after;
+    }
+    EXPECT_EQ(Motions(Feedback("bought"), "spawn"), Motions(start, "spawn")) << "a purchase spawns nothing";
+}
+
+// A tap on the play field shows where it landed: a ripple swells there, and only there.
+TEST_F(FeedbackTests, ATapOnTheFieldShowsARipple) {
+    SaveReadyToPlay(true, true);
+    const GameRun run = Play("wait 3\n" + DumpLine("before") + "tap\nframes 1\n" + DumpLine("tapped") + "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The ripple's swell is a scale; its fade is no motion.
+    EXPECT_EQ(Motions(Feedback("tapped"), "scale") - Motions(Feedback("before"), "scale"), 1) << Feedback("tapped").dump();
+    EXPECT_EQ(Motions(Feedback("tapped"), "position"), Motions(Feedback("before"), "position"));
 }
 
 // Each switch silences its own side only, from the first frame, the coins' hum and the music

@@ -42,7 +42,8 @@ TEST_F(GameLoopTests, TenSecondsOfPlaySaveEveryTwoSecondsAndOnQuit) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // Once when the economy starts, once when the first map is shown, at 2, 4, 6, 8 and 10
     // seconds, and once at shutdown.
-    EXPECT_EQ(Count(run.out, " Player Data Saved "), 8) << run.out;
+    EXPECT_THAT(run.out, HasSubstr(" Player Data Saves: 8 in this run")) << run.out;
+    EXPECT_EQ(Count(run.out, " Player Data Saved "), 1) << "the first save is said, the others counted: " << run.out;
 }
 
 TEST_F(GameLoopTests, DebugModeStartsAtTheRemoteStartLevelAndSavesIt) {

@@ -29,6 +29,7 @@ using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+// A run says its first save in full (its later saves only as a count).
 constexpr const char* kSaveLine = " Player Data Saved ";
 constexpr const char* kSeedVariable = "SPIRAL_KILL_SEED";
 
@@ -120,7 +121,6 @@ struct KilledPlay {
     std::vector<std::string> args;
     int kills = 0;
     int killsAfterASave = 0;
-    int saves = 0;
 };
 
 // Every run continues the same folder's save, and nothing is bought, so the money the coins earn
@@ -163,9 +163,7 @@ TEST_F(KillTests, EveryKilledRunLeavesAWholeSaveAndNoMoneyIsLost) {
         ASSERT_TRUE(run->exitCode == -SIGKILL || (endedByItself && run->exitCode == 0))
             << where << ": the game ended with " << run->exitCode << "\n" << run->err;
         ++play.kills;
-        const int saves = Count(run->out, kSaveLine);
-        play.saves += saves;
-        play.killsAfterASave += saves > 0 ? 1 : 0;
+        play.killsAfterASave += Count(run->out, kSaveLine) > 0 ? 1 : 0;
 
         const SaveFile save = ReadSave(SaveFilePath());
         ASSERT_TRUE(save.present || !first) << where << ": data.json is gone";
@@ -188,8 +186,7 @@ TEST_F(KillTests, EveryKilledRunLeavesAWholeSaveAndNoMoneyIsLost) {
         }
     }
     for (const KilledPlay& play : plays) {
-        std::cout << play.name << ": " << play.kills << " kills, " << play.killsAfterASave
-                  << " of them after a save, " << play.saves << " saves\n";
+        std::cout << play.name << ": " << play.kills << " kills, " << play.killsAfterASave << " of them after a save\n";
     }
     ASSERT_TRUE(first) << "no run lived to its first save";
     EXPECT_GT(money, first->money) << "the coins earned nothing over the runs, so no kill could lose money";

@@ -91,6 +91,29 @@ TEST_F(RunModeTests, OffscreenSavesTheScreenshotAskedFor) {
     EXPECT_EQ(size->height, 960u);
 }
 
+// A script played offscreen takes pictures where it says, of the game as it stands then, at the
+// window's size; headless there is nothing to take, and the line says how to get one.
+TEST_F(RunModeTests, AnOffscreenScriptTakesItsScreenshotsAndAHeadlessOneSaysWhyNot) {
+    const std::filesystem::path script = m_Scratch.Path() / "play.txt";
+    const std::filesystem::path first = m_Scratch.Path() / "first.png";
+    const std::filesystem::path tapped = m_Scratch.Path() / "tapped.png";
+    std::ofstream(script) << "frames 5\nscreenshot " << first.string() << "\ntap\nframes 3\nscreenshot " << tapped.string()
+                          << "\n";
+    const GameRun run = m_Game.Run({"--offscreen", "--window", "360x640", "--script", script, "--data-dir", DataDir()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const auto& picture : {first, tapped}) {
+        const std::optional<PngSize> size = ReadPngSize(picture);
+        ASSERT_TRUE(size) << picture << " is not a PNG";
+        EXPECT_EQ(size->width, 360u);
+        EXPECT_EQ(size->height, 640u);
+    }
+
+    const GameRun headless = m_Game.Run({"--script", script, "--data-dir", DataDir()});
+    EXPECT_EQ(headless.exitCode, 1);
+    EXPECT_THAT(headless.err, HasSubstr("script line 2: screenshot needs a drawn frame, and a headless run draws none; "
+                                        "run the script with --offscreen"));
+}
+
 // The run is played out; only the picture is lost, and the exit code says so.
 TEST_F(RunModeTests, AScreenshotThatCannotBeWrittenIsOneErrorLineAndAFailedRun) {
     const std::filesystem::path screenshot = m_Scratch.Path() / "no such folder" / "shot.png";

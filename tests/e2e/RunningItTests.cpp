@@ -82,3 +82,20 @@ TEST_F(RunningItTests, StrictMakesAMissedClickFailTheRun) {
 }
 
 }  // namespace
+
+// A machine without a sound card plays silent and says so in one line of the game's own, not in
+// the lines of the sound libraries beneath it. Pointed at a card that is not there, the ALSA
+// output fails as on such a machine.
+TEST_F(RunningItTests, NoSoundCardIsOneLine) {
+    m_Game.SetEnvironment("ALSOFT_DRIVERS", "alsa");
+    m_Game.SetEnvironment("ALSA_CARD", "SpiralMintNoSuchCard");
+    m_Game.SetEnvironment("ALSOFT_CONF", std::nullopt);
+    m_Game.SetEnvironment("ALSOFT_LOGLEVEL", std::nullopt);
+    const GameRun run = m_Game.Run({"--offscreen", "--frames", "5", "--data-dir", DataDir().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string all = run.out + run.err;
+    EXPECT_THAT(all, Not(HasSubstr("ALSA lib"))) << all;
+    EXPECT_THAT(all, Not(HasSubstr("AL lib"))) << all;
+    EXPECT_EQ(Count(all, "no audio device"), 1) << all;
+    EXPECT_THAT(run.err, HasSubstr("no audio device: the system offers no sound output; the game runs silent"));
+}

@@ -57,9 +57,12 @@ protected:
         return player->m_Data.m_IncrementalData.m_Maps[map].m_Data;
     }
     std::filesystem::path SavePath() const { return folder / "data.json"; }
-    int SaveCount() const { return log.CountOf(" Player Data Saved "); }
+    // Saves since the fixture was made, or since the last ForgetSaves.
+    int SaveCount() const { return player->SavesThisRun() - savesForgotten; }
+    void ForgetSaves() { savesForgotten = player->SavesThisRun(); }
 
     std::filesystem::path folder;
+    int savesForgotten = 0;
     Korvel::Data::PlayerData* player = nullptr;
     Korvel::Data::RemoteVariables* remote = nullptr;
     Korvel::Economy::IncrementalManager* manager = nullptr;

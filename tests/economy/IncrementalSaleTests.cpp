@@ -18,6 +18,7 @@ protected:
         player->m_Data.m_ActiveMapIndex = map;
         manager->Init();
         log.Clear();
+        ForgetSaves();
     }
 };
 

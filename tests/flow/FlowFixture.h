@@ -268,7 +268,7 @@ protected:
         return active != nullptr ? active->GetName() : std::string();
     }
 
-    int SavesLogged() const { return log.CountOf(" Player Data Saved "); }
+    int SavesLogged() const { return player->SavesThisRun(); }
 
     std::filesystem::path folder;
     std::int64_t startFrame = 0;  // the frame before the game manager's first

@@ -37,7 +37,7 @@ protected:
     }
     ~LevelManagerTest() override { std::filesystem::remove_all(folder); }
 
-    int Saves() const { return log.CountOf(" Player Data Saved "); }
+    int Saves() const { return player->SavesThisRun(); }
     bool SavedHapticOn() const {
         std::ifstream in(folder / "data.json");
         return nlohmann::json::parse(in).at("m_Settings").at("m_IsHapticOn").get<bool>();

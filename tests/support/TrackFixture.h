@@ -237,7 +237,7 @@ protected:
         }
         return -1;
     }
-    int SaveCount() const { return log.CountOf(" Player Data Saved "); }
+    int SaveCount() const { return player->SavesThisRun(); }
 
     std::filesystem::path folder;
     std::vector<std::string> journal;

@@ -45,6 +45,9 @@ protected:
             button->m_PurchaseFeedbacks = &Recorded(button->m_PropertyId + "Purchase", &frame);
         }
         screen->m_NextMapBtn->m_UnlockFeedbacks = &Recorded("MapUnlock", &frame);
+        // The new-coin card waits out the merge's flight and burst in the game; here it opens at
+        // once, and the tests of that wait set their own delay.
+        unlock->m_ShowDelay = 0.0f;
     }
 
     template <class C>

@@ -32,6 +32,7 @@ struct BoostCase {
     Platform::Ref<Korvel::UI::CoreButton> GameScreen::*button;
     Platform::Ref<Platform::GameObject> GameScreen::*panel;
     Platform::Ref<Platform::Text> GameScreen::*countdown;
+    Platform::Ref<Platform::Text> GameScreen::*label;
     bool PlatformController::*flag;
     const char* event;
     float duration;
@@ -45,13 +46,18 @@ class BoostTimingTest : public BoostTest, public ::testing::WithParamInterface<B
 protected:
     bool Running() { return Track().*GetParam().flag; }
     bool ButtonShown() const { return ObjectShown(screen->*GetParam().button); }
+    // Shown and taking presses: through the cooldown the button stands in its place but takes none.
+    bool Pressable() const { return ButtonShown() && (screen->*GetParam().button)->IsInteractable(); }
+    std::string ButtonLabel() const { return (screen->*GetParam().label)->m_Text; }
     bool PanelShown() const { return Shown(screen->*GetParam().panel); }
 };
 
-TEST_P(BoostTimingTest, ABoostRunsItsDurationThenItsButtonComesBackAfterTheCooldown) {
+TEST_P(BoostTimingTest, ABoostRunsItsDurationThenItsButtonCountsTheCooldownDownInItsPlace) {
     const BoostCase& c = GetParam();
     BeginRiding();
     network->SetRewarded(Rewarded::Finish);
+    const std::string ownLabel = ButtonLabel();
+    ASSERT_FALSE(ownLabel.empty());
 
     (screen->*c.button)->m_OnClick.Invoke("test");
 
@@ -69,12 +75,16 @@ TEST_P(BoostTimingTest, ABoostRunsItsDurationThenItsButtonComesBackAfterTheCoold
     EXPECT_FALSE(Running());
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(Shown(screen->m_MapBtnsContainer));
-    EXPECT_FALSE(ButtonShown());
+    EXPECT_TRUE(ButtonShown()) << "back in its place at once: the column keeps no gap";
+    EXPECT_FALSE(Pressable());
+    EXPECT_EQ(ButtonLabel(), "READY IN " + std::to_string(static_cast<int>(c.cooldown)) + "s");
 
     Run(c.cooldown - kFrame);
-    EXPECT_FALSE(ButtonShown());
+    EXPECT_FALSE(Pressable());
+    EXPECT_EQ(ButtonLabel(), "READY IN 1s");
     Step(1);
-    EXPECT_TRUE(ButtonShown());
+    EXPECT_TRUE(Pressable());
+    EXPECT_EQ(ButtonLabel(), ownLabel) << "its own label again";
 }
 
 // Its start and its end are played once each, however often the panel comes on again meanwhile
@@ -122,9 +132,9 @@ TEST_P(BoostTimingTest, WhileABoostRunsOrCoolsDownItsOfferIsNotMadeAndAnswersCha
 
     EXPECT_FALSE(offer.IsOffered()) << "cooling down";
     offer.OnClickNo();
-    EXPECT_FALSE(ButtonShown());
+    EXPECT_FALSE(Pressable());
     Run(c.cooldown - 1.0f);
-    EXPECT_TRUE(ButtonShown());
+    EXPECT_TRUE(Pressable());
     EXPECT_TRUE(offer.IsOffered());
 }
 
@@ -140,25 +150,25 @@ TEST_P(BoostTimingTest, ACooldownOutlivesAMapChangeAndItsButtonComesBackWhenItEn
 
     mapManager->NextMap();
     Run(c.cooldown / 2.0f);
-    EXPECT_FALSE(ButtonShown());
+    EXPECT_FALSE(Pressable());
     mapManager->PreviousMap();
     Run(c.cooldown / 2.0f - kFrame);
-    EXPECT_FALSE(ButtonShown());
+    EXPECT_FALSE(Pressable());
     Step(1);
-    EXPECT_TRUE(ButtonShown());
+    EXPECT_TRUE(Pressable());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Defaults, BoostTimingTest,
     ::testing::Values(BoostCase{"SpeedBoost", &GameScreen::m_SpeedBoostBtn, &GameScreen::m_SpeedBoostPanel,
-                                &GameScreen::m_SpeedBoostCountDownTxt, &PlatformController::m_SpeedBoost,
+                                &GameScreen::m_SpeedBoostCountDownTxt, &GameScreen::m_SpeedBoostBtnTxt, &PlatformController::m_SpeedBoost,
                                 "rw_speed_boost", 10.0f, 20.0f, 0},
                       BoostCase{"IncomeBoost", &GameScreen::m_IncomeBoostBtn, &GameScreen::m_IncomeBoostPanel,
-                                &GameScreen::m_IncomeBoostCountDownTxt, &PlatformController::m_IncomeBoost,
+                                &GameScreen::m_IncomeBoostCountDownTxt, &GameScreen::m_IncomeBoostBtnTxt, &PlatformController::m_IncomeBoost,
                                 "rw_income_boost", 10.0f, 25.0f, 1},
                       BoostCase{"SpecialCoin", &GameScreen::m_AddSpecialCoinBtn,
                                 &GameScreen::m_AddSpecialCoinPanel, &GameScreen::m_AddSpecialCoinCountDownTxt,
-                                &PlatformController::m_SpecialCoinBoost, "rw_special_coin", 10.0f, 30.0f, 2}),
+                                &GameScreen::m_AddSpecialCoinBtnTxt, &PlatformController::m_SpecialCoinBoost, "rw_special_coin", 10.0f, 30.0f, 2}),
     [](const ::testing::TestParamInfo<BoostCase>& info) { return std::string(info.param.name); });
 
 // An advertisement that is skipped, fails or is not there: the boost stays available, with
@@ -292,6 +302,30 @@ TEST_F(BoostTest, TheSpecialCoinIsWorthNothingBelowZeroAndAtMostTheLargestAmount
         ASSERT_NE(Track().m_SpecialCoin.Get(), nullptr);
         EXPECT_EQ(Track().m_SpecialCoin->m_CoinAmount, c.worth);
         Run(10.0f);
+    }
+}
+
+// Each offer says what its boost does and for how long, from the tuning as it stands when it opens.
+TEST_F(BoostTest, AnOfferStatesItsBoostsEffectAndDurationAsTunedWhenItOpens) {
+    BeginRiding();
+    Track().m_IncomeBoostMultiplier = 2.5f;
+    Tuning().m_SpeedBoostMultiplier = 3.0f;
+    Tuning().m_SpeedBoostDuration = 12.0f;
+    Tuning().m_IncomeBoostDuration = 90.0f;
+    Tuning().m_SpecialCoinDuration = 30.0f;
+    const std::string expected[] = {
+        "Watch an ad: coins run x3 faster for 12 s",
+        "Watch an ad: every gate pays x2.5 for 1 min",
+        "Watch an ad: a golden coin rides along for 30 s",
+    };
+    for (std::size_t offer = 0; offer < std::size(expected); ++offer) {
+        Korvel::UI::PopUpScript* popUp = screen->m_PopUpScripts.at(offer).Get();
+        ASSERT_NE(popUp, nullptr);
+        Platform::Text& line = Platform::GameObject::Create("Line", &popUp->GetTransform()).AddComponent<Platform::Text>();
+        popUp->m_LineText = &line;
+        popUp->ShowUnlock();
+        EXPECT_EQ(line.m_Text, expected[offer]);
+        popUp->OnClickNo();
     }
 }
 

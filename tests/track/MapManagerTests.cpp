@@ -83,6 +83,7 @@ struct UnlockCase {
     const char* name;
     std::int64_t money;
     bool unlocks;
+    float progress;  // of the bar toward the price, before the press
 };
 
 void PrintTo(const UnlockCase& c, std::ostream* os) { *os << c.name; }
@@ -95,6 +96,7 @@ TEST_P(MapUnlockTest, TheNextMapIsBoughtOnlyWithItsWholePrice) {
     Begin();
     Step(1);
     EXPECT_EQ(FullLocked(), !c.unlocks);
+    EXPECT_FLOAT_EQ(Next().m_ProgressBar->m_FillAmount, c.progress);
 
     PressNext();
 
@@ -119,8 +121,9 @@ TEST_P(MapUnlockTest, TheNextMapIsBoughtOnlyWithItsWholePrice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, MapUnlockTest,
-                         ::testing::Values(UnlockCase{"OneShort", 999, false}, UnlockCase{"Exactly", 1000, true},
-                                           UnlockCase{"More", 1500, true}),
+                         ::testing::Values(UnlockCase{"Nothing", 0, false, 0.0f}, UnlockCase{"AQuarter", 250, false, 0.25f},
+                                           UnlockCase{"OneShort", 999, false, 0.999f}, UnlockCase{"Exactly", 1000, true, 1.0f},
+                                           UnlockCase{"More", 1500, true, 1.0f}),
                          [](const ::testing::TestParamInfo<UnlockCase>& info) { return std::string(info.param.name); });
 
 // Above 2^24 a float holds only even integers: read as a float, a balance of 16,777,219 would
@@ -131,6 +134,7 @@ TEST_F(MapManagerTest, ABalanceJustBelowALargePriceBuysNoMapAndShowsTheOverlay) 
     Begin();
     Step(1);
     EXPECT_TRUE(FullLocked());
+    EXPECT_LT(Next().m_ProgressBar->m_FillAmount, 1.0f) << "a full bar is a map that sells";
 
     PressNext();
 

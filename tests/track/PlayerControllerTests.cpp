@@ -101,6 +101,30 @@ INSTANTIATE_TEST_SUITE_P(AddCoinLevels, PlayStartHintTest, ::testing::Values(Hin
                              return "LevelIndex" + std::to_string(info.param.addCoinLevelIndex);
                          });
 
+// Once the player's finger has tapped, the hint goes and comes back only after a long idle; each
+// tap starts the idle again, and a new play start does not bring it back at once.
+TEST_F(TapTest, AfterThePlayersFirstTapTheHintComesBackOnlyAfterALongIdle) {
+    constexpr float kIdle = Korvel::Track::PlayerController::kIdleBeforeHint;
+    BeginRiding();
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
+    ASSERT_TRUE(HintShown()) << "a new player is shown it";
+
+    Tap();
+    EXPECT_FALSE(HintShown());
+    Run(30.0f);
+    EXPECT_FALSE(HintShown()) << "not after the short delay of a new player";
+    Tap();
+    Run(kIdle - kFrame);
+    EXPECT_FALSE(HintShown()) << "the second tap started the idle again";
+    Step(1);
+    EXPECT_TRUE(HintShown());
+
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
+    EXPECT_FALSE(HintShown()) << "a play start after the player's taps does not show it at once";
+    Run(3.0f);
+    EXPECT_FALSE(HintShown());
+}
+
 TEST_F(TapTest, AMapChangeRestartsTheTapAndTheSlowDownActsOnTheMapShownWhenItComes) {
     Money() = 1000;
     Counts(1) = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "UiFixture.h"
+#include "data/GameSettings.h"
 #include "flow/GameManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -93,6 +94,20 @@ TEST_F(CoinSecTest, WithoutAGameManagerDeselectingDoesNothing) {
 
     EXPECT_EQ(label->m_Bg->m_Color, kSelectColor);
     EXPECT_EQ(select.Plays() + deselect.Plays(), 0);
+}
+
+// A rate reads in the notation of the moment, and a switch reaches it at the next frame.
+TEST_F(CoinSecTest, TheRateFollowsTheNotationAtOnce) {
+    auto& settings = static_cast<Korvel::Data::GameSettings&>(
+        engine.GetAssets().Add(std::make_unique<Korvel::Data::GameSettings>(), Korvel::Core::kAssetFolder));
+    label->SetRate(4.0f);
+    EXPECT_EQ(label->m_CoinSecTxt->m_Text, "$4.0/S");
+    label->SetRate(1482.97f);
+    EXPECT_EQ(label->m_CoinSecTxt->m_Text, "$1.48K/S");
+
+    settings.SetNotation(Korvel::Data::GameSettings::Notation::Scientific);
+    Step();
+    EXPECT_EQ(label->m_CoinSecTxt->m_Text, "$1.48e3/S");
 }
 
 }  // namespace

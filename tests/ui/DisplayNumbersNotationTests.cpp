@@ -53,6 +53,16 @@ TEST_F(GameNumbersTest, ARateKeepsOneDecimalBelowAThousandAndTheNotationAbove) {
     EXPECT_EQ(DisplayNumbers::Rate(1482.97f), "1.48K");
 }
 
+// A gate's amount keeps a boost's fraction while small and goes short from a thousand, so a
+// big one stays a short label over the gate.
+TEST_F(GameNumbersTest, AGateAmountIsExactWhileSmallAndShortFromAThousand) {
+    EXPECT_EQ(DisplayNumbers::GateAmount(7.0f), "7");
+    EXPECT_EQ(DisplayNumbers::GateAmount(10.5f), "10.5");
+    EXPECT_EQ(DisplayNumbers::GateAmount(999.5f), "999.5");
+    EXPECT_EQ(DisplayNumbers::GateAmount(3600.0f), "3.6K");
+    EXPECT_EQ(DisplayNumbers::GateAmount(1234567.0f), "1.23M");
+}
+
 struct DurationCase {
     double seconds;
     const char* text;

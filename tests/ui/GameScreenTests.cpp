@@ -474,6 +474,29 @@ TEST_F(OfferHoldTest, InALongSessionNoOfferOpensOverAnythingOrWithinThePauseAfte
     EXPECT_GE(offersShown, 10);
 }
 
+// A merge's card opens after the merge has played; an offer that falls due in between waits for
+// that card too, and never opens under it.
+TEST_F(GameScreenTest, AnOfferDueWhileAMergesCardIsAboutToOpenWaitsForTheCard) {
+    Begin();
+    auto open = [this](std::size_t offer) { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); };
+    Korvel::Core::EventManager::TriggerEvent("PlayStart", {});
+    unlock->m_ShowDelay = 1.5f;
+    Run(29.0f);
+    unlock->ShowUnlockAfterMerge(2);
+    EXPECT_FALSE(unlock->m_Container->IsActiveSelf()) << "not over the merge";
+    EXPECT_EQ(unlock->_tempMergeLevel, 2);
+
+    Run(1.0f + kFrame);
+    EXPECT_FALSE(open(0)) << "due, but the card is about to open";
+    Run(0.5f);
+    EXPECT_TRUE(unlock->m_Container->IsActiveSelf());
+    EXPECT_FALSE(open(0));
+    unlock->OnClickNo();
+    Run(Korvel::UI::GameScreen::kOfferPauseSeconds);
+    Step(2);
+    EXPECT_TRUE(open(0)) << "a pause after the card, as after any";
+}
+
 TEST_F(GameScreenTest, AnOfferWhoseBoostIsRunningGivesItsTurnToTheNextOffer) {
     Begin();
     auto open = [this](std::size_t offer) { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); };

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "data/GameSettings.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/feedback/RecordingStep.h"
 #include "platform/log/LogType.h"
@@ -155,6 +156,23 @@ TEST_F(PropertyBtnNewTest, OnMapTwoTheCostReadsDollarOnePointTwoK) {
 
     button->UpdateState();
 
+    EXPECT_EQ(Cost(), "$1.2K");
+}
+
+// The settings' switch reaches the shown price at the next frame, with nothing else changed.
+TEST_F(PropertyBtnNewTest, AnotherNotationRewritesThePriceAtOnce) {
+    auto& settings = static_cast<Korvel::Data::GameSettings&>(
+        engine.GetAssets().Add(std::make_unique<Korvel::Data::GameSettings>(), Korvel::Core::kAssetFolder));
+    manager->SetMap(2);
+    object.SetActive(true);
+    Step();
+    ASSERT_EQ(Cost(), "$1.2K");
+
+    settings.SetNotation(Korvel::Data::GameSettings::Notation::Scientific);
+    Step();
+    EXPECT_EQ(Cost(), "$1.2e3");
+    settings.SetNotation(Korvel::Data::GameSettings::Notation::Short);
+    Step();
     EXPECT_EQ(Cost(), "$1.2K");
 }
 

@@ -21,6 +21,12 @@
 #include "track/PlatformController.h"
 #include "track/SplineEndTrigger.h"
 #include "track/SplineStartTrigger.h"
+#include "ui/StockCount.h"
+#include "ui/UiBuilder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WorldAnchor.h"
 
 namespace Content::MapBuilder {
 
@@ -224,6 +230,34 @@ void BuildCamera(Platform::Transform& root, Korvel::Track::PlatformController& t
     lens.m_MinHorizontalFieldOfView = kCameraMinAcross;
 }
 
+// "+N" over the end of the stock lane while coins wait there or in the dispenser; kept whole on
+// the screen, where a narrow phone shows little of the lane.
+void BuildStockCount(Platform::Transform& root, Korvel::Track::PlatformController& track, const Platform::SplinePath& stock) {
+    constexpr int kStockCountOrder = 3;  // over the gates' amounts, under every screen
+    const glm::vec2 kPillSize{130.0f, 64.0f};
+    const glm::vec4 kPill{0.10f, 0.23f, 0.20f, 0.85f};
+    const glm::vec3 kOverLane{0.0f, 1.2f, 0.0f};
+    Platform::GameObject& counter = Platform::GameObject::Create("StockCount", &root);
+    counter.GetTransform().SetLocalPosition(stock.EvaluatePose(stock.GetLength()).position);
+    Platform::GameObject& badge = Platform::GameObject::Create("StockCountBadge", &counter.GetTransform());
+    Platform::Canvas& canvas = UiBuilder::MakeCanvas("StockCountCanvas", kStockCountOrder, &badge.GetTransform());
+    Platform::Image& pill = UiBuilder::MakePanel("StockCountPill", canvas.GetTransform(),
+                                                 {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kPillSize}, kPill, kPillSize.y / 2.0f);
+    pill.m_RaycastTarget = false;
+    Platform::Text& label =
+        UiBuilder::MakeText("StockCountText", pill.GetTransform(), UiBuilder::Stretch(), "", 40.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+    label.m_RaycastTarget = false;
+    auto& anchor = badge.AddComponent<Platform::WorldAnchor>();
+    anchor.m_Element = pill.GetGameObject().GetComponent<Platform::RectTransform>();
+    anchor.m_Offset = kOverLane;
+    anchor.m_KeepApart = true;
+    auto& count = counter.AddComponent<Korvel::UI::StockCount>();
+    count.m_Track = track;
+    count.m_Badge = badge;
+    count.m_Label = label;
+    badge.SetActive(false);
+}
+
 }  // namespace
 
 Korvel::Track::MapController& BuildMap(int index) {
@@ -258,6 +292,7 @@ Korvel::Track::MapController& BuildMap(int index) {
     PaveLane("SpiralLane", root, spiral, 0.0f, spiralTop, MapName(index, "Track"));
     PaveLane("StockLane", root, stock, 0.0f, stock.GetLength(), "StockTrack");
     LayStockDeck(root, stock);
+    BuildStockCount(root, track, stock);
     BuildGateSlots(root, track, spiralTop);
     MakeEdgeTrigger<Korvel::Track::SplineStartTrigger>("SplineStart", root, spiral.EvaluatePose(0.3f));
     MakeEdgeTrigger<Korvel::Track::SplineEndTrigger>("SplineEnd", root, spiral.EvaluatePose(spiralTop + 0.3f));

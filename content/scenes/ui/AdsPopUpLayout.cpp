@@ -5,6 +5,7 @@
 #include "ads/AdsPopUp.h"
 #include "scenes/ui/UISceneParts.h"
 #include "ui/CoreButton.h"
+#include "ui/IconBuilder.h"
 #include "ui/ScreenBuilder.h"
 
 namespace Content::UIScene {
@@ -16,8 +17,8 @@ using Korvel::Ads::AdsPopUp;
 
 constexpr int kAdsPopUpOrder = 55;  // over play, the HUD and the level screens
 
-// The ranks a player climbs, one per showing. The icons are plain coloured shapes: the rank's
-// colour on the shine and the labels tells the ranks apart.
+// The ranks a player climbs, one per showing. The rank's colour on the shine and the labels
+// tells the ranks apart; the badges are drawn shapes: a coin of money and a medal on a ribbon.
 const std::array<AdsPopUp::Rank, 4> kRanks{{
     {"Rookie Roller", {0.30f, 0.75f, 0.55f, 1.0f}, "", ""},
     {"Coin Collector", {0.25f, 0.55f, 0.90f, 1.0f}, "", ""},
@@ -42,6 +43,21 @@ Platform::Image& MakeShape(const std::string& name, Platform::Transform& parent,
     return shape;
 }
 
+// Two ribbon tails under a starred gold badge.
+Platform::Image* BuildMedal(Platform::Transform& face) {
+    const glm::vec2 tail{kRankIcon.size.x * 0.3f, kRankIcon.size.y * 0.55f};
+    for (const float side : {-1.0f, 1.0f}) {
+        const Placement place{kRankIcon.anchorMin, kRankIcon.anchorMax,
+                              kRankIcon.position + glm::vec2(side * tail.x * 0.6f, -kRankIcon.size.y * 0.45f), tail};
+        Platform::GameObject& ribbon = MakeShape(side < 0.0f ? "AdsPopUpRibbonLeft" : "AdsPopUpRibbonRight", face, place,
+                                                 side < 0.0f ? kButtonGreen : kDeepGreen)
+                                           .GetGameObject();
+        ribbon.GetComponent<Platform::Image>()->m_CornerRadius = tail.x * 0.2f;
+        ribbon.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, side * -12.0f});
+    }
+    return IconBuilder::MakeIcon(IconBuilder::Icon::GoldCoin, "AdsPopUpRankIcon", face, kRankIcon).GetComponent<Platform::Image>();
+}
+
 }  // namespace
 
 void BuildAdsPopUp() {
@@ -56,8 +72,8 @@ void BuildAdsPopUp() {
     auto& popUp = popUpObject.AddComponent<AdsPopUp>();
     popUp.m_Ranks.assign(kRanks.begin(), kRanks.end());
     popUp.m_Shine = MakeShape("AdsPopUpShine", face, kShine, kWhite);
-    popUp.m_MainIcon = MakeShape("AdsPopUpMainIcon", face, kMainIcon, kAdOrange);
-    popUp.m_RankIcon = MakeShape("AdsPopUpRankIcon", face, kRankIcon, kDeepGreen);
+    popUp.m_MainIcon = IconBuilder::MakeIcon(IconBuilder::Icon::Money, "AdsPopUpMainIcon", face, kMainIcon).GetComponent<Platform::Image>();
+    popUp.m_RankIcon = BuildMedal(face);
     popUp.m_TitleText = UiBuilder::MakeText("AdsPopUpTitle", face, kTitle, "", 84.0f, kDeepGreen);
     popUp.m_ContentText = UiBuilder::MakeText("AdsPopUpContentText", face, kContent, "", 46.0f, kDeepGreen);
     popUp.m_IncomeText = UiBuilder::MakeText("AdsPopUpIncome", face, kIncome, "", 88.0f, kDeepGreen);

@@ -22,6 +22,7 @@ constexpr float kSaleVolume = 0.6f;
 constexpr float kSalePitchSpread = 0.03f;
 constexpr float kSalePunch = 1.25f;
 constexpr float kSalePunchSeconds = 0.3f;
+constexpr glm::vec4 kHintPill{0.10f, 0.23f, 0.20f, 0.82f};
 
 struct Upgrade {
     const char* id;     // the property id, and the button's object name
@@ -36,7 +37,7 @@ Korvel::UI::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& screen, 
                                                      const Upgrade& upgrade, float x) {
     const Placement place{{0.5f, 0.0f}, {0.5f, 0.0f}, {x, kUpgradeRowBottom + kUpgradeRowHeight / 2}, {kButtonWidth, kUpgradeRowHeight}};
     auto& button = UiBuilder::MakeButton<Korvel::UI::CoreButton>(
-        upgrade.id, frame, place, "", kCard, [&screen, sell = upgrade.sell] { (screen.*sell)(); });
+        upgrade.id, frame, place, "", kAffordable, [&screen, sell = upgrade.sell] { (screen.*sell)(); });
     Platform::GameObject& face = button.GetGameObject();
     Platform::Transform& root = face.GetTransform();
     auto& property = face.AddComponent<Korvel::UI::PropertyBtn_new>();
@@ -44,7 +45,7 @@ Korvel::UI::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& screen, 
     property.m_PropertyId = upgrade.id;
 
     Platform::Image& freeBackground =
-        UiBuilder::MakePanel(std::string(upgrade.id) + "FreeBG", root, UiBuilder::Stretch(), kAdOrange, UiBuilder::kButtonCornerRadius);
+        UiBuilder::MakePanel(std::string(upgrade.id) + "FreeBG", root, UiBuilder::Stretch(), kMuted, UiBuilder::kButtonCornerRadius);
     freeBackground.m_Lip = UiBuilder::kButtonLip;
     property.m_FreeBG = freeBackground.GetGameObject();
     property.m_TitleText = UiBuilder::MakeText(std::string(upgrade.id) + "Title", root,
@@ -68,8 +69,10 @@ Korvel::UI::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& screen, 
                                                      kDeepGreen, 24.0f);
     rewarded.m_RaycastTarget = false;
     property.m_RewardedContainer = rewarded.GetGameObject();
-    UiBuilder::MakeText(std::string(upgrade.id) + "AdLabel", rewarded.GetTransform(), UiBuilder::Stretch(), "FREE (AD)",
-                        36.0f, kWhite);
+    // Clear of the badge on the pill's corner, on either side so the word stays centred.
+    UiBuilder::MakeText(std::string(upgrade.id) + "AdLabel", rewarded.GetTransform(),
+                        {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-2.0f * kAdBadgeSize.x, 0.0f}}, "FREE", 40.0f, kWhite);
+    BuildAdBadge(rewarded.GetTransform(), std::string(upgrade.id) + "AdBadge");
     rewarded.GetGameObject().SetActive(false);
     freeBackground.GetGameObject().SetActive(false);
 
@@ -86,10 +89,20 @@ Korvel::UI::PropertyBtn_new& BuildUpgradeButton(Korvel::UI::GameScreen& screen, 
 // The play field's touch surface over the whole screen. It must be the frame's first child, so
 // that every button of the screen lies above it and keeps its own presses.
 Platform::TouchArea& BuildTouchArea(Platform::Transform& frame) {
-    return UiBuilder::MakeRect("TouchArea", frame, UiBuilder::Stretch()).AddComponent<Platform::TouchArea>();
+    auto& area = UiBuilder::MakeRect("TouchArea", frame, UiBuilder::Stretch()).AddComponent<Platform::TouchArea>();
+    FeedbackBuilder::AddTouchRipple(area);
+    return area;
 }
 
 }  // namespace
+
+void BuildAdBadge(Platform::Transform& parent, const std::string& name) {
+    const Placement corner{{1.0f, 1.0f}, {1.0f, 1.0f}, {8.0f, 14.0f}, kAdBadgeSize, {1.0f, 1.0f}};
+    Platform::Image& badge = UiBuilder::MakePanel(name, parent, corner, kAdOrange, kAdBadgeSize.y / 2.0f);
+    badge.m_RaycastTarget = false;
+    Platform::Text& label = UiBuilder::MakeText(name + "Label", badge.GetTransform(), UiBuilder::Stretch(), "AD", 32.0f, kWhite);
+    label.m_RaycastTarget = false;
+}
 
 void BuildGameScreen() {
     Platform::Transform* frame = nullptr;
@@ -116,10 +129,13 @@ void BuildGameScreen() {
                                                    44.0f, kDeepGreen);
     screen.m_AddCoinProperty->m_RewardedValueText = screen.m_AddCoinValueTxt;
 
-    // The tap hint, shown and hidden by id "0".
-    Platform::Text& hint = UiBuilder::MakeText("TapHint", *frame, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -300.0f}, {800.0f, 80.0f}},
-                                               "Tap to speed the coins up!", 52.0f, kDeepGreen);
-    hint.m_ShadowColor = {1.0f, 1.0f, 1.0f, 0.75f};
+    // The tap hint, shown and hidden by id "0": white on a dark pill, readable over every map's
+    // colours; under the offers, which are laid after it.
+    Platform::Image& hint = UiBuilder::MakePanel("TapHint", *frame, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -300.0f}, {820.0f, 96.0f}},
+                                                 kHintPill, 48.0f);
+    hint.m_RaycastTarget = false;
+    UiBuilder::MakeText("TapHintText", hint.GetTransform(), UiBuilder::Stretch(), "Tap to speed the coins up!", 48.0f, kWhite)
+        .m_RaycastTarget = false;
     hint.GetGameObject().SetActive(false);
     screen.m_Tutorial = hint.GetGameObject();
     BuildTrackHud(screen, *frame);

@@ -41,18 +41,35 @@ void BuildLevelAndState(Platform::Transform& hud) {
     state.m_Label = UiBuilder::MakeText("LoopState", hud, kUnderTopCentre, "", 32.0f, kDeepGreen);
 }
 
-// A toggle of the settings panel, its icon before its label, with its "off" mark: a red bar
-// across the button.
+// The settings panel: down the middle under the level, clear of the rate labels on the left and
+// of the boost buttons on the right.
+constexpr float kPanelWidth = 400.0f;
+constexpr float kToggleWidth = 360.0f;
+constexpr float kToggleHeight = 100.0f;
+constexpr float kToggleStep = 120.0f;
+constexpr float kFirstToggle = -150.0f;
+const Placement kPanelPlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {40.0f, -200.0f}, {kPanelWidth, 590.0f}, {0.5f, 1.0f}};
+const Placement kStateWord{{1.0f, 0.5f}, {1.0f, 0.5f}, {-50.0f, 0.0f}, {84.0f, 60.0f}};
+
+Placement TogglePlace(int row) {
+    return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, kFirstToggle - kToggleStep * static_cast<float>(row)}, {kToggleWidth, kToggleHeight}};
+}
+
+// A toggle of the settings panel: its icon, its label and the word of its state, "ON", which the
+// returned "OFF" mark covers while it is switched off.
 Platform::GameObject& BuildToggle(Platform::Transform& panel, const std::string& name, IconBuilder::Icon icon,
-                                  const std::string& label, float y, std::function<void()> onClick) {
-    auto& toggle = UiBuilder::MakeButton<Korvel::UI::CoreButton>(
-        name, panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {300.0f, 100.0f}}, "", kButtonGreen, std::move(onClick));
+                                  const std::string& label, int row, std::function<void()> onClick) {
+    auto& toggle =
+        UiBuilder::MakeButton<Korvel::UI::CoreButton>(name, panel, TogglePlace(row), "", kButtonGreen, std::move(onClick));
     IconBuilder::MakeIcon(icon, name + "Icon", toggle.GetTransform(), {{0.0f, 0.5f}, {0.0f, 0.5f}, {50.0f, 0.0f}, {76.0f, 76.0f}});
-    UiBuilder::MakeText(name + "Text", toggle.GetTransform(), {{0.0f, 0.0f}, {1.0f, 1.0f}, {45.0f, 0.0f}, {-90.0f, 0.0f}}, label,
-                        40.0f, kWhite);
-    Platform::Image& off = UiBuilder::MakePanel(name + "Off", toggle.GetTransform(),
-                                                {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {-20.0f, 12.0f}}, kOffRed, 6.0f);
+    UiBuilder::MakeText(name + "Text", toggle.GetTransform(), {{0.0f, 0.0f}, {1.0f, 1.0f}, {10.0f, 0.0f}, {-180.0f, 0.0f}}, label,
+                        38.0f, kWhite);
+    Platform::Image& on = UiBuilder::MakePanel(name + "On", toggle.GetTransform(), kStateWord, kDeepGreen, 20.0f);
+    on.m_RaycastTarget = false;
+    UiBuilder::MakeText(name + "OnLabel", on.GetTransform(), UiBuilder::Stretch(), "ON", 32.0f, kWhite);
+    Platform::Image& off = UiBuilder::MakePanel(name + "Off", toggle.GetTransform(), kStateWord, kOffRed, 20.0f);
     off.m_RaycastTarget = false;
+    UiBuilder::MakeText(name + "OffLabel", off.GetTransform(), UiBuilder::Stretch(), "OFF", 32.0f, kWhite);
     return off.GetGameObject();
 }
 
@@ -61,15 +78,18 @@ void BuildSettings(Platform::Transform& hud) {
     auto& bar = barObject.AddComponent<Korvel::UI::SettingsBar>();
     UiBuilder::MakeButton<Korvel::UI::CoreButton>("Settings", hud, kTopRight, "\u275A\u275A", kButtonGreen,
                                                         [&bar] { bar.OnClickBtn(); });
-    Platform::Image& panel = UiBuilder::MakePanel("SettingsPanel", hud,
-                                                  {{1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -170.0f}, {340.0f, 500.0f}, {1.0f, 1.0f}},
-                                                  kCard, 30.0f);
-    bar.m_HapticDisableIcon = BuildToggle(panel.GetTransform(), "Haptic", IconBuilder::Icon::Haptic, "HAPTIC", -70.0f, [&bar] { bar.OnClickBtnHaptic(); });
-    bar.m_SoundDisableIcon = BuildToggle(panel.GetTransform(), "Sound", IconBuilder::Icon::Sound, "SOUND", -190.0f, [&bar] { bar.OnClickBtnSound(); });
-    bar.m_BatteryDisableIcon = BuildToggle(panel.GetTransform(), "Battery", IconBuilder::Icon::Battery, "30 FPS", -310.0f, [&bar] { bar.OnClickBtnBattery(); });
-    auto& notation = UiBuilder::MakeButton<Korvel::UI::CoreButton>(
-        "Notation", panel.GetTransform(), {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -430.0f}, {300.0f, 100.0f}}, "NUMBERS 1.5K",
-        kButtonGreen, [&bar] { bar.OnClickBtnNotation(); });
+    Platform::Image& panel = UiBuilder::MakePanel("SettingsPanel", hud, kPanelPlace, kCard, 30.0f);
+    Platform::Transform& face = panel.GetTransform();
+    UiBuilder::MakeText("SettingsTitle", face, {{0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -45.0f}, {260.0f, 60.0f}, {0.0f, 0.5f}}, "SETTINGS",
+                        40.0f, kDeepGreen, Platform::Text::Alignment::MiddleLeft);
+    UiBuilder::MakeButton<Korvel::UI::CoreButton>("SettingsClose", face,
+                                                        {{1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -15.0f}, {70.0f, 60.0f}, {1.0f, 1.0f}},
+                                                        "X", kDeepGreen, [&bar] { bar.OnClickBtn(); });
+    bar.m_HapticDisableIcon = BuildToggle(face, "Haptic", IconBuilder::Icon::Haptic, "HAPTIC", 0, [&bar] { bar.OnClickBtnHaptic(); });
+    bar.m_SoundDisableIcon = BuildToggle(face, "Sound", IconBuilder::Icon::Sound, "SOUND", 1, [&bar] { bar.OnClickBtnSound(); });
+    bar.m_BatteryDisableIcon = BuildToggle(face, "Battery", IconBuilder::Icon::Battery, "30 FPS", 2, [&bar] { bar.OnClickBtnBattery(); });
+    auto& notation = UiBuilder::MakeButton<Korvel::UI::CoreButton>("Notation", face, TogglePlace(3), "NUMBERS 1.5K", kButtonGreen,
+                                                                         [&bar] { bar.OnClickBtnNotation(); });
     if (Platform::Transform* label = notation.GetTransform().Find("NotationLabel")) {
         bar.m_NotationText = label->GetGameObject().GetComponent<Platform::Text>();
         bar.m_NotationText->m_FontSize = kNotationFontSize;  // "NUMBERS 1.5e3" on one line

@@ -5,10 +5,12 @@
 #include "platform/feedback/AutoRotate.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/Transform.h"
+#include "prefabs/MergeBurstPrefabs.h"
 #include "scenes/track/MapBuilder.h"
 #include "scenes/ui/UISceneParts.h"
 #include "sounds/FeedbackSounds.h"
 #include "track/CoinController.h"
+#include "track/PlatformController.h"
 #include "ui/BoostPopUp.h"
 #include "ui/CoreButton.h"
 #include "ui/GameScreen.h"
@@ -46,6 +48,7 @@ constexpr std::array<glm::vec4, Korvel::Track::CoinController::kMaxLevel> kCoinC
 struct Card {
     Platform::Image& body;
     Platform::Image& face;
+    Platform::Text& line;
     CoreButton& yes;
     CoreButton& no;
     // Beside the card, not on it: the pop-ups play it before they switch the card on.
@@ -57,14 +60,14 @@ Card BuildCard(Platform::Transform& frame, const std::string& name, const std::s
     Platform::Image& shade = UiBuilder::MakePanel(name, frame, UiBuilder::Stretch(), kShade);
     Platform::Image& card = UiBuilder::MakePanel(name + "Card", shade.GetTransform(), kCardPlace, kCard, 48.0f);
     UiBuilder::MakeText(name + "Title", card.GetTransform(), kTitlePlace, title, 64.0f, kDeepGreen);
-    UiBuilder::MakeText(name + "Line", card.GetTransform(), kBodyPlace, line, 40.0f, kDeepGreen);
+    Platform::Text& text = UiBuilder::MakeText(name + "Line", card.GetTransform(), kBodyPlace, line, 40.0f, kDeepGreen);
     auto& yes = UiBuilder::MakeButton<CoreButton>(yesName, card.GetTransform(), kYesPlace, yesLabel, kAdOrange, {});
     auto& no = UiBuilder::MakeButton<CoreButton>(noName, card.GetTransform(), kNoPlace, "NO, THANKS", kButtonGreen, {});
     shade.GetGameObject().SetActive(false);
     Platform::FeedbackPlayer& show = FeedbackBuilder::MakePlayer(frame.GetGameObject(), name + "Show");
     FeedbackBuilder::AddRevealSound(show);
     FeedbackBuilder::AddPunch(show, card.GetGameObject(), kCardPunch, kCardPunchSeconds);
-    return {shade, card, yes, no, show};
+    return {shade, card, text, yes, no, show};
 }
 
 template <class P>
@@ -75,27 +78,41 @@ Platform::Ref<Korvel::UI::PopUpScript> BuildOffer(Platform::Transform& frame, co
     auto& popUp = card.body.GetGameObject().AddComponent<P>();
     popUp.m_Container = card.body.GetGameObject();
     popUp.m_ShowFeedback = card.show;
+    popUp.m_LineText = card.line;
     card.yes.m_OnClick.AddListener([&popUp] { popUp.OnClickYes(); });
     card.no.m_OnClick.AddListener([&popUp] { popUp.OnClickNo(); });
     return Platform::Ref<Korvel::UI::PopUpScript>(&popUp);
 }
 
-// One group of coin faces per map, child L-1 for level L; the last child, a ring, always shows.
+// One group of coin faces per map, child L-1 for level L, each the coin's face in its level's
+// colour with a darker rim and star, as the coins on the track wear it. The last child always
+// shows: here an empty place, as the face is all there is to the coin.
 std::vector<Platform::Ref<Platform::GameObject>> BuildCoinFaces(Platform::Transform& parent, const std::string& name, float size) {
+    constexpr float kRimShade = 0.72f;
+    constexpr float kStarShade = 0.5f;
+    constexpr float kInnerShare = 0.84f;
+    constexpr float kStarShare = 0.62f;
+    const float inner = size * kInnerShare;
     std::vector<Platform::Ref<Platform::GameObject>> groups;
     for (int map = 0; map < MapBuilder::kMapCount; ++map) {
         Platform::GameObject& group =
             UiBuilder::MakeRect(name + std::to_string(map + 1), parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size}});
         for (std::size_t level = 0; level < kCoinColors.size(); ++level) {
-            Platform::Image& face = UiBuilder::MakePanel("Level" + std::to_string(level + 1), group.GetTransform(),
-                                                         UiBuilder::Stretch(), kCoinColors[level], size / 2.0f);
+            const glm::vec4 color = kCoinColors[level];
+            Platform::Image& rim = UiBuilder::MakePanel("Level" + std::to_string(level + 1), group.GetTransform(),
+                                                        UiBuilder::Stretch(), glm::vec4(glm::vec3(color) * kRimShade, 1.0f),
+                                                        size / 2.0f);
+            rim.m_RaycastTarget = false;
+            Platform::Image& face = UiBuilder::MakePanel("Face", rim.GetTransform(),
+                                                         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {inner, inner}}, color,
+                                                         inner / 2.0f);
             face.m_RaycastTarget = false;
-            face.GetGameObject().SetActive(false);
+            Platform::Text& star = UiBuilder::MakeText("Star", face.GetTransform(), UiBuilder::Stretch(), "\u2605",
+                                                       size * kStarShare, glm::vec4(glm::vec3(color) * kStarShade, 1.0f));
+            star.m_RaycastTarget = false;
+            rim.GetGameObject().SetActive(false);
         }
-        Platform::Image& ring = UiBuilder::MakePanel("Ring", group.GetTransform(),
-                                                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {size * 0.5f, size * 0.5f}},
-                                                     kWhite, size / 4.0f);
-        ring.m_RaycastTarget = false;
+        UiBuilder::MakeRect("Always", group.GetTransform(), UiBuilder::Stretch());
         groups.emplace_back(group);
     }
     return groups;
@@ -106,6 +123,8 @@ void BuildUnlockPopUp(Korvel::UI::GameScreen& screen, Platform::Transform& frame
                                 "UnlockNo");
     auto& popUp = card.body.GetGameObject().AddComponent<Korvel::UI::UnlockCarScript>();
     popUp.m_Container = card.body.GetGameObject();
+    // The merge is the player's moment: the coins fly together and the new one bursts out first.
+    popUp.m_ShowDelay = Korvel::Track::PlatformController::kMergeDuration + kMergeBurstSeconds;
     // A new coin level is an achievement: a quick, high flourish and the success preset.
     FeedbackBuilder::AddSound(card.show, {FanfareSound(), kNewCoinVolume, kNewCoinPitch});
     FeedbackBuilder::AddHaptic(card.show, Platform::HapticTypes::Success);

@@ -29,8 +29,10 @@ constexpr float kBoostGap = 175.0f;
 constexpr float kBoostLabelSize = 30.0f;  // "GOLD COIN" with room to spare on either side
 const Placement kBoostIconPlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -48.0f}, {72.0f, 72.0f}};
 const Placement kBoostLabelPlace{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {210.0f, 40.0f}};
-const glm::vec2 kRateLabelSize{300.0f, kRateHeight};
+const glm::vec2 kRateLabelSize{340.0f, kRateHeight};
+constexpr float kRateNameWidth = 120.0f;  // "MAP 1" at the pill's left, the rate beside it
 const glm::vec4 kBoostBlue{0.25f, 0.55f, 0.92f, 1.0f};
+const glm::vec4 kCoolingGrey{0.55f, 0.60f, 0.66f, 1.0f};
 const glm::vec4 kRateSelected{1.0f, 0.86f, 0.35f, 1.0f};
 constexpr float kUnlockVolume = 0.7f;
 constexpr float kUnlockPitch = 0.85f;
@@ -44,6 +46,7 @@ constexpr float kBoostEndVolume = 0.4f;
 constexpr float kGatePassHapticCooldown = 0.25f;  // at most four light taps a second
 
 constexpr glm::vec4 kShortOfMoneyVeil{0.05f, 0.12f, 0.10f, 0.3f};
+constexpr glm::vec4 kProgressTrack{0.0f, 0.0f, 0.0f, 0.28f};
 
 void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     Platform::GameObject& container = UiBuilder::MakeRect("MapButtons", frame, UiBuilder::Stretch());
@@ -69,7 +72,15 @@ void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
     UiBuilder::MakeText("NextMapLockedLabel", locked.GetTransform(), {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {280.0f, 50.0f}},
                         "NEW MAP", 34.0f, kWhite);
     nextMap.m_CostTxt = UiBuilder::MakeText("NextMapCost", locked.GetTransform(),
-                                            {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 32.0f}, {280.0f, 56.0f}}, "", 44.0f, kWhite);
+                                            {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 42.0f}, {280.0f, 52.0f}}, "", 44.0f, kWhite);
+    // Along the card's foot, how far the money is toward the price.
+    const Placement track{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 12.0f}, {kMapButtonSize.x - 60.0f, 12.0f}};
+    Platform::Image& barTrack = UiBuilder::MakePanel("NextMapProgressTrack", locked.GetTransform(), track, kProgressTrack, 6.0f);
+    barTrack.m_RaycastTarget = false;
+    Platform::Image& bar = UiBuilder::MakePanel("NextMapProgress", barTrack.GetTransform(), UiBuilder::Stretch(), kWhite, 6.0f);
+    bar.m_RaycastTarget = false;
+    bar.m_FillAmount = 0.0f;
+    nextMap.m_ProgressBar = bar;
     nextMap.m_Lock = locked.GetGameObject();
     // Short of money: a light veil, so the price the player saves up for stays readable.
     Platform::Image& shortOfMoney = UiBuilder::MakePanel("NextMapFullLocked", face, UiBuilder::Stretch(), kShortOfMoneyVeil, 28.0f);
@@ -93,6 +104,7 @@ struct Boost {
     Platform::Ref<CoreButton> Korvel::UI::GameScreen::*button;
     Platform::Ref<Platform::GameObject> Korvel::UI::GameScreen::*panel;
     Platform::Ref<Platform::Text> Korvel::UI::GameScreen::*countdown;
+    Platform::Ref<Platform::Text> Korvel::UI::GameScreen::*buttonLabel;
 };
 
 // A boost's button and, in its place while the boost runs, its panel with the seconds left.
@@ -100,9 +112,12 @@ struct Boost {
 void BuildBoost(Korvel::UI::GameScreen& screen, Platform::Transform& frame, const Boost& boost, float top) {
     const Placement place{{1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f - kBoostButtonSize.x / 2, top}, kBoostButtonSize};
     auto& button = UiBuilder::MakeButton<CoreButton>(boost.name, frame, place, "", kBoostBlue, {});
+    // Cooling down it stays solid and greyed, so the seconds on it read well.
+    button.m_Colors.m_DisabledColor = kCoolingGrey;
     IconBuilder::MakeIcon(boost.icon, std::string(boost.name) + "Icon", button.GetTransform(), kBoostIconPlace);
-    UiBuilder::MakeText(std::string(boost.name) + "Text", button.GetTransform(), kBoostLabelPlace, boost.label, kBoostLabelSize,
-                        kWhite);
+    BuildAdBadge(button.GetTransform(), std::string(boost.name) + "AdBadge");
+    screen.*boost.buttonLabel = UiBuilder::MakeText(std::string(boost.name) + "Text", button.GetTransform(), kBoostLabelPlace,
+                                                    boost.label, kBoostLabelSize, kWhite);
     screen.*boost.button = button;
     Platform::Image& panel = UiBuilder::MakePanel(std::string(boost.name) + "Panel", frame, place, kAdOrange, 28.0f);
     panel.m_RaycastTarget = false;
@@ -141,8 +156,12 @@ void BuildRateLabels(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
         auto& label = background.GetGameObject().AddComponent<Korvel::UI::CoinSec>();
         label.m_Bg = background;
         label.m_SelectColor = kRateSelected;
-        label.m_CoinSecTxt = UiBuilder::MakeText(name + "Text", background.GetTransform(), UiBuilder::Stretch(), "$0.0/S", 38.0f,
-                                                 kDeepGreen);
+        UiBuilder::MakeText(name + "Map", background.GetTransform(),
+                            {{0.0f, 0.0f}, {0.0f, 1.0f}, {kRateNameWidth / 2.0f + 4.0f, 0.0f}, {kRateNameWidth - 12.0f, 0.0f}},
+                            "MAP " + std::to_string(map + 1), 28.0f, kDeepGreen);
+        label.m_CoinSecTxt = UiBuilder::MakeText(name + "Text", background.GetTransform(),
+                                                 {{0.0f, 0.0f}, {1.0f, 1.0f}, {kRateNameWidth / 2.0f, 0.0f}, {-kRateNameWidth, 0.0f}},
+                                                 "$0.0/S", 38.0f, kDeepGreen);
         background.GetGameObject().SetActive(false);  // shown once its map is unlocked
         screen.m_CoinSecList.emplace_back(label);
     }
@@ -172,11 +191,11 @@ void BuildTrackHud(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     BuildMapButtons(screen, frame);
     const Boost boosts[] = {
         {"SpeedBoost", "SPEED UP", IconBuilder::Icon::Speed, &Korvel::UI::GameScreen::m_SpeedBoostBtn, &Korvel::UI::GameScreen::m_SpeedBoostPanel,
-         &Korvel::UI::GameScreen::m_SpeedBoostCountDownTxt},
+         &Korvel::UI::GameScreen::m_SpeedBoostCountDownTxt, &Korvel::UI::GameScreen::m_SpeedBoostBtnTxt},
         {"IncomeBoost", "INCOME x2", IconBuilder::Icon::Income, &Korvel::UI::GameScreen::m_IncomeBoostBtn, &Korvel::UI::GameScreen::m_IncomeBoostPanel,
-         &Korvel::UI::GameScreen::m_IncomeBoostCountDownTxt},
+         &Korvel::UI::GameScreen::m_IncomeBoostCountDownTxt, &Korvel::UI::GameScreen::m_IncomeBoostBtnTxt},
         {"SpecialCoin", "GOLD COIN", IconBuilder::Icon::GoldCoin, &Korvel::UI::GameScreen::m_AddSpecialCoinBtn, &Korvel::UI::GameScreen::m_AddSpecialCoinPanel,
-         &Korvel::UI::GameScreen::m_AddSpecialCoinCountDownTxt},
+         &Korvel::UI::GameScreen::m_AddSpecialCoinCountDownTxt, &Korvel::UI::GameScreen::m_AddSpecialCoinBtnTxt},
     };
     float top = kBoostTop;
     for (const Boost& boost : boosts) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 namespace Korvel::UI {
@@ -16,10 +18,15 @@ inline constexpr glm::vec4 kMint{0.66f, 0.90f, 0.81f, 1.0f};
 inline constexpr glm::vec4 kDeepGreen{0.10f, 0.23f, 0.20f, 1.0f};
 inline constexpr glm::vec4 kButtonGreen{0.18f, 0.62f, 0.50f, 1.0f};
 inline constexpr glm::vec4 kAdOrange{0.96f, 0.62f, 0.22f, 1.0f};
-inline constexpr glm::vec4 kCard{1.0f, 1.0f, 1.0f, 0.94f};
-inline constexpr glm::vec4 kShade{0.05f, 0.12f, 0.10f, 0.55f};
+// Cards are opaque, so nothing of the field reads through them; the shade dims all around.
+inline constexpr glm::vec4 kCard{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kShade{0.05f, 0.12f, 0.10f, 0.72f};
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kOffRed{0.90f, 0.25f, 0.25f, 1.0f};
+// A button the player can pay for now is the bright one; one only an advertisement buys is muted
+// and wears the ad badge.
+inline constexpr glm::vec4 kAffordable{1.0f, 0.84f, 0.28f, 1.0f};
+inline constexpr glm::vec4 kMuted{0.80f, 0.86f, 0.84f, 1.0f};
 
 // The row of upgrade buttons along the bottom of the game screen; what stands above it starts
 // from its top.
@@ -55,6 +62,9 @@ void BuildPrestige();
 // Parts of the game screen: the map and boost buttons, the income labels and the money icon;
 // the boost offers and the new-coin pop-up (laid last, so they cover the rest).
 void BuildTrackHud(Korvel::UI::GameScreen& screen, Platform::Transform& frame);
+// The small orange "AD" badge on the top-right corner of `parent`: what an advertisement buys.
+inline constexpr glm::vec2 kAdBadgeSize{84.0f, 50.0f};
+void BuildAdBadge(Platform::Transform& parent, const std::string& name);
 void BuildOfferPopUps(Korvel::UI::GameScreen& screen, Platform::Transform& frame);
 
 }  // namespace Content::UIScene

@@ -4,6 +4,11 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#ifdef SPIRAL_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include "platform/audio/AudioClip.h"
 
@@ -14,12 +19,44 @@ namespace {
 // alcDevicePauseSOFT and alcDeviceResumeSOFT have one shape. Declared here: not every OpenAL's
 // alext.h (Emscripten's among them) names the type.
 using DevicePauseCall = void (*)(ALCdevice*);
+// alcGetInteger64vSOFT and its clock's name, from ALC_SOFT_device_clock, declared for the same reason.
+using GetInteger64Call = void (*)(ALCdevice*, ALCenum, ALCsizei, long long*);
+constexpr ALCenum kDeviceClock = 0x1600;
+constexpr double kNanosecondsPerSecond = 1e9;
+
+#ifdef SPIRAL_HAS_ALSA
+void Unheard(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// A machine without a sound card is a normal place to play (a server, a container): OpenAL Soft
+// and the alsa-lib beneath it would each say so in lines of their own, nine in all. While the
+// output opens they keep quiet, and the game says it in one line. OpenAL Soft reads its level once
+// (a player who sets ALSOFT_LOGLEVEL keeps that); alsa-lib's own lines come back once the output is
+// open, for whatever it says in play.
+class QuietOpening {
+public:
+    QuietOpening() {
+        ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+#ifdef SPIRAL_HAS_ALSA
+        snd_lib_error_set_handler(Unheard);
+#endif
+    }
+    ~QuietOpening() {
+#ifdef SPIRAL_HAS_ALSA
+        snd_lib_error_set_handler(nullptr);
+#endif
+    }
+    QuietOpening(const QuietOpening&) = delete;
+    QuietOpening& operator=(const QuietOpening&) = delete;
+};
 
 }  // namespace
 
 struct AudioDevice::Native {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    // Looked up once: every sound started reads the clock.
+    GetInteger64Call readClock = nullptr;
 
     ~Native() {
         alcMakeContextCurrent(nullptr);
@@ -34,7 +71,10 @@ struct AudioDevice::Native {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error) {
     auto native = std::make_unique<Native>();
-    native->device = alcOpenDevice(nullptr);
+    {
+        const QuietOpening quiet;
+        native->device = alcOpenDevice(nullptr);
+    }
     if (native->device == nullptr) {
         error = "the system offers no sound output";
         return nullptr;
@@ -43,6 +83,9 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error) {
     if (native->context == nullptr || alcMakeContextCurrent(native->context) == ALC_FALSE) {
         error = "the sound output refused a mixing context";
         return nullptr;
+    }
+    if (alcIsExtensionPresent(native->device, "ALC_SOFT_device_clock") == ALC_TRUE) {
+        native->readClock = reinterpret_cast<GetInteger64Call>(alcGetProcAddress(native->device, "alcGetInteger64vSOFT"));
     }
     const ALCchar* name = alcGetString(native->device, ALC_DEVICE_SPECIFIER);
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(native), name != nullptr ? name : "default"));
@@ -67,6 +110,15 @@ void AudioDevice::SetPaused(bool paused) {
         }
     }
     alListenerf(AL_GAIN, paused ? 0.0f : 1.0f);
+}
+
+std::optional<double> AudioDevice::Clock() const {
+    if (m_Native->readClock == nullptr) {
+        return std::nullopt;
+    }
+    long long nanoseconds = 0;
+    m_Native->readClock(m_Native->device, kDeviceClock, 1, &nanoseconds);
+    return static_cast<double>(nanoseconds) / kNanosecondsPerSecond;
 }
 
 unsigned int AudioDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip) {

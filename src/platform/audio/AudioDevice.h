@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     const std::string& GetName() const { return m_Name; }
+    // Seconds of sound the output has played since it opened, by its own clock (a sound file's
+    // output: the place in the file); none where the output keeps no such clock.
+    std::optional<double> Clock() const;
 
     // Stops all output while the game is away (in the background), and starts it again where
     // every sound stood. Through the device's own pause where OpenAL Soft offers it, else muted.

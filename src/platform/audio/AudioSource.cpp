@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
@@ -24,6 +25,11 @@ float Clamped(float value, float previous, float low, float high) {
 AudioDevice* Device() {
     Engine* engine = Engine::TryCurrent();
     return engine != nullptr ? engine->GetAudio() : nullptr;
+}
+
+std::optional<double> OutputClock() {
+    const AudioDevice* device = Device();
+    return device != nullptr ? device->Clock() : std::nullopt;
 }
 
 }  // namespace
@@ -91,7 +97,7 @@ void AudioSource::Play() {
     }
     m_Playing = true;
     if (IsActiveAndEnabled()) {
-        SoundStarts::Count(m_Clip->GetName());
+        SoundStarts::Count(m_Clip->GetName(), OutputClock());
     }
     m_StartedAt = Now();
     m_StartedSample = std::min(m_TimeSamples, m_Clip->GetSampleCount() - 1);
@@ -115,7 +121,7 @@ bool AudioSource::IsPlaying() const {
 void AudioSource::OnEnable() {
     // A loop started or kept through a silence is heard from now on: it starts again for the ear.
     if (m_Playing && m_Clip) {
-        SoundStarts::Count(m_Clip->GetName());
+        SoundStarts::Count(m_Clip->GetName(), OutputClock());
     }
     AudioDevice* device = Device();
     if (device == nullptr) {

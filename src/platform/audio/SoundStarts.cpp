@@ -4,21 +4,35 @@ namespace Platform {
 
 namespace {
 
-std::map<std::string, int, std::less<>>& Counts() {
-    static std::map<std::string, int, std::less<>> counts;
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+ByName<int>& Counts() {
+    static ByName<int> counts;
     return counts;
+}
+
+ByName<double>& Starts() {
+    static ByName<double> starts;
+    return starts;
+}
+
+// Found without a new string: a clip heard before costs nothing from the heap.
+template <class T>
+T& EntryOf(ByName<T>& map, std::string_view clipName) {
+    if (const auto known = map.find(clipName); known != map.end()) {
+        return known->second;
+    }
+    return map.emplace(std::string(clipName), T{}).first->second;
 }
 
 }  // namespace
 
-void SoundStarts::Count(std::string_view clipName) {
-    auto& counts = Counts();
-    // Found without a new string: a clip heard before costs nothing from the heap.
-    if (const auto known = counts.find(clipName); known != counts.end()) {
-        ++known->second;
-        return;
+void SoundStarts::Count(std::string_view clipName, std::optional<double> outputClock) {
+    ++EntryOf(Counts(), clipName);
+    if (outputClock) {
+        EntryOf(Starts(), clipName) = *outputClock;
     }
-    counts.emplace(std::string(clipName), 1);
 }
 
 int SoundStarts::Of(std::string_view clipName) {
@@ -31,8 +45,13 @@ const std::map<std::string, int, std::less<>>& SoundStarts::All() {
     return Counts();
 }
 
+const std::map<std::string, double, std::less<>>& SoundStarts::LastStarts() {
+    return Starts();
+}
+
 void SoundStarts::Reset() {
     Counts().clear();
+    Starts().clear();
 }
 
 }  // namespace Platform

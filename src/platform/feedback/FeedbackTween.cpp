@@ -1,5 +1,6 @@
 #include "platform/feedback/FeedbackTween.h"
 
+#include "platform/feedback/MotionStarts.h"
 #include "platform/ui/Graphic.h"
 
 namespace Platform {
@@ -21,6 +22,10 @@ void FeedbackTween::CustomPlayFeedback(glm::vec3, float) {
         TakeCurrentStart();
     }
     m_Movement = StartRoutine(DoTween(GetFeedbackDuration(), NormalPlayDirection()), "DoTween");
+    // A fade is no motion.
+    if (m_Property != Properties::Fade) {
+        MotionStarts::Count(m_Property == Properties::LocalPosition ? MotionKind::Position : MotionKind::Scale);
+    }
 }
 
 void FeedbackTween::TakeCurrentStart() {

@@ -16,6 +16,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/PrefabRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/LabelSpacing.h"
 
 namespace Platform {
 
@@ -38,6 +39,7 @@ Engine::Engine(EngineConfig config) : m_Config(std::move(config)) {
     m_Log.SetEcho(m_Config.logEcho);
     m_Random = std::make_unique<Random>(m_Config.seed);
     m_Screen = std::make_unique<Screen>(m_Config.screenWidth, m_Config.screenHeight, m_Config.screenDpi);
+    m_LabelSpacing = std::make_unique<LabelSpacing>();
     m_RenderSettings = std::make_unique<RenderSettings>();
     m_Application = std::make_unique<Application>();
     m_Assets = std::make_unique<AssetRegistry>(m_Config.assetRoot);

@@ -21,6 +21,7 @@ class DestroyQueue;
 class Application;
 class RenderSettings;
 class Screen;
+class LabelSpacing;
 class PhysicsWorld;
 class AudioDevice;
 
@@ -90,6 +91,7 @@ public:
     Application& GetApplication() { return *m_Application; }
     RenderSettings& GetRenderSettings() { return *m_RenderSettings; }
     Screen& GetScreen() { return *m_Screen; }
+    LabelSpacing& GetLabelSpacing() { return *m_LabelSpacing; }
     // The collision world, made when the first collider or cast asks for it; it then installs
     // itself as the physics step.
     PhysicsWorld& GetPhysics();
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<Random> m_Random;
     std::unique_ptr<AudioDevice> m_Audio;  // outlives the scenes: their sources give their voices back as they go
     std::unique_ptr<Screen> m_Screen;
+    std::unique_ptr<LabelSpacing> m_LabelSpacing;
     std::unique_ptr<RenderSettings> m_RenderSettings;
     std::unique_ptr<Application> m_Application;
     std::unique_ptr<AssetRegistry> m_Assets;

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/audio/AudioMixerGroup.h"
 #include "platform/loop/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -91,6 +92,9 @@ SimulatedAdOverlay::SimulatedAdOverlay(Kind kind, EndCallback onEnd)
     : m_Kind(kind), m_OnEnd(std::move(onEnd)), m_OpenedAt(Time::RealtimeSinceStartup()) {}
 
 void SimulatedAdOverlay::Build() {
+    AudioMixerGroup& master = AudioMixerGroup::Master();
+    m_VolumeBeneath = master.GetVolume();
+    master.SetVolume(m_VolumeBeneath * kDuckedVolume);
     Transform& root = GetTransform();
     auto& panel = MakeRect("AdPanel", root, kFullScreen).AddComponent<Image>();
     panel.m_Color = kShade;  // a raycast target: the game beneath takes no press
@@ -186,6 +190,8 @@ void SimulatedAdOverlay::OnDestroy() {
 // The callback is taken out first: whatever it does, it runs once.
 void SimulatedAdOverlay::Report(Ending ending) {
     m_Ended = true;
+    // Before the ending is told: its receiver may open the next advertisement at once.
+    AudioMixerGroup::Master().SetVolume(m_VolumeBeneath);
     if (const EndCallback onEnd = std::exchange(m_OnEnd, nullptr)) {
         onEnd(ending);
     }

@@ -19,7 +19,8 @@ class Text;
 // - Rewarded: a countdown to the reward; "AdSkip" ends it as Skipped at any time before. When the
 //   countdown is over, Skip goes and "AdClose" appears, which ends it as Finished.
 // The countdown runs on the engine's real-time clock, so a paused game does not hold it. The
-// panel catches every press: nothing beneath it can be pressed meanwhile.
+// panel catches every press: nothing beneath it can be pressed meanwhile, and the game's sound
+// ducks beneath it (the master group at kDuckedVolume of its volume) until it ends.
 //
 // It ends once: the ending callback runs, then the overlay destroys itself. An overlay torn down
 // before the player ends it (its scene unloaded, the game shut down) ends as Closed or Skipped,
@@ -33,6 +34,8 @@ public:
     static constexpr int kSortingOrder = 1000;  // above every screen, pop-up and the debug console
     static constexpr float kInterstitialSeconds = 3.0f;
     static constexpr float kRewardedSeconds = 5.0f;
+    // About 14 dB down: the game is still there, the advertisement holds the ear.
+    static constexpr float kDuckedVolume = 0.2f;
     static constexpr std::string_view kCloseName = "AdClose";
     static constexpr std::string_view kSkipName = "AdSkip";
 
@@ -61,6 +64,7 @@ private:
     Kind m_Kind;
     EndCallback m_OnEnd;
     double m_OpenedAt = 0.0;
+    float m_VolumeBeneath = 1.0f;  // the master group's volume before the duck
     int m_ShownSeconds = -1;
     bool m_CountdownOver = false;
     bool m_Ended = false;

@@ -1,9 +1,11 @@
 #include "platform/ui/WorldAnchor.h"
 
+#include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LabelSpacing.h"
 
 namespace Platform {
 
@@ -19,18 +21,34 @@ void WorldAnchor::LateUpdate() {
     const auto risen = static_cast<float>(Time::TimeSinceStart() - m_EnabledAt) * m_RiseSpeed;
     const glm::vec3 point = GetTransform().GetPosition() + m_Offset + glm::vec3(0.0f, risen, 0.0f);
     const std::optional<glm::vec2> seen = camera->WorldToViewportPoint(point);
-    element->GetGameObject().SetActive(seen.has_value());
+    bool shown = seen.has_value();
     if (seen && canvas != nullptr) {
+        const glm::vec2 size = canvas->GetSize();
         // Anchored at the canvas's bottom-left corner, the anchored position is in canvas units.
         element->SetAnchors(glm::vec2(0.0f));
-        const glm::vec2 size = canvas->GetSize();
-        // Right under its canvas, as a label usually is, the element's parent rectangle is the canvas.
-        if (element->GetTransform().GetParent() == &canvas->GetTransform()) {
-            element->SetAnchoredPositionIn(Rect{glm::vec2(0.0f), size}, *seen * size);
+        const std::optional<glm::vec2> position = m_KeepApart ? Spaced(*element, *seen * size, size) : *seen * size;
+        shown = position.has_value();
+        if (!shown) {
+            // no room left on the canvas this frame
+        } else if (element->GetTransform().GetParent() == &canvas->GetTransform()) {
+            // Right under its canvas, as a label usually is, the element's parent rectangle is the canvas.
+            element->SetAnchoredPositionIn(Rect{glm::vec2(0.0f), size}, *position);
         } else {
-            element->SetAnchoredPosition(*seen * size);
+            element->SetAnchoredPosition(*position);
         }
     }
+    element->GetGameObject().SetActive(shown);
+}
+
+std::optional<glm::vec2> WorldAnchor::Spaced(const RectTransform& element, glm::vec2 position, glm::vec2 canvasSize) {
+    const glm::vec2 own = element.GetSizeDelta();
+    const glm::vec2 pivot = element.GetPivot();
+    const std::optional<Rect> placed = Engine::Current().GetLabelSpacing().Place(
+        position + (glm::vec2(0.5f) - pivot) * own, own, canvasSize, Time::FrameCount());
+    if (!placed) {
+        return std::nullopt;
+    }
+    return placed->min + pivot * own;
 }
 
 const Canvas* WorldAnchor::CanvasOf(const RectTransform& element) {

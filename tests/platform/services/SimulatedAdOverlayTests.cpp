@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioMixerGroup.h"
 #include "platform/input/EventSystem.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/AdImpressionEvents.h"
@@ -209,6 +211,43 @@ TEST_F(SimulatedAdOverlayTest, AnOverlayTornDownBeforeThePlayerEndsItStillEndsOn
         EXPECT_EQ(results, c.results);
         EXPECT_EQ(network->GetOpenOverlay(), nullptr);
     }
+}
+
+// The game's sound ducks under a drawn advertisement, and comes back however it ends.
+TEST_F(SimulatedAdOverlayTest, TheGamesSoundDucksWhileAnAdvertisementIsShown) {
+    Platform::AudioMixerGroup& master = Platform::AudioMixerGroup::Master();
+    struct Case {
+        const char* name;
+        void (*show)();
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"rewarded, skipped", &AdService::ShowRewarded, [this] { Press(SimulatedAdOverlay::kSkipName); }},
+        {"rewarded, watched", &AdService::ShowRewarded,
+         [this] {
+             Wait(SimulatedAdOverlay::kRewardedSeconds);
+             Press(SimulatedAdOverlay::kCloseName);
+         }},
+        {"interstitial, closed", &AdService::ShowInterstitial,
+         [this] {
+             Wait(SimulatedAdOverlay::kInterstitialSeconds);
+             Press(SimulatedAdOverlay::kCloseName);
+         }},
+        {"torn down", &AdService::ShowRewarded,
+         [this] { Platform::Object::Destroy(&network->GetOpenOverlay()->GetGameObject()); }},
+    };
+    master.SetVolume(0.8f);
+    for (const Case& c : cases) {
+        WaitForTheLoad();
+        c.show();
+        ASSERT_NE(network->GetOpenOverlay(), nullptr) << c.name;
+        EXPECT_FLOAT_EQ(master.GetVolume(), 0.8f * SimulatedAdOverlay::kDuckedVolume) << c.name;
+        c.end();
+        Step(2);
+        EXPECT_EQ(network->GetOpenOverlay(), nullptr) << c.name;
+        EXPECT_FLOAT_EQ(master.GetVolume(), 0.8f) << c.name << ": the sound is back as it was";
+    }
+    master.SetVolume(1.0f);
 }
 
 TEST_F(SimulatedAdOverlayTest, AnOverlayThatOutlivesItsNetworkReportsToNobody) {

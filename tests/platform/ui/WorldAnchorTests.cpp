@@ -87,4 +87,28 @@ TEST_F(WorldAnchorTest, TheLabelFollowsTheCanvasItStandsOn) {
     EXPECT_EQ(label.GetAnchoredPosition(), middle);
 }
 
+// Two amounts over one gate in one frame, the way coins passing close together show them.
+TEST_F(WorldAnchorTest, LabelsKeptApartStackUpAndStayOnTheCanvas) {
+    Platform::RectTransform& second = MakeRect(canvas, "Second", {0.0f, 0.0f}, {100.0f, 40.0f});
+    GameObject& again = GameObject::Create("SameGate");
+    auto& other = again.AddComponent<Platform::WorldAnchor>();
+    other.m_Element = &second;
+    anchor.m_KeepApart = true;
+    other.m_KeepApart = true;
+    // Far to the left, at the view's edge: the labels' centres would be on the canvas's edge.
+    for (GameObject* gate : {&place, &again}) {
+        gate->GetTransform().SetPosition({-10.0f, 0.0f, 10.0f});
+    }
+    Step();
+
+    // Centred labels 100 x 40: a centre half a width in from the edge is a label wholly on the canvas.
+    const glm::vec2 first = label.GetAnchoredPosition();
+    const glm::vec2 upper = second.GetAnchoredPosition();
+    EXPECT_NEAR(first.x, 50.0f, 1e-3f) << "moved in whole, not cut off the left edge";
+    EXPECT_NEAR(upper.x, 50.0f, 1e-3f);
+    EXPECT_NEAR(upper.y, first.y + 40.0f, 1e-3f) << "the second stands on the first";
+    EXPECT_TRUE(label.GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(second.GetGameObject().IsActiveSelf());
+}
+
 }  // namespace
