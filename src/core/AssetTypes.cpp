@@ -8,9 +8,9 @@
 namespace Korvel::Core {
 
 void RegisterAssetTypes(Platform::AssetRegistry& assets) {
-    assets.RegisterType<Core::HapticSettings>("HapticSettings");
-    assets.RegisterType<Core::UISettings>("UISettings");
-    assets.RegisterType<Core::LocalVariables>("LocalVariables");
+    assets.RegisterType<HapticSettings>("HapticSettings");
+    assets.RegisterType<UISettings>("UISettings");
+    assets.RegisterType<LocalVariables>("LocalVariables");
 }
 
 }  // namespace Korvel::Core

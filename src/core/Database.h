@@ -13,9 +13,9 @@ namespace Korvel::Core {
 
 // An asset singleton that holds a list of named assets (authored order) and finds one by name.
 template <class T, class I>
-class Database : public Core::SingletonScriptableObject<T> {
+class Database : public SingletonScriptableObject<T> {
 public:
-    using Core::SingletonScriptableObject<T>::SingletonScriptableObject;
+    using SingletonScriptableObject<T>::SingletonScriptableObject;
 
     // The first item, in list order, whose asset name equals `name` exactly; none if no item does.
     I* GetItem(std::string_view name) const {

@@ -10,7 +10,7 @@ std::map<std::string, EventManager::ListenerChain, std::less<>>* EventManager::D
                                                                                           std::string_view name) {
     EventManager* bus = Instance();
     if (bus == nullptr) {
-        Core::Logger::LogError("EventManager", std::string(use) + " '" + std::string(name) +
+        Logger::LogError("EventManager", std::string(use) + " '" + std::string(name) +
                                                    "' without an EventManager in the loaded scenes; add one to the "
                                                    "first scene");
         return nullptr;
@@ -59,7 +59,7 @@ void EventManager::TriggerEvent(std::string_view _eventName, const EventParams& 
     const ListenerChain listeners = chain->second;
     for (const EventListener& listener : listeners) {
         if (!listener.IsAlive()) {
-            Core::Logger::LogWarning("EventManager", "a listener of '" + std::string(_eventName) +
+            Logger::LogWarning("EventManager", "a listener of '" + std::string(_eventName) +
                                                          "' belongs to a destroyed object; unsubscribe in OnDisable");
             continue;
         }

@@ -14,7 +14,7 @@ namespace Korvel::Core {
 
 // The string-keyed event bus: the level loop announces "<State>Start" and "<State>End" on it,
 // screens and controllers listen to the names they care about. Every call is synchronous.
-class EventManager : public Core::SingletonComponent<EventManager> {
+class EventManager : public SingletonComponent<EventManager> {
 public:
     using ListenerChain = std::vector<EventListener>;
 

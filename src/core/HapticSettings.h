@@ -8,7 +8,7 @@ namespace Korvel::Core {
 
 // The preview sounds of the haptic feedback: with m_EditorSoundActive each haptic also plays the
 // clip of its kind, so a haptic can be heard where no motor can be felt. Clips are named assets.
-class HapticSettings : public Core::SingletonScriptableObject<HapticSettings> {
+class HapticSettings : public SingletonScriptableObject<HapticSettings> {
 public:
     void Load(const nlohmann::json& data, Platform::AssetRegistry& assets) override;
 

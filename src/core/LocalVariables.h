@@ -6,7 +6,7 @@
 namespace Korvel::Core {
 
 // Switches that belong to this build of the game rather than to a player or a remote tuning.
-class LocalVariables : public Core::SingletonScriptableObject<LocalVariables> {
+class LocalVariables : public SingletonScriptableObject<LocalVariables> {
 public:
     // Authored by name: {"m_ProductionType": "Launch"}.
     void Load(const nlohmann::json& data, Platform::AssetRegistry& assets) override;

@@ -8,7 +8,7 @@ namespace Korvel::Core {
 
 // The UI's building blocks, as names of registered templates (prefabs), kept for whoever builds
 // new screens; the game itself does not read them.
-class UISettings : public Core::SingletonScriptableObject<UISettings> {
+class UISettings : public SingletonScriptableObject<UISettings> {
 public:
     void Load(const nlohmann::json& data, Platform::AssetRegistry& assets) override;
 

@@ -17,16 +17,16 @@ namespace Korvel::Flow {
 
 void RegisterAssetTypes(Platform::AssetRegistry& assets) {
     assets.RegisterType<Flow::State>("State");
-    assets.RegisterType<Flow::LevelLoopStateDB>("LevelLoopStateDB");
-    assets.RegisterType<Flow::ActionLevelClear>("ActionLevelClear");
-    assets.RegisterType<Flow::ActionLevelSetup>("ActionLevelSetup");
-    assets.RegisterType<Flow::ActionWaitTapToPlay>("ActionWaitTapToPlay");
-    assets.RegisterType<Flow::ActionWaitPlayerAct>("ActionWaitPlayerAct");
-    assets.RegisterType<Flow::ActionPlay>("ActionPlay");
-    assets.RegisterType<Flow::ActionLevelFinish>("ActionLevelFinish");
-    assets.RegisterType<Flow::ActionLevelComplete>("ActionLevelComplete");
-    assets.RegisterType<Flow::ActionLevelFail>("ActionLevelFail");
-    assets.RegisterType<Flow::ActionNextLevel>("ActionNextLevel");
+    assets.RegisterType<LevelLoopStateDB>("LevelLoopStateDB");
+    assets.RegisterType<ActionLevelClear>("ActionLevelClear");
+    assets.RegisterType<ActionLevelSetup>("ActionLevelSetup");
+    assets.RegisterType<ActionWaitTapToPlay>("ActionWaitTapToPlay");
+    assets.RegisterType<ActionWaitPlayerAct>("ActionWaitPlayerAct");
+    assets.RegisterType<ActionPlay>("ActionPlay");
+    assets.RegisterType<ActionLevelFinish>("ActionLevelFinish");
+    assets.RegisterType<ActionLevelComplete>("ActionLevelComplete");
+    assets.RegisterType<ActionLevelFail>("ActionLevelFail");
+    assets.RegisterType<ActionNextLevel>("ActionNextLevel");
 }
 
 }  // namespace Korvel::Flow

@@ -139,7 +139,7 @@ Platform::Routine GameManager::DoInitialize() {
         settings->LoadSettings();
     }
     for (std::string_view name : {"WaitTapToPlay", "Finish"}) {
-        if (Flow::State* state = Flow::LevelLoopStateDB::FindState(name)) {
+        if (Flow::State* state = LevelLoopStateDB::FindState(name)) {
             state->Reset();
         }
     }
@@ -186,7 +186,7 @@ void GameManager::Setup() {
     TimeAway::OnStart();
     // In debug mode the remote start level replaces the saved one, in the save record too.
     m_CurrentLevelIndex(m_IsDebug() ? m_StartLevelIndex() : m_CurrentLevelIndex());
-    Flow::State* first = Flow::LevelLoopStateDB::FirstState();
+    Flow::State* first = LevelLoopStateDB::FirstState();
     if (first == nullptr) {
         return;
     }
@@ -219,7 +219,7 @@ Platform::Routine GameManager::DoLevelLoop() {
         if (!current.m_NextState) {
             Core::Logger::LogError(kTag, "the state '" + current.GetName() +
                                              "' has no next state, so the level loop stops; set its m_NextState in " +
-                                             Flow::LevelLoopAssetFile(current.GetName()));
+                                             LevelLoopAssetFile(current.GetName()));
             co_return;
         }
         m_CurrentLevelState = current.m_NextState;

@@ -51,7 +51,7 @@ public:
     static constexpr int kLoopPasses = 100;
 
     // Editor references; the game reaches these assets through their singletons.
-    Platform::Ref<Flow::LevelLoopStateDB> m_LevelLoopStates;
+    Platform::Ref<LevelLoopStateDB> m_LevelLoopStates;
     Platform::Ref<Core::LocalVariables> LocalVariables;
     Platform::Ref<Data::RemoteVariables> m_RemoteVariables;
     Platform::Ref<Data::PlayerData> m_PlayerData;

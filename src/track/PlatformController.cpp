@@ -154,15 +154,9 @@ void PlatformController::QueueCoin(std::int32_t _level, bool _count) {
 }
 
 void PlatformController::CountCoin(std::int32_t _level, std::int32_t _delta) {
-    Data::Local::MapData* record = MapRecord();
-    if (record == nullptr || _level < 1) {
-        return;
+    if (Data::Local::MapData* record = MapRecord()) {
+        StockQueue::Count(record->m_CoinListWithCount, _level, _delta);
     }
-    auto& counts = record->m_CoinListWithCount;
-    if (counts.size() < static_cast<std::size_t>(_level)) {
-        counts.resize(static_cast<std::size_t>(_level), 0);
-    }
-    counts[static_cast<std::size_t>(_level - 1)] += _delta;
 }
 
 void PlatformController::IECheckCoin() { StartRoutine(PlacementRoutine(), "IECheckCoin"); }
@@ -198,22 +192,17 @@ void PlatformController::PlaceHead() {
     CoinPerSec(1);
 }
 
-void PlatformController::SpeedUp(float _speed) {
-    m_CoinCurrentSpeed = _speed;
-    Prune(m_ActiveCoins);
-    for (const auto& coin : m_ActiveCoins) {
-        coin->SpeedUp(_speed);
-    }
-    CoinPerSec(2);
-}
+void PlatformController::SpeedUp(float _speed) { RideAt(_speed, &CoinController::SpeedUp, 2); }
 
-void PlatformController::SpeedDown(float _speed) {
+void PlatformController::SpeedDown(float _speed) { RideAt(_speed, &CoinController::SpeedDown, 1); }
+
+void PlatformController::RideAt(float _speed, void (CoinController::*_change)(float), std::int32_t _tapMultiplier) {
     m_CoinCurrentSpeed = _speed;
     Prune(m_ActiveCoins);
     for (const auto& coin : m_ActiveCoins) {
-        coin->SpeedDown(_speed);
+        (coin.Get()->*_change)(_speed);
     }
-    CoinPerSec(1);
+    CoinPerSec(_tapMultiplier);
 }
 
 void PlatformController::MaxCoinsChecker() {

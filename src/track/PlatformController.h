@@ -147,6 +147,8 @@ public:
 private:
     void QueueCoin(std::int32_t _level, bool _count);
     void CountCoin(std::int32_t _level, std::int32_t _delta);
+    // Every riding coin changes to `_speed`; the rate is shown with `_tapMultiplier`.
+    void RideAt(float _speed, void (CoinController::*_change)(float), std::int32_t _tapMultiplier);
     void MergeChecker();
     void MergeAddCoin(std::int32_t _level, std::size_t pending);
     void JoinQueue(const Platform::Ref<CoinController>& coin, std::int32_t _level, std::size_t pending);

@@ -44,6 +44,16 @@ std::vector<std::int32_t> StockQueue::BuildableCounts(std::vector<std::int32_t>&
     return _counts;
 }
 
+void StockQueue::Count(std::vector<std::int32_t>& _counts, std::int32_t _level, std::int32_t _delta) {
+    if (_level < 1) {
+        return;
+    }
+    if (_counts.size() < static_cast<std::size_t>(_level)) {
+        _counts.resize(static_cast<std::size_t>(_level), 0);
+    }
+    _counts[static_cast<std::size_t>(_level - 1)] += _delta;
+}
+
 CoinController* StockQueue::MakeCoin(const Platform::Ref<Platform::GameObject>& _parent) const {
     Platform::Transform* under = _parent ? &_parent->GetTransform() : nullptr;
     Platform::GameObject* copy = Platform::Engine::Current().GetPrefabs().Instantiate(m_Parts.coinTemplate, under);

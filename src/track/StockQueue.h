@@ -43,6 +43,8 @@ public:
     // game stalls. A track builds at most `kMostCoins`, lowest levels first; `_counts` keeps the
     // counts it builds, which are returned.
     static std::vector<std::int32_t> BuildableCounts(std::vector<std::int32_t>& _counts, std::int32_t _mapIndex);
+    // Adds `_delta` to the saved count of `_level` (from 1), the list growing to hold that level.
+    static void Count(std::vector<std::int32_t>& _counts, std::int32_t _level, std::int32_t _delta);
 
     // A coin of the template under `_parent`, not yet on any list; none when the template
     // makes no coin.

@@ -29,11 +29,8 @@
 #include "platform/asset/AssetRegistry.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/feedback/AutoRotate.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/feedback/RecordingStep.h"
-#include "platform/input/Gesture.h"
-#include "platform/input/TouchArea.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Time.h"
 #include "platform/object/GameObject.h"
@@ -48,9 +45,6 @@
 #include "platform/services/SimulatedAdNetwork.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplinePath.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "track/CoinController.h"
@@ -61,29 +55,22 @@
 #include "track/PlatformController.h"
 #include "track/PlayerController.h"
 #include "track/SpecialCoin.h"
-#include "ui/BoostPopUp.h"
-#include "ui/CoinSec.h"
-#include "ui/CoreButton.h"
-#include "ui/GameScreen.h"
-#include "ui/NextMapBtn.h"
-#include "ui/PropertyBtn_new.h"
-#include "ui/TutorialManager.h"
-#include "ui/UnlockCarScript.h"
 
 namespace TestSupport {
 
-// The idle game of one level scene, built as the scenes build it and left inactive until
-// Begin(): the two data assets (the save in a fresh data folder), the economy (AddCoin, Merge,
+// The tracks of one level scene, built as the scenes build them and left inactive until Begin():
+// the two data assets (the save in a fresh data folder, the tuning), the economy (AddCoin, Merge,
 // Income; Income gives 1 to 12 gates), the level manager (its autosave off, so a test sees only
-// the saves the game makes itself), the ads manager on the simulated network, the game screen
-// with every HUD object the track drives, the tap controller and three maps. Each map has a
+// the saves the game makes itself), the ads manager on the simulated network, the tap controller
+// and three maps. No screen: the track announces to whatever listens (TrackScreenTest adds the
+// game screen and its HUD for the tests of what the player sees). Each map has a
 // straight stock path, a spiral of three turns (radius 6 down to 3, one unit between the turns)
 // with twelve gate slots spread along it, three platform stages and three skies. Coins stand on
 // a layer that does not meet itself.
 //
 // Frames are 1/32 s, exact in binary, so every timer lands on a frame; the physics keeps its
 // 0.02 s step. Every recorded feedback writes its label to `journal` when it plays: the coins'
-// "SpeedUp", "SpeedDown", "Merge", "MergeSpawn", the screen's "Icon", the tap's "Tap", gate
+// "SpeedUp", "SpeedDown", "Merge", "MergeSpawn", the tap's "Tap", gate
 // slot k's "Gate<k>". Every coin carries a looping riding sound (no audio device: its sources
 // keep their state for the tests to read).
 class TrackTest : public EngineTest {
@@ -138,7 +125,6 @@ protected:
         Platform::Physics::IgnoreLayerCollision(kCoinLayer, kCoinLayer);
         RegisterPrefabs();
         MakeManagers();
-        MakeGameScreen();
         MakePlayerController();
         for (int index = 0; index < kMapCount; ++index) {
             maps.push_back(MakeMap(index));
@@ -158,7 +144,9 @@ protected:
     // screen and the tap controller come up, and the map manager shows the active map.
     void Begin() {
         incremental->Init();
-        screen->GetGameObject().SetActive(true);
+        if (hud != nullptr) {
+            hud->SetActive(true);
+        }
         tapper->GetGameObject().SetActive(true);
         mapManager->GetGameObject().SetActive(true);
     }
@@ -222,22 +210,10 @@ protected:
     // The speed of the coins when nothing speeds them up: one lap of the spiral in kTourTime.
     float DefaultSpeed() const { return tapper->m_CoinDefaultSpeed; }
 
-    // ---- the screen and the services -------------------------------------------------------
+    // ---- the services -----------------------------------------------------------------------
 
     bool Shown(const Platform::Ref<Platform::GameObject>& object) const { return object && object->IsActiveSelf(); }
-    template <class C>
-    static bool ObjectShown(const Platform::Ref<C>& component) {
-        return component && component->GetGameObject().IsActiveSelf();
-    }
-    const std::string& RateText(int map = 0) const {
-        return screen->m_CoinSecList[static_cast<std::size_t>(map)]->m_CoinSecTxt->m_Text;
-    }
-    // Shows the pay face or the rewarded face of the upgrade buttons as the money stands now.
-    void RefreshButtons() {
-        for (auto* button : {screen->m_AddCoinProperty.Get(), screen->m_MergeProperty.Get(), screen->m_IncomeProperty.Get()}) {
-            button->UpdateState();
-        }
-    }
+
 
     int Plays(std::string_view label) const {
         return static_cast<int>(std::count(journal.begin(), journal.end(), label));
@@ -272,13 +248,26 @@ protected:
     Korvel::Economy::IncrementalManager* incremental = nullptr;
     Korvel::Flow::LevelManager* levels = nullptr;
     Korvel::Flow::GameManager* game = nullptr;
-    Korvel::UI::TutorialManager* tutorials = nullptr;
     Korvel::Ads::AdsManager* ads = nullptr;
-    Korvel::UI::GameScreen* screen = nullptr;
     Korvel::Track::PlayerController* tapper = nullptr;
     Korvel::Track::MapManager* mapManager = nullptr;
-    Korvel::UI::UnlockCarScript* unlock = nullptr;
     std::vector<Map> maps;
+
+protected:
+    // A screen that a test builds over the track comes up in Begin(), before the tap controller.
+    Platform::GameObject* hud = nullptr;
+
+    static Platform::Text& Label(const std::string& name, Platform::Transform& parent) {
+        return Platform::GameObject::Create(name, &parent).AddComponent<Platform::Text>();
+    }
+
+    // A feedback sequence of one step that notes `label` in the journal when it plays.
+    Platform::FeedbackPlayer& Recorded(const std::string& label, Platform::Transform* parent) {
+        Platform::GameObject& object = Platform::GameObject::Create(label, parent);
+        auto& feedback = object.AddComponent<Platform::FeedbackPlayer>();
+        feedback.m_Feedbacks.emplace_back(&object.AddComponent<RecordingStep>(journal, label));
+        return feedback;
+    }
 
     template <class T>
     T& AddAsset() {
@@ -317,14 +306,6 @@ private:
     static std::shared_ptr<const Platform::AudioClip> RidingClip() {
         static const auto clip = std::make_shared<const Platform::AudioClip>("Riding", std::vector<std::int16_t>(1000), 1000);
         return clip;
-    }
-
-    // A feedback sequence of one step that notes `label` in the journal when it plays.
-    Platform::FeedbackPlayer& Recorded(const std::string& label, Platform::Transform* parent) {
-        Platform::GameObject& object = Platform::GameObject::Create(label, parent);
-        auto& feedback = object.AddComponent<Platform::FeedbackPlayer>();
-        feedback.m_Feedbacks.emplace_back(&object.AddComponent<RecordingStep>(journal, label));
-        return feedback;
     }
 
     void RegisterPrefabs() {
@@ -393,168 +374,8 @@ private:
         EXPECT_EQ(Korvel::Flow::GameManager::Instance(), game);
         game->SetEnabled(false);
         game->m_State = Korvel::Flow::GameManager::State::Playing;
-        tutorials = &Platform::GameObject::Create("TutorialManager").AddComponent<Korvel::UI::TutorialManager>();
-        Korvel::UI::Tutorial hint;
-        hint.m_Id = "0";
-        tutorials->m_Tutorials.push_back(hint);
         ads = &Platform::GameObject::Create("AdsManager").AddComponent<Korvel::Ads::AdsManager>();
         ads->m_RewardedSuccessFeedbacks = &Recorded("RewardedSuccess", &ads->GetTransform());
-    }
-
-    // ---- the game screen ---------------------------------------------------------------------
-
-    void MakeGameScreen() {
-        Platform::GameObject& object = Platform::GameObject::Create("GameScreen");
-        object.SetActive(false);
-        Platform::GameObject& content = Platform::GameObject::Create("Content", &object.GetTransform());
-        content.SetActive(false);
-        content.AddComponent<Platform::CanvasScaler>();
-        Platform::GameObject::Create("Canvas", &content.GetTransform()).AddComponent<Platform::Canvas>();
-        // The HUD stands beside the content root, so it works whether the screen shows or not.
-        Platform::Transform& hud = Platform::GameObject::Create("Hud", &object.GetTransform()).GetTransform();
-        screen = &object.AddComponent<Korvel::UI::GameScreen>();
-        screen->m_TouchArea = &Platform::GameObject::Create("TouchArea", &hud).AddComponent<Platform::TouchArea>();
-        screen->m_AddCoinProperty = &UpgradeButton("AddCoin", hud);
-        screen->m_MergeProperty = &UpgradeButton("Merge", hud);
-        screen->m_IncomeProperty = &UpgradeButton("Income", hud);
-        MakeMapButtons(hud);
-        MakeBoostControls(hud);
-        for (int index = 0; index < kMapCount; ++index) {
-            screen->m_CoinSecList.emplace_back(&RateLabel(index, hud));
-        }
-        screen->m_IconFeedbacks = &Recorded("Icon", &hud);
-        screen->m_BoostStartFeedbacks = &Recorded("BoostStart", &hud);
-        screen->m_BoostEndFeedbacks = &Recorded("BoostEnd", &hud);
-        for (auto* button : {screen->m_AddCoinProperty.Get(), screen->m_MergeProperty.Get(), screen->m_IncomeProperty.Get()}) {
-            button->m_PurchaseFeedbacks = &Recorded(button->m_PropertyId + "Purchase", &hud);
-        }
-        screen->m_Tutorial = &Platform::GameObject::Create("TapHint", &hud);
-        screen->m_PopUpScripts = {&OfferPopUp<Korvel::UI::SpeedBoostPopUp>("SpeedOffer", hud),
-                                  &OfferPopUp<Korvel::UI::IncomeBoostPopUp>("IncomeOffer", hud),
-                                  &OfferPopUp<Korvel::UI::SpecialCoinBoostPopUp>("SpecialOffer", hud)};
-        unlock = &MakeUnlockPopUp(hud);
-        screen->m_UnlockCarScript = unlock;
-        screen->m_AddCoinValueTxt = &Label("AddCoinValue", hud);
-        screen->m_PrevMapBadge = &Platform::GameObject::Create("PrevMapBadge", &hud);
-        screen->m_NextMapBadge = &Platform::GameObject::Create("NextMapBadge", &hud);
-        screen->m_MasteryTxt = &Label("OldMapsBonus", hud);
-    }
-
-    static Platform::Text& Label(const std::string& name, Platform::Transform& parent) {
-        return Platform::GameObject::Create(name, &parent).AddComponent<Platform::Text>();
-    }
-
-    static Korvel::UI::CoreButton& Button(const std::string& name, Platform::Transform& parent) {
-        Platform::GameObject& object = Platform::GameObject::Create(name, &parent);
-        object.AddComponent<Platform::Image>();
-        return object.AddComponent<Korvel::UI::CoreButton>();
-    }
-
-    static Korvel::UI::PropertyBtn_new& UpgradeButton(const std::string& id, Platform::Transform& parent) {
-        Platform::GameObject& object = Platform::GameObject::Create(id + "Button", &parent);
-        auto& button = object.AddComponent<Korvel::UI::PropertyBtn_new>();
-        Platform::Transform& inside = object.GetTransform();
-        button.m_PropertyId = id;
-        button.m_Btn = &Button("Btn", inside);
-        button.m_LevelText = &Label("Level", inside);
-        button.m_CostText = &Label("Cost", inside);
-        button.m_ValueText = &Label("Value", inside);
-        button.m_TitleText = &Label("Title", inside);
-        button.m_RewardedContainer = &Platform::GameObject::Create("Rewarded", &inside);
-        button.m_CostContainer = &Platform::GameObject::Create("Pay", &inside);
-        button.m_FreeBG = &Platform::GameObject::Create("FreeBG", &inside);
-        return button;
-    }
-
-    void MakeMapButtons(Platform::Transform& hud) {
-        Platform::GameObject& container = Platform::GameObject::Create("MapButtons", &hud);
-        screen->m_MapBtnsContainer = &container;
-        Platform::GameObject& nextObject = Platform::GameObject::Create("NextMap", &container.GetTransform());
-        auto& next = nextObject.AddComponent<Korvel::UI::NextMapBtn>();
-        next.m_Lock = &Platform::GameObject::Create("Lock", &nextObject.GetTransform());
-        next.m_UnLock = &Platform::GameObject::Create("UnLock", &nextObject.GetTransform());
-        next.m_FullLocked = &Platform::GameObject::Create("FullLocked", &nextObject.GetTransform());
-        next.m_CostTxt = &Label("Cost", nextObject.GetTransform());
-        next.m_ProgressBar = &Platform::GameObject::Create("Progress", &nextObject.GetTransform()).AddComponent<Platform::Image>();
-        next.m_Btn = &Button("Btn", nextObject.GetTransform());
-        next.m_UnlockFeedbacks = &Recorded("MapUnlock", &hud);
-        screen->m_NextMapBtn = &next;
-        screen->m_PrevMapBtn = &Button("PrevMap", container.GetTransform());
-    }
-
-    void MakeBoostControls(Platform::Transform& hud) {
-        struct Boost {
-            const char* name;
-            Platform::Ref<Korvel::UI::CoreButton>& button;
-            Platform::Ref<Platform::GameObject>& panel;
-            Platform::Ref<Platform::Text>& countdown;
-            Platform::Ref<Platform::Text>& label;
-        };
-        const Boost boosts[] = {
-            {"SpeedBoost", screen->m_SpeedBoostBtn, screen->m_SpeedBoostPanel, screen->m_SpeedBoostCountDownTxt,
-             screen->m_SpeedBoostBtnTxt},
-            {"IncomeBoost", screen->m_IncomeBoostBtn, screen->m_IncomeBoostPanel, screen->m_IncomeBoostCountDownTxt,
-             screen->m_IncomeBoostBtnTxt},
-            {"SpecialCoin", screen->m_AddSpecialCoinBtn, screen->m_AddSpecialCoinPanel, screen->m_AddSpecialCoinCountDownTxt,
-             screen->m_AddSpecialCoinBtnTxt},
-        };
-        for (const Boost& boost : boosts) {
-            boost.button = &Button(std::string(boost.name) + "Btn", hud);
-            boost.label = &Label("Label", boost.button->GetTransform());
-            boost.label->m_Text = boost.name;
-            Platform::GameObject& panel = Platform::GameObject::Create(std::string(boost.name) + "Panel", &hud);
-            panel.SetActive(false);
-            boost.panel = &panel;
-            boost.countdown = &Label("CountDown", panel.GetTransform());
-        }
-    }
-
-    // Hidden until its map is unlocked.
-    static Korvel::UI::CoinSec& RateLabel(int index, Platform::Transform& hud) {
-        Platform::GameObject& object = Platform::GameObject::Create("CoinSec" + std::to_string(index), &hud);
-        auto& label = object.AddComponent<Korvel::UI::CoinSec>();
-        label.m_Bg = &object.AddComponent<Platform::Image>();
-        label.m_CoinSecTxt = &Label("Rate", object.GetTransform());
-        object.SetActive(false);
-        return label;
-    }
-
-    template <class P>
-    static P& OfferPopUp(const std::string& name, Platform::Transform& hud) {
-        Platform::GameObject& object = Platform::GameObject::Create(name, &hud);
-        auto& popUp = object.AddComponent<P>();
-        Platform::GameObject& body = Platform::GameObject::Create("Container", &object.GetTransform());
-        body.SetActive(false);
-        popUp.m_Container = &body;
-        return popUp;
-    }
-
-    // In each map's group of models: ten coin levels and a last child the pop-up leaves alone.
-    static Platform::GameObject& ModelGroup(const std::string& name, Platform::Transform& parent) {
-        Platform::GameObject& group = Platform::GameObject::Create(name, &parent);
-        for (int level = 1; level <= Korvel::Track::CoinController::kMaxLevel; ++level) {
-            Platform::GameObject::Create("Level" + std::to_string(level), &group.GetTransform()).SetActive(false);
-        }
-        Platform::GameObject::Create("Frame", &group.GetTransform());
-        return group;
-    }
-
-    Korvel::UI::UnlockCarScript& MakeUnlockPopUp(Platform::Transform& hud) {
-        Platform::GameObject& object = Platform::GameObject::Create("UnlockPopUp", &hud);
-        auto& popUp = object.AddComponent<Korvel::UI::UnlockCarScript>();
-        Platform::Transform& inside = object.GetTransform();
-        popUp.m_Container = &Platform::GameObject::Create("Container", &inside);
-        popUp.m_Container->SetActive(false);
-        popUp.m_NoButton = &Platform::GameObject::Create("No", &popUp.m_Container->GetTransform());
-        popUp.m_MergeCarAddButton = &Platform::GameObject::Create("MergeCarAdd", &hud);
-        popUp.m_MergeCarAddButton->SetActive(false);
-        popUp.M_AutoRotate = &Platform::GameObject::Create("Spin", &inside).AddComponent<Platform::AutoRotate>();
-        for (int index = 0; index < kMapCount; ++index) {
-            const std::string map = std::to_string(index);
-            popUp.m_CoinModels.emplace_back(&ModelGroup("Models" + map, inside));
-            popUp.m_UICoinModels.emplace_back(&ModelGroup("UIModels" + map, popUp.m_MergeCarAddButton->GetTransform()));
-        }
-        return popUp;
     }
 
     void MakePlayerController() {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 #include "ui/PopUpScript.h"
 
 namespace TrackTests {
@@ -16,7 +16,7 @@ using Korvel::UI::GameScreen;
 using Rewarded = Platform::SimulatedAdNetwork::RewardedMode;
 
 // The boosts of map 0, bought with watched advertisements, with two coins riding.
-class BoostTest : public TestSupport::TrackTest {
+class BoostTest : public TestSupport::TrackScreenTest {
 protected:
     void BeginRiding() {
         Counts() = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -56,6 +56,8 @@ TEST_P(BoostTimingTest, ABoostRunsItsDurationThenItsButtonCountsTheCooldownDownI
     const BoostCase& c = GetParam();
     BeginRiding();
     network->SetRewarded(Rewarded::Finish);
+    const std::string ownLabel = ButtonLabel();
+    ASSERT_FALSE(ownLabel.empty());
 
     (screen->*c.button)->m_OnClick.Invoke("test");
 
@@ -82,7 +84,7 @@ TEST_P(BoostTimingTest, ABoostRunsItsDurationThenItsButtonCountsTheCooldownDownI
     EXPECT_EQ(ButtonLabel(), "READY IN 1s");
     Step(1);
     EXPECT_TRUE(Pressable());
-    EXPECT_EQ(ButtonLabel(), c.name) << "its own label again";
+    EXPECT_EQ(ButtonLabel(), ownLabel) << "its own label again";
 }
 
 // Its start and its end are played once each, however often the panel comes on again meanwhile

@@ -9,14 +9,14 @@
 
 #include "data/PrestigeProgress.h"
 #include "platform/physics/SphereCollider.h"
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 
 namespace TrackTests {
 namespace {
 
 using Korvel::Track::IncomeTxtController;
 
-class GateTest : public TestSupport::TrackTest {
+class GateTest : public TestSupport::TrackScreenTest {
 protected:
     // The floating texts of gate slot `slot` that show now.
     std::vector<std::string> ShownTexts(std::size_t slot) const {

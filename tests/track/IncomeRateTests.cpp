@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/scene/PrefabRegistry.h"
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 
 namespace TrackTests {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // Map 0 with coins worth 5, 5 and 10 of which only the first rides (the others wait in the
 // stock, held back by a minimum distance longer than the spiral), two gates and a lap of 10 s;
 // the boosts' flags are set by hand.
-class IncomeRateTest : public TestSupport::TrackTest {
+class IncomeRateTest : public TestSupport::TrackScreenTest {
 protected:
     IncomeRateTest() {
         Counts() = {2, 1, 0, 0, 0, 0, 0, 0, 0, 0};

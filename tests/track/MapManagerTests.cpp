@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/render/RenderSettings.h"
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 
 namespace TrackTests {
 namespace {
 
-class MapManagerTest : public TestSupport::TrackTest {
+class MapManagerTest : public TestSupport::TrackScreenTest {
 protected:
     Korvel::UI::NextMapBtn& Next() const { return *screen->m_NextMapBtn; }
     bool MapShown(int map) const { return maps[static_cast<std::size_t>(map)].map->GetGameObject().IsActiveSelf(); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 
 namespace TrackTests {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using LevelList = std::vector<std::int32_t>;
 
 // Merging on map 0, whose coins are added in a chosen order and left to enter the spiral.
-class MergeTest : public TestSupport::TrackTest {
+class MergeTest : public TestSupport::TrackScreenTest {
 protected:
     void BeginRiding(const LevelList& entryOrder) {
         Counts() = LevelList(10, 0);

@@ -6,14 +6,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 
 namespace TrackTests {
 namespace {
 
 // Taps and swipes over the game screen's touch area, with one coin riding map 0. The tap
 // speed factor is 2, the slow-down delay 1 s, the hint delay 3 s.
-class TapTest : public TestSupport::TrackTest {
+class TapTest : public TestSupport::TrackScreenTest {
 protected:
     void BeginRiding() {
         Begin();

@@ -7,7 +7,7 @@
 
 #include "platform/render/RenderSettings.h"
 #include "support/ParamName.h"
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 #include "ui/HudBinding.h"
 
 namespace TrackTests {
@@ -15,7 +15,7 @@ namespace {
 
 using LevelList = std::vector<std::int32_t>;
 
-class TrackSetupTest : public TestSupport::TrackTest {
+class TrackSetupTest : public TestSupport::TrackScreenTest {
 protected:
     std::vector<bool> OpenSlots(int map = 0) const {
         std::vector<bool> open;

@@ -9,7 +9,7 @@
 #include "ads/AdsPopUp.h"
 #include "platform/input/EventSystem.h"
 #include "platform/services/SimulatedAdOverlay.h"
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 #include "ui/CompletedScreen.h"
 #include "ui/WelcomeBackPopUp.h"
 
@@ -20,7 +20,7 @@ using LevelList = std::vector<std::int32_t>;
 using Rewarded = Platform::SimulatedAdNetwork::RewardedMode;
 
 // The game screen's three upgrade buttons over map 0, where two level-1 coins ride.
-class GameScreenTest : public TestSupport::TrackTest {
+class GameScreenTest : public TestSupport::TrackScreenTest {
 protected:
     void BeginRiding(std::int32_t coins = 2) {
         Counts() = {coins, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -239,7 +239,7 @@ TEST_F(GameScreenTest, TheOffersComeOnATimerThatStandsStillWhileOneIsOpen) {
     EXPECT_TRUE(open(1));
 }
 
-// What holds a due offer back, over the game screen of TrackTest: the welcome back, the
+// What holds a due offer back, over the game screen of TrackScreenTest: the welcome back, the
 // level-complete screen and the interstitial reward pop-up beside it, advertisements drawn as in
 // the window.
 class OfferHoldTest : public GameScreenTest {

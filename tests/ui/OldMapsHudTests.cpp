@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 #include "ui/HudBinding.h"
 
 namespace UiTests {
@@ -13,7 +13,7 @@ namespace {
 using Korvel::UI::HudBinding;
 
 // Map 1 shown, map 0 behind it; a coin costs 10 on map 0.
-class OldMapsHudTest : public TestSupport::TrackTest {
+class OldMapsHudTest : public TestSupport::TrackScreenTest {
 protected:
     OldMapsHudTest() {
         Tuning().m_MaxCoinsInMaps = {80, 80, 80};

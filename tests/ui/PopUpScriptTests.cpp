@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 
 namespace TrackTests {
 namespace {
@@ -21,7 +21,7 @@ struct OfferCase {
 
 void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 
-class OfferTest : public TestSupport::TrackTest, public ::testing::WithParamInterface<OfferCase> {
+class OfferTest : public TestSupport::TrackScreenTest, public ::testing::WithParamInterface<OfferCase> {
 protected:
     OfferTest() {
         Begin();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TrackFixture.h"
+#include "support/TrackScreenFixture.h"
 
 namespace TrackTests {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using LevelList = std::vector<std::int32_t>;
 
 // The unlock pop-up of map 0, opened by merging three level-1 coins on a fresh map.
-class UnlockPopUpTest : public TestSupport::TrackTest {
+class UnlockPopUpTest : public TestSupport::TrackScreenTest {
 protected:
     void BeginAndMergeLevelOne() {
         Counts() = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0};

@@ -21,8 +21,8 @@ Platform::SceneManager& Scenes() { return Platform::Engine::Current().GetSceneMa
 }  // namespace
 
 Platform::Routine ActionLevelClear::Action() {
-    Flow::GameManager& manager = *Flow::GameManager::Instance();
-    manager.m_State = Flow::GameManager::State::ClearingLevel;
+    GameManager& manager = *GameManager::Instance();
+    manager.m_State = GameManager::State::ClearingLevel;
     manager.m_LevelLoadProgression = 0.0f;
     if (Scenes().GetSceneCount() > kLevelScenePosition) {
         const std::string sceneName = Scenes().GetSceneAt(kLevelScenePosition).GetName();
@@ -34,11 +34,11 @@ Platform::Routine ActionLevelClear::Action() {
 }
 
 bool ActionLevelClear::KeepsLevelScene(const std::string& _sceneName) {
-    const Flow::GameManager& manager = *Flow::GameManager::Instance();
+    const GameManager& manager = *GameManager::Instance();
     if (!manager.m_IsDebug()) {
         return false;
     }
-    if (_sceneName == Flow::GameManager::kTestLevelScene) {
+    if (_sceneName == GameManager::kTestLevelScene) {
         Platform::Log::Info("Test Level Scene Is Active");
         return true;
     }

@@ -8,7 +8,7 @@ namespace Korvel::Flow {
 
 // Clears the previous level: unloads the level scene (the third in load order, after the first
 // scene and "UIScene"). In debug mode the test level scene and the current level's own scene stay.
-class ActionLevelClear : public Flow::StateAction {
+class ActionLevelClear : public StateAction {
 public:
     Platform::Routine Action() override;
     void Reset() override {}

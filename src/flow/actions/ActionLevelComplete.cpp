@@ -7,11 +7,11 @@
 namespace Korvel::Flow {
 
 Platform::Routine ActionLevelComplete::Action() {
-    using GameState = Flow::GameManager::State;
+    using GameState = GameManager::State;
     Data::PlayerData::Instance()->SaveInGameCurrencies();
-    Flow::GameManager& manager = *Flow::GameManager::Instance();
+    GameManager& manager = *GameManager::Instance();
     manager.m_State = GameState::Completed;
-    Ads::AnalyticsReporter::ReportLevelCompleted(Ads::AnalyticsReporter::OneBased(Flow::GameManager::m_CurrentLevelIndex()));
+    Ads::AnalyticsReporter::ReportLevelCompleted(Ads::AnalyticsReporter::OneBased(GameManager::m_CurrentLevelIndex()));
     while (manager.m_State == GameState::Completed) {
         co_await Platform::NextFrame();
     }

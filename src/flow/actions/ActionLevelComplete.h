@@ -6,7 +6,7 @@ namespace Korvel::Flow {
 
 // A completed level: banks the run's money, reports the completion, and lasts until the
 // level-complete screen moves on (GameManager::NextLevel).
-class ActionLevelComplete : public Flow::StateAction {
+class ActionLevelComplete : public StateAction {
 public:
     Platform::Routine Action() override;
     void Reset() override {}

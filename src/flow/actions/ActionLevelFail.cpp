@@ -6,10 +6,10 @@
 namespace Korvel::Flow {
 
 Platform::Routine ActionLevelFail::Action() {
-    using GameState = Flow::GameManager::State;
-    Flow::GameManager& manager = *Flow::GameManager::Instance();
+    using GameState = GameManager::State;
+    GameManager& manager = *GameManager::Instance();
     manager.m_State = GameState::Failed;
-    Ads::AnalyticsReporter::ReportLevelFailed(Ads::AnalyticsReporter::OneBased(Flow::GameManager::m_CurrentLevelIndex()));
+    Ads::AnalyticsReporter::ReportLevelFailed(Ads::AnalyticsReporter::OneBased(GameManager::m_CurrentLevelIndex()));
     while (manager.m_State == GameState::Failed) {
         co_await Platform::NextFrame();
     }

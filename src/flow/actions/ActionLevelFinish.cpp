@@ -7,8 +7,8 @@
 namespace Korvel::Flow {
 
 Platform::Routine ActionLevelFinish::Action() {
-    using GameState = Flow::GameManager::State;
-    Flow::GameManager& manager = *Flow::GameManager::Instance();
+    using GameState = GameManager::State;
+    GameManager& manager = *GameManager::Instance();
     while (manager.m_State == GameState::Finishing) {
         co_await Platform::NextFrame();
     }
@@ -20,7 +20,7 @@ Platform::Routine ActionLevelFinish::Action() {
         manager.m_CurrentLevelState->m_NextState = manager.m_State == GameState::Completed ? m_CompleteState : m_FailState;
     }
     co_await Platform::NextFrame();
-    manager.m_LastLevelIndex = Flow::GameManager::m_CurrentLevelIndex();
+    manager.m_LastLevelIndex = GameManager::m_CurrentLevelIndex();
 }
 
 void ActionLevelFinish::Reset() {

@@ -11,7 +11,7 @@ namespace Korvel::Flow {
 // Ends a level: waits while the game is finishing, then sends its state on to the complete
 // state when the level was completed and to the fail state otherwise, and records the level.
 // Authored as {"m_CompleteState": "LevelComplete", "m_FailState": "LevelFail"}.
-class ActionLevelFinish : public Flow::StateAction {
+class ActionLevelFinish : public StateAction {
 public:
     Platform::Ref<Flow::State> m_CompleteState;
     Platform::Ref<Flow::State> m_FailState;

@@ -20,8 +20,8 @@ Platform::SceneManager& Scenes() { return Platform::Engine::Current().GetSceneMa
 }  // namespace
 
 Platform::Routine ActionLevelSetup::Action() {
-    Flow::GameManager& manager = *Flow::GameManager::Instance();
-    manager.m_State = Flow::GameManager::State::LevelSetingUp;
+    GameManager& manager = *GameManager::Instance();
+    manager.m_State = GameManager::State::LevelSetingUp;
     const std::string levelName = manager.GetCurrentLevel();
     std::string levelScene = manager.m_IsDebug() ? DebugLevelScene(levelName) : std::string();
     // An empty level order names no scene (the start-up has reported it): play goes on without one.
@@ -36,8 +36,8 @@ Platform::Routine ActionLevelSetup::Action() {
 }
 
 std::string ActionLevelSetup::DebugLevelScene(const std::string& _levelName) {
-    if (Scenes().IsLoaded(Flow::GameManager::kTestLevelScene)) {
-        return std::string(Flow::GameManager::kTestLevelScene);
+    if (Scenes().IsLoaded(GameManager::kTestLevelScene)) {
+        return std::string(GameManager::kTestLevelScene);
     }
     return Scenes().IsLoaded(_levelName) ? _levelName : std::string();
 }
@@ -45,7 +45,7 @@ std::string ActionLevelSetup::DebugLevelScene(const std::string& _levelName) {
 Platform::Routine ActionLevelSetup::LoadLevelScene(std::string _levelName) {
     const std::shared_ptr<Platform::AsyncOperation> load = Scenes().LoadSceneAsync(_levelName);
     while (!load->IsDone()) {
-        Flow::GameManager::Instance()->m_LevelLoadProgression = load->GetProgress();
+        GameManager::Instance()->m_LevelLoadProgression = load->GetProgress();
         co_await Platform::NextFrame();
     }
 }

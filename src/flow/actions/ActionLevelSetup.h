@@ -9,7 +9,7 @@ namespace Korvel::Flow {
 // Loads the current level's scene additively, reporting its progress to the splash screen, makes
 // it the active scene, and sends its own state on to "Play". In debug mode a loaded test level
 // scene, or the level's scene already loaded, is used as it is.
-class ActionLevelSetup : public Flow::StateAction {
+class ActionLevelSetup : public StateAction {
 public:
     Platform::Routine Action() override;
     void Reset() override {}

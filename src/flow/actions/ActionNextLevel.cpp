@@ -6,7 +6,7 @@
 namespace Korvel::Flow {
 
 Platform::Routine ActionNextLevel::Action() {
-    Flow::GameManager::m_CurrentLevelIndex(Flow::GameManager::NextLevelIndex(Flow::GameManager::m_CurrentLevelIndex()));
+    GameManager::m_CurrentLevelIndex(GameManager::NextLevelIndex(GameManager::m_CurrentLevelIndex()));
     co_await Platform::NextFrame();
     Data::PlayerData& player = *Data::PlayerData::Instance();
     player.SaveInGameCurrencies();

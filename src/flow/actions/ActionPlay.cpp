@@ -7,10 +7,10 @@
 namespace Korvel::Flow {
 
 Platform::Routine ActionPlay::Action() {
-    using GameState = Flow::GameManager::State;
+    using GameState = GameManager::State;
     Data::PlayerData::Instance()->CreateInGameCurrencies();
-    Ads::AnalyticsReporter::ReportLevelStarted(Ads::AnalyticsReporter::OneBased(Flow::GameManager::m_CurrentLevelIndex()));
-    Flow::GameManager& manager = *Flow::GameManager::Instance();
+    Ads::AnalyticsReporter::ReportLevelStarted(Ads::AnalyticsReporter::OneBased(GameManager::m_CurrentLevelIndex()));
+    GameManager& manager = *GameManager::Instance();
     manager.m_State = GameState::Playing;
     while (manager.m_State == GameState::Playing) {
         co_await Platform::NextFrame();

@@ -6,7 +6,7 @@ namespace Korvel::Flow {
 
 // Play: starts the run's money at zero, reports the level started, and lasts until something
 // ends play through one of the game manager's level-end operations.
-class ActionPlay : public Flow::StateAction {
+class ActionPlay : public StateAction {
 public:
     Platform::Routine Action() override;
     void Reset() override {}

@@ -9,8 +9,8 @@ Platform::Routine ActionWaitPlayerAct::Action() {
     if (!m_IsActive) {
         co_return;
     }
-    Flow::GameManager& manager = *Flow::GameManager::Instance();
-    manager.m_State = Flow::GameManager::State::WaitingPlayerAct;
+    GameManager& manager = *GameManager::Instance();
+    manager.m_State = GameManager::State::WaitingPlayerAct;
     while (!manager.m_IsPlayerAct) {
         co_await Platform::NextFrame();
     }

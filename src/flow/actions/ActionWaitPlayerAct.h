@@ -8,7 +8,7 @@ namespace Korvel::Flow {
 
 // Waits for the wait-for-player screen's play button (GameManager::m_IsPlayerAct), when the
 // editor switches the wait on. Authored as {"m_IsActive": true}.
-class ActionWaitPlayerAct : public Flow::StateAction {
+class ActionWaitPlayerAct : public StateAction {
 public:
     bool m_IsActive = false;
 

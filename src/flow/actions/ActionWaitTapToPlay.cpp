@@ -7,7 +7,7 @@
 namespace Korvel::Flow {
 
 Platform::Routine ActionWaitTapToPlay::Action() {
-    Flow::GameManager::Instance()->m_State = Flow::GameManager::State::WaitingTapToPlay;
+    GameManager::Instance()->m_State = GameManager::State::WaitingTapToPlay;
     while (!m_IsTapToPlayPassed) {
         co_await Platform::NextFrame();
     }

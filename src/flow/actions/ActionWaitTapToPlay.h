@@ -8,7 +8,7 @@ namespace Korvel::Flow {
 
 // Waits for the tap-to-play screen's play button. Once passed it stays passed, unless the
 // editor asks for a tap at every loop. Authored as {"m_IsActiveEveryLoop": false}.
-class ActionWaitTapToPlay : public Flow::StateAction {
+class ActionWaitTapToPlay : public StateAction {
 public:
     bool m_IsActiveEveryLoop = false;
     bool m_IsTapToPlayPassed = false;  // set by the tap-to-play screen
