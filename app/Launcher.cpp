@@ -64,7 +64,8 @@ std::filesystem::path ScratchRoot() {
 }
 
 // A new, empty folder of this run for the bot's game. mkdtemp makes the name unique: runs side by
-// side in containers may have the same process id, and one must never clear another's game.
+// side in pid namespaces (or under node, where every process is 42) may have the same process id,
+// and one must never clear another's game.
 std::optional<std::filesystem::path> MakeScratchFolder() {
     const std::filesystem::path root = ScratchRoot();
     if (root.empty()) {

@@ -22,7 +22,7 @@ constexpr float kForever = 1.0e9f;     // boosts that outlast the benchmark
 constexpr double kSettleSeconds = 40.0;  // time for the queue to ride onto the spiral
 
 // A new, empty folder of the benchmark's own, named after `program` and made unique by mkdtemp
-// (programs that run side by side in containers may share a process id).
+// (programs that run side by side in pid namespaces may share a process id).
 inline std::filesystem::path ScratchFolder(const std::string& program) {
     std::string pattern = (std::filesystem::temp_directory_path() / ("spiral-" + program + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {

@@ -11,7 +11,7 @@
 
 // A fresh, empty folder under the system's temporary folder, removed with everything in it.
 // Its name is made unique by mkdtemp, not by the process id: test programs run side by side, and
-// in a container each may have the same id.
+// under node (the wasm build) every one of them has the id 42, as each may in its own pid namespace.
 class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& prefix = "spiralmint-test") {
