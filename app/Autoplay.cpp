@@ -456,6 +456,20 @@ void Autoplay::NoteNovelties(double now) {
     m_HighestCoinSeen = std::max(m_HighestCoinSeen, highest);
 }
 
+std::string Autoplay::Novelties(double played) const {
+    std::ostringstream out;
+    std::vector<double> novelties;
+    for (const AutoplayLog::Novelty& novelty : m_Log.Novelties()) {
+        out << "  something new: " << novelty.what << " at " << Minutes(novelty.gameTime) << " of game time\n";
+        novelties.push_back(novelty.gameTime);
+    }
+    char wait[96];
+    std::snprintf(wait, sizeof wait, "  longest wait for something new, first 3 h: %.1f min",
+                  AutoplayLog::LongestWait(novelties, played) / 60.0);
+    out << wait << (played < AutoplayLog::kNoveltyWindow ? " (of " + Minutes(played) + " played)\n" : std::string("\n"));
+    return out.str();
+}
+
 std::string Autoplay::Summary(bool steady) const {
     std::ostringstream out;
     out << "autoplay summary after " << Minutes(Platform::Time::TimeSinceStart()) << " of game time\n";
@@ -494,15 +508,7 @@ std::string Autoplay::Summary(bool steady) const {
             << " times; ads watched "
             << (m_Ads != nullptr ? m_Ads->RewardedShown() + m_Ads->InterstitialsShown() : 0) << "\n";
         out << m_Log.SteadyFigures(PlayerTime(end), end);
+        out << Novelties(end);
     }
-    std::vector<double> novelties;
-    for (const AutoplayLog::Novelty& novelty : m_Log.Novelties()) {
-        out << "  something new: " << novelty.what << " at " << Minutes(novelty.gameTime) << " of game time\n";
-        novelties.push_back(novelty.gameTime);
-    }
-    char wait[96];
-    std::snprintf(wait, sizeof wait, "  longest wait for something new, first 3 h: %.1f min",
-                  AutoplayLog::LongestWait(novelties, end) / 60.0);
-    out << wait << (end < AutoplayLog::kNoveltyWindow ? " (of " + Minutes(end) + " played)\n" : std::string("\n"));
     return out.str();
 }

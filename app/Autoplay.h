@@ -55,8 +55,8 @@ public:
     void Step();
     // Money, coins per level per map, maps unlocked and when the milestones came, the income at
     // each hour, the last purchase and the purchases in each ten minutes of the last hour; with
-    // `steady`, also the steady figures of AutoplayLog; then each moment something new came and
-    // the longest wait for one in the first hours of play.
+    // `steady`, also the steady figures of AutoplayLog, each moment something new came and the
+    // longest wait for one in the first hours of play.
     std::string Summary(bool steady = false) const;
     const AutoplayLog& Log() const { return m_Log; }
     // The player's time: game time played and time spent away.
@@ -97,6 +97,8 @@ private:
     void Record(double now);
     // Maps opened and coins of a level not seen before in this run, as they come.
     void NoteNovelties(double now);
+    // Each moment something new came, and the longest wait for one, over `played` seconds of play.
+    std::string Novelties(double played) const;
     void Sample(double now);
     void NotePurchase(double now, const std::string& upgrade, std::int64_t moneyBefore);
     void GoAway();
