@@ -263,6 +263,7 @@ bool Autoplay::StartOver() {
     Click("PrestigeClose");
     if (accepted) {
         NotePurchase(Platform::Time::TimeSinceStart(), "StartOver", before);
+        m_Log.Add(AutoplayLog::Novelty{Platform::Time::TimeSinceStart(), "start over"});
     }
     return accepted;
 }
@@ -417,6 +418,7 @@ void Autoplay::Record(double now) {
     while (static_cast<int>(m_MapUnlocks.size()) < record.m_LastMapIndex) {
         m_MapUnlocks.push_back(now);
     }
+    NoteNovelties(now);
     while (now >= kHour * static_cast<double>(m_HourlyIncome.size() + 1)) {
         m_HourlyIncome.push_back(IncomePerSecond());
     }
@@ -427,6 +429,45 @@ void Autoplay::Record(double now) {
     if (m_Log.WantsSample(time)) {
         Sample(now);
     }
+}
+
+void Autoplay::NoteNovelties(double now) {
+    const auto& record = Korvel::Data::PlayerData::Instance()->m_Data;
+    int highest = 0;
+    for (const auto& map : record.m_MapsData) {
+        const auto& counts = map.m_CoinListWithCount;
+        for (std::size_t level = counts.size(); level > static_cast<std::size_t>(highest); --level) {
+            if (counts[level - 1] > 0) {
+                highest = static_cast<int>(level);
+                break;
+            }
+        }
+    }
+    // What a run starts with is not news: only what comes after its first look is.
+    if (m_LastMapSeen) {
+        for (int map = *m_LastMapSeen + 1; map <= record.m_LastMapIndex; ++map) {
+            m_Log.Add(AutoplayLog::Novelty{now, "map " + std::to_string(map + 1)});
+        }
+        if (highest > m_HighestCoinSeen) {
+            m_Log.Add(AutoplayLog::Novelty{now, "coin level " + std::to_string(highest)});
+        }
+    }
+    m_LastMapSeen = record.m_LastMapIndex;
+    m_HighestCoinSeen = std::max(m_HighestCoinSeen, highest);
+}
+
+std::string Autoplay::Novelties(double played) const {
+    std::ostringstream out;
+    std::vector<double> novelties;
+    for (const AutoplayLog::Novelty& novelty : m_Log.Novelties()) {
+        out << "  something new: " << novelty.what << " at " << Minutes(novelty.gameTime) << " of game time\n";
+        novelties.push_back(novelty.gameTime);
+    }
+    char wait[96];
+    std::snprintf(wait, sizeof wait, "  longest wait for something new, first 3 h: %.1f min",
+                  AutoplayLog::LongestWait(novelties, played) / 60.0);
+    out << wait << (played < AutoplayLog::kNoveltyWindow ? " (of " + Minutes(played) + " played)\n" : std::string("\n"));
+    return out.str();
 }
 
 std::string Autoplay::Summary(bool steady) const {
@@ -467,6 +508,7 @@ std::string Autoplay::Summary(bool steady) const {
             << " times; ads watched "
             << (m_Ads != nullptr ? m_Ads->RewardedShown() + m_Ads->InterstitialsShown() : 0) << "\n";
         out << m_Log.SteadyFigures(PlayerTime(end), end);
+        out << Novelties(end);
     }
     return out.str();
 }

@@ -55,7 +55,8 @@ public:
     void Step();
     // Money, coins per level per map, maps unlocked and when the milestones came, the income at
     // each hour, the last purchase and the purchases in each ten minutes of the last hour; with
-    // `steady`, also the steady figures of AutoplayLog.
+    // `steady`, also the steady figures of AutoplayLog, each moment something new came and the
+    // longest wait for one in the first hours of play.
     std::string Summary(bool steady = false) const;
     const AutoplayLog& Log() const { return m_Log; }
     // The player's time: game time played and time spent away.
@@ -94,6 +95,10 @@ private:
     static double IncomePerSecond();
     void Tap();
     void Record(double now);
+    // Maps opened and coins of a level not seen before in this run, as they come.
+    void NoteNovelties(double now);
+    // Each moment something new came, and the longest wait for one, over `played` seconds of play.
+    std::string Novelties(double played) const;
     void Sample(double now);
     void NotePurchase(double now, const std::string& upgrade, std::int64_t moneyBefore);
     void GoAway();
@@ -123,6 +128,10 @@ private:
     double m_NextAd = 0.0;  // game time from which the player takes an offer again
     std::optional<double> m_FirstMerge;
     std::vector<double> m_MapUnlocks;  // entry k: when map k + 2 was unlocked
+    // What the run has seen, from its first look: the last map opened (zero-based, as the record
+    // has it; it falls again on a start over) and the highest coin level on any map (one-based).
+    std::optional<int> m_LastMapSeen;
+    int m_HighestCoinSeen = 0;
     std::vector<double> m_HourlyIncome;  // entry h: all maps' income per second at hour h + 1
     std::vector<double> m_Purchases;     // when each upgrade or map was bought
     int m_Taps = 0;

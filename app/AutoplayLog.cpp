@@ -51,6 +51,21 @@ void AutoplayLog::PassHours(double time, double baseRate) {
 
 void AutoplayLog::Add(Purchase purchase) { m_Purchases.push_back(std::move(purchase)); }
 
+double AutoplayLog::LongestWait(std::vector<double> novelties, double played) {
+    const double end = std::clamp(played, 0.0, kNoveltyWindow);
+    std::ranges::sort(novelties);
+    double longest = 0.0;
+    double since = 0.0;
+    for (const double at : novelties) {
+        if (at > end) {
+            break;
+        }
+        longest = std::max(longest, at - since);
+        since = std::max(since, at);
+    }
+    return std::max(longest, end - since);
+}
+
 std::string AutoplayLog::TimelineCsv() const {
     std::size_t maps = 0;
     for (const Row& row : m_Rows) {

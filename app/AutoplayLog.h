@@ -31,10 +31,17 @@ public:
         std::int64_t price = 0;
         double baseRate = 0.0;  // all maps' base rate as it was bought
     };
+    // Something the player had not had before: a map opened, a coin of a level never seen, a start over.
+    struct Novelty {
+        double gameTime = 0.0;
+        std::string what;
+    };
 
     static constexpr double kHour = 3600.0;
     // A run that buys nothing for this long (of play) has met the last purchase its tuning allows.
     static constexpr double kContentEndQuiet = kHour;
+    // The stretch of play over which the longest wait for something new is judged.
+    static constexpr double kNoveltyWindow = 3.0 * kHour;
 
     explicit AutoplayLog(double every = 60.0) : m_Every(every) {}
 
@@ -46,12 +53,17 @@ public:
     // Hour marks the player's time has passed: the base rate at each.
     void PassHours(double time, double baseRate);
     void Add(Purchase purchase);
+    void Add(Novelty novelty) { m_Novelties.push_back(std::move(novelty)); }
     void OfferShown() { ++m_OffersShown; }
     void OfferTaken() { ++m_OffersTaken; }
 
     std::int64_t Earned() const { return m_Earned; }
     std::int64_t Spent() const { return m_Spent; }
     std::size_t Purchases() const { return m_Purchases.size(); }
+    const std::vector<Novelty>& Novelties() const { return m_Novelties; }
+    // The longest stretch of the first kNoveltyWindow of play (or of `played`, when less) with
+    // nothing new: from the start to the first novelty, between two, and from the last to the end.
+    static double LongestWait(std::vector<double> novelties, double played);
 
     std::string TimelineCsv() const;
     std::string PurchasesCsv() const;
@@ -85,4 +97,5 @@ private:
     std::vector<Row> m_Rows;
     std::vector<Hour> m_Hours;  // entry h: at the end of hour h + 1
     std::vector<Purchase> m_Purchases;
+    std::vector<Novelty> m_Novelties;
 };

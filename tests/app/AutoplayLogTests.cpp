@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/AutoplayLog.h"
 
@@ -43,6 +44,33 @@ TEST(AutoplayLogTests, GapsAndTheContentEndComeFromThePurchases) {
     EXPECT_NE(stillBuying.find("content end: not reached"), std::string::npos) << stillBuying;
     const std::string ended = log.SteadyFigures(4000.0, 4000.0);
     EXPECT_NE(ended.find("content end: 260 s"), std::string::npos) << ended;
+}
+
+// The wait for something new counts from the start of play, between moments, and from the last
+// moment to the end of the first three hours (or of the play, when shorter); what comes later
+// does not shorten it.
+TEST(AutoplayLogTests, TheLongestWaitForSomethingNewCoversTheFirstThreeHoursOfPlay) {
+    constexpr double kWindow = AutoplayLog::kNoveltyWindow;
+    struct Case {
+        const char* name;
+        std::vector<double> novelties;
+        double played;
+        double longest;
+    };
+    const std::vector<Case> cases{
+        {"nothing new at all", {}, 5 * 3600.0, kWindow},
+        {"nothing new in a short run", {}, 600.0, 600.0},
+        {"the wait before the first", {1500.0, 1600.0, 2000.0, 3000.0, 4200.0, 5400.0, 6600.0, 7800.0, 9000.0, 10200.0}, kWindow, 1500.0},
+        {"a wait between two", {60.0, 100.0, 1300.0, 1400.0}, 1500.0, 1200.0},
+        {"the wait after the last, to the window's end", {60.0, 120.0}, 5 * 3600.0, kWindow - 120.0},
+        {"the wait after the last, to the end of a short run", {60.0, 120.0}, 900.0, 780.0},
+        {"later moments do not shorten the window's last wait", {100.0, 9000.0, 11000.0, 11100.0}, 4 * 3600.0, 8900.0},
+        {"a moment just past the window", {3000.0, kWindow + 1.0}, kWindow + 60.0, kWindow - 3000.0},
+        {"moments given out of order and twice", {900.0, 300.0, 300.0, 600.0}, 1000.0, 300.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(AutoplayLog::LongestWait(c.novelties, c.played), c.longest) << c.name;
+    }
 }
 
 TEST(AutoplayLogTests, TheTimeSeriesHasARowEveryStepAndAColumnPerMap) {

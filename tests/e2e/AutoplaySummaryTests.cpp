@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "e2e/ScriptedGameTest.h"
 
 namespace {
@@ -22,6 +28,39 @@ TEST_F(AutoplaySummaryTests, AnHourOfAutoplayReportsTheIncomeAtTheHourAndTheLast
     // The pace of the first hour: this bot, which watches no advertisement, opens the second map
     // after twenty minutes and within the hour.
     EXPECT_THAT(run.out, ContainsRegex("map 2 unlocked: [0-9]+ s \\([2-5][0-9]\\.[0-9] min\\)"));
+}
+
+// A seeded short run lists each moment something new came, in the order they came, and the
+// longest wait for one over the play it had.
+TEST_F(AutoplaySummaryTests, AShortSeededRunListsWhatCameNewAndTheLongestWaitForIt) {
+    const GameRun run =
+        m_Game.Run({"--autoplay", "--profile", "engaged", "--seed", "1", "--seconds", "600", "--data-dir", DataDir().string()});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::regex moment("something new: (map [0-9]+|coin level ([0-9]+)|start over) at ([0-9]+) s");
+    std::vector<int> levels;
+    double previous = 0.0;
+    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), moment); it != std::sregex_iterator(); ++it) {
+        const double at = std::stod((*it)[3].str());
+        EXPECT_GE(at, previous) << run.out;
+        previous = at;
+        if ((*it)[2].matched) {
+            levels.push_back(std::stoi((*it)[2].str()));
+        }
+    }
+    // The run starts with a coin of level 1: the first new level is above it, each later one above the one before.
+    ASSERT_GE(levels.size(), 2U) << run.out;
+    EXPECT_GE(levels.front(), 2) << run.out;
+    EXPECT_EQ(std::ranges::adjacent_find(levels, std::greater_equal<>()), levels.end()) << run.out;
+    std::smatch wait;
+    ASSERT_TRUE(std::regex_search(run.out, wait,
+                                  std::regex("\n  longest wait for something new, first 3 h: ([0-9]+\\.[0-9]) min "
+                                             "\\(of [0-9]+ s \\(10\\.0 min\\) played\\)\n")))
+        << run.out;
+    const double longest = std::stod(wait[1].str());
+    // Something came, so the longest wait is shorter than the run.
+    EXPECT_GT(longest, 0.0);
+    EXPECT_LT(longest, 10.0);
 }
 
 }  // namespace
