@@ -10,6 +10,7 @@
 #include "data/LastSeen.h"
 #include "flow/PrestigeStartOver.h"
 #include "data/PlayerData.h"
+#include "data/PrestigeProgress.h"
 #include "economy/IncrementalManager.h"
 #include "flow/TimeAway.h"
 #include "platform/input/EventSystem.h"
@@ -345,7 +346,11 @@ void Autoplay::NotePurchase(double now, const std::string& upgrade, std::int64_t
     m_LastProgress = now;
     const auto* player = Korvel::Data::PlayerData::Instance();
     const int map = player != nullptr ? player->m_Data.m_ActiveMapIndex + 1 : 0;
-    const int level = upgrade == "Map" ? map : LevelOf(upgrade.substr(0, upgrade.find(' ')));
+    // A map's row gives the map, a start over's the count of start overs, an upgrade's its new level.
+    const auto* progress = Korvel::Data::PrestigeProgress::Instance();
+    const int level = upgrade == "Map"         ? map
+                      : upgrade == "StartOver" ? (progress != nullptr ? progress->Progress().m_Prestiges : 0)
+                                               : LevelOf(upgrade.substr(0, upgrade.find(' ')));
     // A coin bought rides only after its way up the stock, so the rate now is still the one the price was weighed against.
     const double base = Sum(BaseRatesOfMaps());
     m_Log.Add(AutoplayLog::Purchase{PlayerTime(now), now, map, upgrade, level, moneyBefore - Money(), base});

@@ -67,6 +67,29 @@ TEST_F(PrestigeTests, AStartOverClearsTheGameKeepsTheSettingsAndPaysTheMultiplie
     EXPECT_NEAR(multiplied / plain, 3.0, 0.25) << "a coin of 5 pays 16 (3.236 cut to whole coins)";
 }
 
+// The level of the game that ended closes after the fresh record is in: its coins, still riding
+// on the second map, must neither pay into the new game nor leave a rate that map would earn by.
+TEST_F(PrestigeTests, NothingOfTheGameThatEndedEarnsInTheNewOne) {
+    PrepareSave([](nlohmann::json& save) {
+        save["m_LastMapIndex"] = 1;
+        save["m_ActiveMapIndex"] = 1;
+        save["m_MapsData"][1]["m_CoinListWithCount"] = {20, 10, 6, 4, 2, 0, 0, 0, 0, 0};
+    });
+    std::ofstream(DataDir() / "prestige.json", std::ios::trunc)
+        << R"({"m_LifetimeEarnings":5e9,"m_Prestiges":0,"m_Multiplier":1.0})";
+    const std::string before = (DataDir() / "before.json").string();
+    const std::string after = (DataDir() / "after.json").string();
+
+    const GameRun run = PlayTuned("wait 5\ndump " + before + "\nclick PrestigeOffer\nclick PrestigeAccept\n"
+                                  "wait 10\ndump " + after + "\nquit\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    ASSERT_GT(ReadJson(before)["maps"][1]["rate"].get<double>(), 10.0) << "the second map earned before";
+    const nlohmann::json fresh = ReadJson(after);
+    EXPECT_EQ(fresh["maps"][1]["rate"].get<double>(), 0.0);
+    EXPECT_LT(fresh["money"].get<double>(), 200.0) << "ten seconds of a new game's first coin, times 3.236";
+}
+
 TEST_F(PrestigeTests, BelowTheUnlockThereIsNoOfferAndNothingChanges) {
     PrepareLongGame(1e8);
 
