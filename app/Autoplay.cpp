@@ -99,7 +99,7 @@ int BoostsRunning() {
 }  // namespace
 
 Autoplay::Autoplay(Platform::EventSystem& events, Setup setup)
-    : m_Events(events), m_Profile(std::move(setup.profile)), m_Random(setup.seed), m_Ads(setup.ads), m_Log(setup.every),
+    : m_Events(events), m_Profile(std::move(setup.profile)), m_PlayerLimit(setup.playerLimit), m_Random(setup.seed), m_Ads(setup.ads), m_Log(setup.every),
       m_TapSeconds(m_Profile.tapsPerSecond > 0.0 ? 1.0 / m_Profile.tapsPerSecond : 0.0),
       m_SessionEnd(m_Profile.playMinutes * 60.0) {
     if (m_Profile.HasSessions()) {
@@ -363,7 +363,11 @@ void Autoplay::GoAway() {
     if (started) {
         Korvel::Flow::TimeAway::OnPause();
     }
-    m_AwaySeconds += m_Profile.awayHours * kHour;
+    double away = m_Profile.awayHours * kHour;
+    if (m_PlayerLimit) {
+        away = std::clamp(*m_PlayerLimit - PlayerSeconds(), 0.0, away);
+    }
+    m_AwaySeconds += away;
     ++m_Absences;
     if (started) {
         Korvel::Flow::TimeAway::OnResume();
