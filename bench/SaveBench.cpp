@@ -83,7 +83,7 @@ public:
         FillMidGame(m_Player->m_Data);
         AddAsset<Korvel::Data::PrestigeProgress>(m_Engine).LoadProgress();
         m_Seen = &AddAsset<Korvel::Data::LastSeen>(m_Engine);
-        m_Seen->LoadLastSeen();  // and reads the time last seen before it notes a new one
+        m_Seen->LoadLastSeen(m_Seconds);  // and reads the time last seen before it notes a new one
         m_Player->SaveData();    // the first save of a run writes every file
     }
     ~SaveSetup() { std::filesystem::remove_all(m_Folder); }
@@ -131,8 +131,9 @@ private:
     double m_Seconds = 1.8e9;
 };
 
-// Saves in one block: a whole cycle of the time last seen's writes.
-constexpr int kPerBlock = Korvel::Data::LastSeen::kAutosavesPerWrite;
+// Saves in one block: a whole cycle of the time last seen's writes, and of the long game's.
+constexpr int kPerBlock = std::max(Korvel::Data::LastSeen::kAutosavesPerWrite,
+                                   Korvel::Data::PrestigeProgress::kSavesPerWrite);
 constexpr int kPairs = 100;
 
 struct Block {
