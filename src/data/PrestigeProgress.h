@@ -24,14 +24,14 @@ namespace Korvel::Data {
 // as the save's own. The run's first save writes it (a first game makes it there), then every
 // kSavesPerWrite-th save that has new earnings to write; a start over is written at once, and
 // Flush writes what is still unwritten (going to the background, the end of the game). A crash
-// in between costs the lifetime earnings of at most that many saves (20 seconds of play), never
+// in between costs the lifetime earnings of at most that many saves (a minute of play), never
 // a start over or its multiplier; the money itself is in the save.
 class PrestigeProgress : public Core::SingletonScriptableObject<PrestigeProgress> {
 public:
     static constexpr std::string_view m_FileName = "prestige.json";
     static constexpr std::size_t kKeptCopies = 3;
     // Saves (one an autosave, 2 seconds apart) for one write of the file.
-    static constexpr int kSavesPerWrite = 10;
+    static constexpr int kSavesPerWrite = 30;
 
     struct Record {
         double m_LifetimeEarnings = 0.0;
