@@ -102,8 +102,8 @@ class DurableFileCallsTest : public DurableFileTest, public testing::WithParamIn
 
 TEST_P(DurableFileCallsTest, AReplacementMakesTheCallsItNeedsAndNoMore) {
     const Saving& saving = GetParam();
-    if (saving.backupIsTheTarget) {
-        SKIP_IN_THE_BROWSER("no hard links to leave behind there");
+    if (saving.links > 0) {
+        SKIP_IN_THE_BROWSER("no hard links there: the backup is a copy, flushed on its own");
     }
     if (saving.targetThere) {
         Put(Target(), "old");
