@@ -132,7 +132,7 @@ private:
 };
 
 // Saves in one block: a whole cycle of the time last seen's writes, and of the long game's.
-constexpr int kPerBlock = std::max(Korvel::Data::LastSeen::kAutosavesPerWrite,
+constexpr int kPerBlock = std::lcm(Korvel::Data::LastSeen::kAutosavesPerWrite,
                                    Korvel::Data::PrestigeProgress::kSavesPerWrite);
 constexpr int kPairs = 100;
 
