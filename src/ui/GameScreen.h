@@ -75,7 +75,9 @@ public:
     // A mark on a map button: a map that way has something worth buying.
     Platform::Ref<Platform::GameObject> m_PrevMapBadge;
     Platform::Ref<Platform::GameObject> m_NextMapBadge;
-    Platform::Ref<Platform::Text> m_MasteryTxt;  // what the old maps add to all income
+    // What the upgrades of every unlocked map add to all income, on a pill under the rates.
+    Platform::Ref<Platform::GameObject> m_MasteryPill;
+    Platform::Ref<Platform::Text> m_MasteryTxt;
     Platform::Ref<UI::CoreButton> m_SpeedBoostBtn;
     Platform::Ref<UI::CoreButton> m_IncomeBoostBtn;
     Platform::Ref<UI::CoreButton> m_AddSpecialCoinBtn;

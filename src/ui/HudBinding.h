@@ -46,7 +46,7 @@ public:
     void MapChanged() override;
     void MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) override;
     void OldMapsChecked(double _bonus, bool _worthGoingBack, bool _worthGoingOn) override;
-    // The old maps' bonus as the HUD words it: "OLD MAPS +15%"; empty while there is none.
+    // The upgrades' bonus on all income as the HUD words it: "MASTERY +15%"; empty while there is none.
     static std::string MasteryText(double _bonus);
 
     // The screen's button that buys a boost of `_kind`.
@@ -70,6 +70,7 @@ private:
     CoinSec* RateLabel(std::int32_t _mapIndex) const;
     void Wire(Track::PlatformController& _track);
     void Unwire(const Track::PlatformController& _track);
+    void StackUnderRates() const;
 
     GameScreen& m_Screen;
     std::vector<Wired> m_Wired;

@@ -46,7 +46,7 @@ TEST_F(OldMapsHudTest, TheHudShowsWhatTheOldMapsAddToAllIncome) {
 
     SetSavedLevel(0, 2, 11);  // the gates of map 0 all bought: a step for the last level
     Run(1.0f);
-    EXPECT_EQ(screen->m_MasteryTxt->m_Text, "OLD MAPS +5%");
+    EXPECT_EQ(screen->m_MasteryTxt->m_Text, "MASTERY +5%");
 }
 
 struct TextCase {
@@ -65,8 +65,8 @@ TEST_P(MasteryTextTest, TheBonusReadsAsAWholePercentAndNothingBelowOne) {
 
 INSTANTIATE_TEST_SUITE_P(Bonuses, MasteryTextTest,
                          ::testing::Values(TextCase{"None", 1.0, ""}, TextCase{"BelowAPercent", 1.004, ""},
-                                           TextCase{"Steps", 1.15, "OLD MAPS +15%"}, TextCase{"Doubled", 2.0, "OLD MAPS +100%"},
-                                           TextCase{"Thousands", 13.0, "OLD MAPS +1.2K%"},
+                                           TextCase{"Steps", 1.15, "MASTERY +15%"}, TextCase{"Doubled", 2.0, "MASTERY +100%"},
+                                           TextCase{"Thousands", 13.0, "MASTERY +1.2K%"},
                                            TextCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), ""}),
                          [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 

@@ -50,7 +50,9 @@ constexpr glm::vec4 kShortOfMoneyVeil{0.05f, 0.12f, 0.10f, 0.3f};
 constexpr float kBadgeSize = 64.0f;
 constexpr float kBadgeInset = 12.0f;
 constexpr glm::vec4 kBadgeGold{1.0f, 0.78f, 0.16f, 1.0f};
-constexpr float kMasteryLabelSize = 34.0f;
+constexpr float kMasteryLabelSize = 32.0f;
+// The mastery pill is a bonus, not a map: mint where the rates are white.
+constexpr glm::vec4 kMasteryMint{0.78f, 0.95f, 0.88f, 1.0f};
 
 Platform::GameObject& MakeBadge(const std::string& name, Platform::Transform& button, float corner) {
     const Placement place{{corner, 1.0f}, {corner, 1.0f}, {corner == 0.0f ? kBadgeInset : -kBadgeInset, -kBadgeInset},
@@ -71,8 +73,6 @@ void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
     const Placement previous{{0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f + kMapButtonSize.x / 2, kMapButtonsCentre}, kMapButtonSize};
     screen.m_PrevMapBtn = UiBuilder::MakeButton<CoreButton>("PrevMap", row, previous, "< MAP", kButtonGreen, {});
     screen.m_PrevMapBadge = MakeBadge("PrevMapBadge", screen.m_PrevMapBtn->GetTransform(), 0.0f);
-    const Placement mastery{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, kMapRowBottom + kMapRowHeight + 30.0f}, {-80.0f, 44.0f}};
-    screen.m_MasteryTxt = UiBuilder::MakeText("OldMapsBonus", row, mastery, "", kMasteryLabelSize, kDeepGreen);
 
     const Placement next{{1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f - kMapButtonSize.x / 2, kMapButtonsCentre}, kMapButtonSize};
     auto& button = UiBuilder::MakeButton<CoreButton>("NextMap", row, next, "", kButtonGreen, {});
@@ -185,6 +185,16 @@ void BuildRateLabels(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
         background.GetGameObject().SetActive(false);  // shown once its map is unlocked
         screen.m_CoinSecList.emplace_back(label);
     }
+    // Under the rates (the HUD moves it under the last one shown): what the upgrades of every
+    // unlocked map add to all income.
+    const Placement mastery{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, kRateTop - kRateGap * MapBuilder::kMapCount}, kRateLabelSize,
+                            {0.0f, 1.0f}};
+    Platform::Image& pill = UiBuilder::MakePanel("MasteryBonus", frame, mastery, kMasteryMint, 35.0f);
+    pill.m_RaycastTarget = false;
+    screen.m_MasteryTxt = UiBuilder::MakeText("MasteryBonusText", pill.GetTransform(), UiBuilder::Stretch(), "", kMasteryLabelSize,
+                                              kDeepGreen);
+    pill.GetGameObject().SetActive(false);
+    screen.m_MasteryPill = pill.GetGameObject();
 }
 
 // A small bounce of a coin icon beside the money, at every gate pass.
