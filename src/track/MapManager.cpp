@@ -302,10 +302,7 @@ float MapManager::BaseRateOfAllMaps() const {
 template <class RateOf>
 MapManager::Rates MapManager::Weigh(const Data::Local::GameData& record, std::size_t mapCount, RateOf rateOf) {
     Rates rates;
-    // A map not unlocked earns nothing, whatever rate its record still holds: after a start over
-    // the old game's tracks may have written one into the new record before they were cleared.
-    const auto unlocked = static_cast<std::size_t>(std::max(record.m_LastMapIndex, 0)) + 1;
-    const std::size_t maps = std::min({mapCount, record.m_MapsData.size(), unlocked});
+    const std::size_t maps = std::min(mapCount, record.m_MapsData.size());
     for (std::size_t i = 0; i < maps; ++i) {
         // The rates are paid out: none of them may take money.
         const float rate = Core::MoneyAmount::UsableAmount(rateOf(i));
