@@ -37,7 +37,7 @@ constexpr float kNoteSize = 30.0f;
 const glm::vec4 kCaptionGrey{0.38f, 0.47f, 0.44f, 1.0f};
 const Placement kAccept{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 210.0f}, {560.0f, 130.0f}};
 const Placement kClose{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 70.0f}, {400.0f, 100.0f}};
-constexpr float kStartOverVolume = 0.8f;
+constexpr float kStartOverVolume = 1.0f;
 constexpr float kCardPunch = 1.08f;
 constexpr float kCardPunchSeconds = 0.3f;
 constexpr float kStartOverPunch = 1.15f;
