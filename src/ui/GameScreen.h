@@ -75,7 +75,10 @@ public:
     // A mark on a map button: a map that way has something worth buying.
     Platform::Ref<Platform::GameObject> m_PrevMapBadge;
     Platform::Ref<Platform::GameObject> m_NextMapBadge;
-    // What the upgrades of every unlocked map add to all income, on a pill under the rates.
+    // The lasting bonuses on all income, on pills under the rates: the start overs' multiplier and
+    // what the upgrades of every unlocked map add.
+    Platform::Ref<Platform::GameObject> m_LifetimePill;
+    Platform::Ref<Platform::Text> m_LifetimeTxt;
     Platform::Ref<Platform::GameObject> m_MasteryPill;
     Platform::Ref<Platform::Text> m_MasteryTxt;
     Platform::Ref<UI::CoreButton> m_SpeedBoostBtn;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/PrestigeProgress.h"
 #include "flow/LevelManager.h"
 #include "platform/ui/RectTransform.h"
 #include "track/MapManager.h"
@@ -30,6 +31,14 @@ void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
 template <class B>
 Platform::GameObject* ObjectOf(const Platform::Ref<B>& button) {
     return button ? &button->GetGameObject() : nullptr;
+}
+
+// A pill of the HUD shows while it has something to say.
+void ShowPill(const Platform::Ref<Platform::GameObject>& pill, const Platform::Ref<Platform::Text>& text, const std::string& words) {
+    if (Platform::Text* label = text.Get()) {
+        label->m_Text = words;
+    }
+    SetActive(pill, !words.empty());
 }
 
 void Play(const Platform::Ref<Platform::FeedbackPlayer>& feedbacks) {
@@ -274,15 +283,21 @@ void HudBinding::OldMapsChecked(double _bonus, bool _worthGoingBack, bool _worth
     if (Platform::GameObject* badge = m_Screen.m_NextMapBadge.Get()) {
         badge->SetActive(_worthGoingOn);
     }
-    const std::string mastery = MasteryText(_bonus);
-    if (Platform::Text* text = m_Screen.m_MasteryTxt.Get()) {
-        text->m_Text = mastery;
-    }
-    SetActive(m_Screen.m_MasteryPill, !mastery.empty());
+    const Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance();
+    ShowPill(m_Screen.m_LifetimePill, m_Screen.m_LifetimeTxt, LifetimeText(progress != nullptr ? progress->Multiplier() : 1.0));
+    ShowPill(m_Screen.m_MasteryPill, m_Screen.m_MasteryTxt, MasteryText(_bonus));
     StackUnderRates();
 }
 
-// The mastery pill and the start over's button read as more lines of the rates: each takes the
+std::string HudBinding::LifetimeText(double _multiplier) {
+    // NaN compares false and shows nothing, as a multiplier of 1 does.
+    if (!(_multiplier > 1.0)) {
+        return "";
+    }
+    return "LIFETIME " + PrestigePopUp::Times(_multiplier);
+}
+
+// The bonus pills and the start over's button read as more lines of the rates: each takes the
 // place of the next rate label down, so with one map or three nothing hangs over the spiral.
 void HudBinding::StackUnderRates() const {
     const auto& labels = m_Screen.m_CoinSecList;
@@ -300,7 +315,8 @@ void HudBinding::StackUnderRates() const {
         return label && label->GetGameObject().IsActiveSelf();
     }));
     const PrestigePopUp* prestige = PrestigePopUp::Instance();
-    for (Platform::GameObject* line : {m_Screen.m_MasteryPill.Get(), prestige != nullptr ? prestige->m_OfferButton.Get() : nullptr}) {
+    for (Platform::GameObject* line : {m_Screen.m_LifetimePill.Get(), m_Screen.m_MasteryPill.Get(),
+                                       prestige != nullptr ? prestige->m_OfferButton.Get() : nullptr}) {
         auto* rect = line != nullptr ? line->GetComponent<Platform::RectTransform>() : nullptr;
         if (rect == nullptr) {
             continue;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,8 +28,9 @@ using ContentTests::SpiralOnScreen;
 
 class HudColumnPlaceTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
-    // A long game on the third map: the three maps' rates, a mastery bonus (map 1's add-coin at
-    // level 50) and lifetime earnings past the start over's unlock.
+    // A long game on the third map, started over once: the three maps' rates, the start over's
+    // multiplier, a mastery bonus (map 1's add-coin at level 50) and lifetime earnings worth a
+    // start over again.
     void PrepareLongGame() {
         {
             GameSession first(folder.Path(), 1);
@@ -42,7 +44,7 @@ protected:
         record["m_IncrementalData"]["m_Maps"][0]["m_Data"][0]["m_LevelIndex"] = 50;
         std::ofstream(save, std::ios::trunc) << record.dump();
         std::ofstream(folder.Path() / "prestige.json", std::ios::trunc)
-            << R"({"m_LifetimeEarnings":2e10,"m_Prestiges":0,"m_Multiplier":1.0})";
+            << R"({"m_LifetimeEarnings":2e10,"m_Prestiges":1,"m_Multiplier":1.5})";
     }
 
     static void Step(GameSession& session, double seconds) {
@@ -62,9 +64,9 @@ void Add(std::vector<std::pair<std::string, const Platform::GameObject*>>& list,
     }
 }
 
-// The mastery pill and the start over's button sit in the HUD's left column under the rates:
+// The bonus pills and the start over's button sit in the HUD's left column under the rates:
 // on the screen, off the spiral the player taps and watches, and over no other part of the HUD.
-TEST_P(HudColumnPlaceTest, TheMasteryPillAndTheStartOverStandUnderTheRatesClearOfTheSpiralAndTheHud) {
+TEST_P(HudColumnPlaceTest, TheBonusPillsAndTheStartOverStandUnderTheRatesClearOfTheSpiralAndTheHud) {
     const ScreenCase& c = GetParam();
     PrepareLongGame();
     GameSession session(folder.Path(), 1, GameSession::ScreenMetrics{c.size, c.dpi});
@@ -73,6 +75,7 @@ TEST_P(HudColumnPlaceTest, TheMasteryPillAndTheStartOverStandUnderTheRatesClearO
     const Korvel::UI::PrestigePopUp* prestige = Korvel::UI::PrestigePopUp::Instance();
     Korvel::Track::PlatformController* track = Korvel::Track::MapManager::ShownTrack();
     ASSERT_TRUE(screen != nullptr && prestige != nullptr && track != nullptr) << "the game reaches play";
+    ASSERT_TRUE(screen->m_LifetimePill && screen->m_LifetimePill->IsActiveInHierarchy()) << "the multiplier is shown";
     ASSERT_TRUE(screen->m_MasteryPill && screen->m_MasteryPill->IsActiveInHierarchy()) << "the bonus is shown";
     ASSERT_TRUE(prestige->m_OfferButton && prestige->m_OfferButton->IsActiveInHierarchy()) << "the offer stands";
 
@@ -87,7 +90,8 @@ TEST_P(HudColumnPlaceTest, TheMasteryPillAndTheStartOverStandUnderTheRatesClearO
     Add(hud, "add coin", screen->m_AddCoinProperty);
     Add(hud, "income", screen->m_IncomeProperty);
     hud.emplace_back("tap hint", screen->m_Tutorial.Get());
-    const std::pair<std::string, const Platform::GameObject*> placed[] = {{"mastery pill", screen->m_MasteryPill.Get()},
+    const std::pair<std::string, const Platform::GameObject*> placed[] = {{"lifetime pill", screen->m_LifetimePill.Get()},
+                                                                          {"mastery pill", screen->m_MasteryPill.Get()},
                                                                           {"start over", prestige->m_OfferButton.Get()}};
 
     const Platform::Rect field = SpiralOnScreen(*track->m_SpiralSpline, c.size);
@@ -104,9 +108,11 @@ TEST_P(HudColumnPlaceTest, TheMasteryPillAndTheStartOverStandUnderTheRatesClearO
             }
         }
     }
-    EXPECT_FALSE(Overlap(Platform::UiFrame::Of(*placed[0].second).GetScreenBounds(),
-                         Platform::UiFrame::Of(*placed[1].second).GetScreenBounds()))
-        << "the pill and the button are two lines";
+    for (std::size_t line = 1; line < std::size(placed); ++line) {
+        EXPECT_FALSE(Overlap(Platform::UiFrame::Of(*placed[line - 1].second).GetScreenBounds(),
+                             Platform::UiFrame::Of(*placed[line].second).GetScreenBounds()))
+            << placed[line - 1].first << " and " << placed[line].first << " are two lines";
+    }
     session.GetEngine().Shutdown();
 }
 

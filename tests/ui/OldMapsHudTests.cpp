@@ -107,6 +107,18 @@ TEST_P(MasteryTextTest, TheBonusReadsAsAWholePercentAndNothingBelowOne) {
     EXPECT_EQ(HudBinding::MasteryText(GetParam().bonus), GetParam().text);
 }
 
+class LifetimeTextTest : public ::testing::TestWithParam<TextCase> {};
+
+// The multiplier reads as the start over's card writes it (the numbers are the card's to test).
+TEST_P(LifetimeTextTest, TheMultiplierShowsOnceItIsAboveOne) {
+    EXPECT_EQ(HudBinding::LifetimeText(GetParam().bonus), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Multipliers, LifetimeTextTest,
+                         ::testing::Values(TextCase{"None", 1.0, ""}, TextCase{"Started", 2.5157, "LIFETIME x2.52"},
+                                           TextCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), ""}),
+                         [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Bonuses, MasteryTextTest,
                          ::testing::Values(TextCase{"None", 1.0, ""}, TextCase{"BelowAPercent", 1.004, ""},
                                            TextCase{"Steps", 1.15, "MASTERY +15%"}, TextCase{"Doubled", 2.0, "MASTERY +100%"},

@@ -50,9 +50,9 @@ constexpr glm::vec4 kShortOfMoneyVeil{0.05f, 0.12f, 0.10f, 0.3f};
 constexpr float kBadgeSize = 64.0f;
 constexpr float kBadgeInset = 12.0f;
 constexpr glm::vec4 kBadgeGold{1.0f, 0.78f, 0.16f, 1.0f};
-constexpr float kMasteryLabelSize = 32.0f;
-// The mastery pill is a bonus, not a map: mint where the rates are white.
-constexpr glm::vec4 kMasteryMint{0.78f, 0.95f, 0.88f, 1.0f};
+constexpr float kBonusLabelSize = 32.0f;
+// A bonus pill is not a map: mint where the rates are white.
+constexpr glm::vec4 kBonusMint{0.78f, 0.95f, 0.88f, 1.0f};
 
 Platform::GameObject& MakeBadge(const std::string& name, Platform::Transform& button, float corner) {
     const Placement place{{corner, 1.0f}, {corner, 1.0f}, {corner == 0.0f ? kBadgeInset : -kBadgeInset, -kBadgeInset},
@@ -166,6 +166,17 @@ void BuildBoostStartAndEnd(Korvel::UI::GameScreen& screen, Platform::Transform& 
     screen.m_BoostEndFeedbacks = end;
 }
 
+void BuildBonusPill(const std::string& name, Platform::Transform& frame, int line, Platform::Ref<Platform::GameObject>& pill,
+                    Platform::Ref<Platform::Text>& text) {
+    const Placement place{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, kRateTop - kRateGap * static_cast<float>(MapBuilder::kMapCount + line)},
+                          kRateLabelSize, {0.0f, 1.0f}};
+    Platform::Image& background = UiBuilder::MakePanel(name, frame, place, kBonusMint, 35.0f);
+    background.m_RaycastTarget = false;
+    text = UiBuilder::MakeText(name + "Text", background.GetTransform(), UiBuilder::Stretch(), "", kBonusLabelSize, kDeepGreen);
+    background.GetGameObject().SetActive(false);
+    pill = background.GetGameObject();
+}
+
 void BuildRateLabels(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     for (int map = 0; map < MapBuilder::kMapCount; ++map) {
         const std::string name = "CoinSec" + std::to_string(map + 1);
@@ -185,16 +196,10 @@ void BuildRateLabels(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
         background.GetGameObject().SetActive(false);  // shown once its map is unlocked
         screen.m_CoinSecList.emplace_back(label);
     }
-    // Under the rates (the HUD moves it under the last one shown): what the upgrades of every
-    // unlocked map add to all income.
-    const Placement mastery{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, kRateTop - kRateGap * MapBuilder::kMapCount}, kRateLabelSize,
-                            {0.0f, 1.0f}};
-    Platform::Image& pill = UiBuilder::MakePanel("MasteryBonus", frame, mastery, kMasteryMint, 35.0f);
-    pill.m_RaycastTarget = false;
-    screen.m_MasteryTxt = UiBuilder::MakeText("MasteryBonusText", pill.GetTransform(), UiBuilder::Stretch(), "", kMasteryLabelSize,
-                                              kDeepGreen);
-    pill.GetGameObject().SetActive(false);
-    screen.m_MasteryPill = pill.GetGameObject();
+    // Under the rates (the HUD moves them under the last one shown), the lasting bonuses on all
+    // income: the start overs' multiplier, and what the upgrades of every unlocked map add.
+    BuildBonusPill("LifetimeBonus", frame, 0, screen.m_LifetimePill, screen.m_LifetimeTxt);
+    BuildBonusPill("MasteryBonus", frame, 1, screen.m_MasteryPill, screen.m_MasteryTxt);
 }
 
 // A small bounce of a coin icon beside the money, at every gate pass.
