@@ -32,8 +32,9 @@ class UnlockCarScript;
 //
 // One thing at a time before the player: an offer that falls due waits while anything else asks
 // for the player's eyes (a card, a pop-up waiting for its answer, an advertisement, the welcome
-// back, the level-complete screen) and comes kOfferPauseSeconds after the last of them closed,
-// so it never lands on the player's next tap. The timer that makes it due is not held.
+// back, the level-complete screen, the start over's card) and comes kOfferPauseSeconds after the
+// last of them closed, so it never lands on the player's next tap. The timer that makes it due is
+// not held.
 class GameScreen : public EventScreen<GameScreen> {
 public:
     static constexpr std::string_view kShowEvent = "PlayStart";

@@ -6,6 +6,7 @@
 #include "economy/MapMastery.h"
 #include "flow/PrestigeStartOver.h"
 #include "ui/DisplayNumbers.h"
+#include "ui/GameScreen.h"
 #include "ui/HudBinding.h"
 
 namespace Korvel::UI {
@@ -38,7 +39,11 @@ std::string PrestigePopUp::Times(double _multiplier) {
 
 void PrestigePopUp::Update() {
     if (Platform::GameObject* button = m_OfferButton.Get()) {
-        const bool offered = !IsShown() && Flow::PrestigeStartOver::Stands();
+        // The button stands over the game screen: while one of its cards (an offer, the new coin)
+        // is open, it waits, rather than cover the card and be pressed through its shade.
+        const GameScreen* screen = GameScreen::Instance();
+        const bool cardOpen = screen != nullptr && screen->IsCardOpen();
+        const bool offered = !IsShown() && !cardOpen && Flow::PrestigeStartOver::Stands();
         if (button->IsActiveSelf() != offered) {
             button->SetActive(offered);
         }

@@ -87,6 +87,18 @@ TEST_F(PrestigeTests, AfterAStartOverFromAnotherMapOnlyTheFirstMapEarns) {
     EXPECT_EQ(maps[2]["m_SecCoinValue"].get<double>(), 0.0);
 }
 
+// The button stands over the game screen: while an offer's card is open (the first comes 40 s
+// into play) it waits, so it never covers the card nor takes a press through its shade.
+TEST_F(PrestigeTests, TheStartOverWaitsWhileAnOffersCardIsOpen) {
+    PrepareLongGame(5e9);
+
+    const GameRun run = PlayTuned("wait 2\nexpect button PrestigeOffer shown\nwait 42\nexpect button OfferNo shown\n"
+                                  "expect button PrestigeOffer hidden\nclick OfferNo\nwait 0.5\n"
+                                  "expect button PrestigeOffer shown\nquit\n");
+
+    EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+}
+
 TEST_F(PrestigeTests, BelowTheUnlockThereIsNoOfferAndNothingChanges) {
     PrepareLongGame(1e8);
 
