@@ -10,6 +10,7 @@
 #include "data/LastSeen.h"
 #include "flow/PrestigeStartOver.h"
 #include "data/PlayerData.h"
+#include "data/PrestigeProgress.h"
 #include "economy/IncrementalManager.h"
 #include "flow/TimeAway.h"
 #include "platform/input/EventSystem.h"
@@ -98,7 +99,7 @@ int BoostsRunning() {
 }  // namespace
 
 Autoplay::Autoplay(Platform::EventSystem& events, Setup setup)
-    : m_Events(events), m_Profile(std::move(setup.profile)), m_Random(setup.seed), m_Ads(setup.ads), m_Log(setup.every),
+    : m_Events(events), m_Profile(std::move(setup.profile)), m_PlayerLimit(setup.playerLimit), m_Random(setup.seed), m_Ads(setup.ads), m_Log(setup.every),
       m_TapSeconds(m_Profile.tapsPerSecond > 0.0 ? 1.0 / m_Profile.tapsPerSecond : 0.0),
       m_SessionEnd(m_Profile.playMinutes * 60.0) {
     if (m_Profile.HasSessions()) {
@@ -345,7 +346,11 @@ void Autoplay::NotePurchase(double now, const std::string& upgrade, std::int64_t
     m_LastProgress = now;
     const auto* player = Korvel::Data::PlayerData::Instance();
     const int map = player != nullptr ? player->m_Data.m_ActiveMapIndex + 1 : 0;
-    const int level = upgrade == "Map" ? map : LevelOf(upgrade.substr(0, upgrade.find(' ')));
+    // A map's row gives the map, a start over's the count of start overs, an upgrade's its new level.
+    const auto* progress = Korvel::Data::PrestigeProgress::Instance();
+    const int level = upgrade == "Map"         ? map
+                      : upgrade == "StartOver" ? (progress != nullptr ? progress->Progress().m_Prestiges : 0)
+                                               : LevelOf(upgrade.substr(0, upgrade.find(' ')));
     // A coin bought rides only after its way up the stock, so the rate now is still the one the price was weighed against.
     const double base = Sum(BaseRatesOfMaps());
     m_Log.Add(AutoplayLog::Purchase{PlayerTime(now), now, map, upgrade, level, moneyBefore - Money(), base});
@@ -358,7 +363,11 @@ void Autoplay::GoAway() {
     if (started) {
         Korvel::Flow::TimeAway::OnPause();
     }
-    m_AwaySeconds += m_Profile.awayHours * kHour;
+    double away = m_Profile.awayHours * kHour;
+    if (m_PlayerLimit) {
+        away = std::clamp(*m_PlayerLimit - PlayerSeconds(), 0.0, away);
+    }
+    m_AwaySeconds += away;
     ++m_Absences;
     if (started) {
         Korvel::Flow::TimeAway::OnResume();

@@ -44,6 +44,8 @@ public:
         std::uint32_t seed = 0;
         double every = 60.0;                        // game time between two rows of the time series
         Platform::SimulatedAdNetwork* ads = nullptr;  // counted for the ads watched
+        // With sessions: the player's time the run ends at. An absence that would pass it ends there.
+        std::optional<double> playerLimit = std::nullopt;
     };
 
     Autoplay(Platform::EventSystem& events, Setup setup);
@@ -108,6 +110,7 @@ private:
 
     Platform::EventSystem& m_Events;
     AutoplayProfile m_Profile;
+    std::optional<double> m_PlayerLimit;
     std::mt19937 m_Random;
     Platform::SimulatedAdNetwork* m_Ads;
     AutoplayLog m_Log;

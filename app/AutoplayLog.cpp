@@ -14,6 +14,14 @@ std::string Number(double value) {
     return text;
 }
 
+// A time of the series to a tenth of a second at any length of run: six figures would round the
+// purchases of a day and more to whole seconds, and a gap under a second would read as none.
+std::string Time(double seconds) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+
 std::string Seconds(double seconds) {
     char text[48];
     std::snprintf(text, sizeof text, "%.0f s", seconds);
@@ -79,7 +87,7 @@ std::string AutoplayLog::TimelineCsv() const {
     out << ",active_map,boosts_running,offers_shown,offers_taken,ads_watched,purchases\n";
     for (const Row& row : m_Rows) {
         const Sample& s = row.sample;
-        out << Number(s.time) << "," << Number(s.gameTime) << "," << s.money << "," << row.earned << "," << row.spent << ","
+        out << Time(s.time) << "," << Time(s.gameTime) << "," << s.money << "," << row.earned << "," << row.spent << ","
             << Number(s.baseRate) << "," << Number(s.shownRate);
         for (std::size_t map = 0; map < maps; ++map) {
             out << "," << Number(map < s.mapRates.size() ? s.mapRates[map] : 0.0);
@@ -94,7 +102,7 @@ std::string AutoplayLog::PurchasesCsv() const {
     std::ostringstream out;
     out << "time,game_time,map,upgrade,level,price,price_in_seconds_of_base_income\n";
     for (const Purchase& p : m_Purchases) {
-        out << Number(p.time) << "," << Number(p.gameTime) << "," << p.map << "," << p.upgrade << "," << p.level << ","
+        out << Time(p.time) << "," << Time(p.gameTime) << "," << p.map << "," << p.upgrade << "," << p.level << ","
             << p.price << "," << (p.baseRate > 0.0 ? Number(static_cast<double>(p.price) / p.baseRate) : std::string()) << "\n";
     }
     return out.str();

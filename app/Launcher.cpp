@@ -276,7 +276,7 @@ int Launcher::RunAutoplay() {
         const StopSignal stop;
         GameSession session(m_DataFolder, FixedSeed(), std::nullopt, fixedStep);
         Platform::Application::SetFlushesSaves(false);  // the bot's saves are no player's progress
-        Autoplay bot(session.GetEventSystem(), {std::move(*profile), FixedSeed(), m_Options.every.value_or(60.0), m_AdNetwork});
+        Autoplay bot(session.GetEventSystem(), {std::move(*profile), FixedSeed(), m_Options.every.value_or(60.0), m_AdNetwork, playerSeconds});
         Platform::Engine& engine = session.GetEngine();
         bool tuningChecked = m_Tuning == nullptr;
         bool tuningRefused = false;

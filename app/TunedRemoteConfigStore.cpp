@@ -26,7 +26,7 @@ TunedRemoteConfigStore::Report TunedRemoteConfigStore::Result() const {
     for (std::size_t i = 0; i < m_Tunes.size(); ++i) {
         if (!m_Asked[i]) {
             report.errors.push_back(m_Tunes[i].Path() + " names nothing: the game has no tuning text \"" + m_Tunes[i].Key() +
-                                    "\"; the texts are Parameters, Incremental, LevelOrder and TimeAway");
+                                    "\"; the texts are Parameters, Incremental, LevelOrder, TimeAway and Prestige");
         }
     }
     return report;

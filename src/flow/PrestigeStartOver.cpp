@@ -58,20 +58,33 @@ bool PrestigeStartOver::Accept() {
         return false;
     }
     Data::PrestigeProgress& progress = *Data::PrestigeProgress::Instance();
-    Data::PlayerData& player = *Data::PlayerData::Instance();
     const double multiplier = Offered();
     // Sent from the game that ends, so the event carries the level and map it ended on.
     Ads::AnalyticsReporter::SendCustomEvent("prestige");
     // The multiplier is on disk before the progress that paid for it is cleared.
     progress.StartOver(multiplier);
+    InstallFreshRecord();
+    s_Settling = true;
+    GameManager::Instance()->m_State = GameManager::State::StartingOver;
+    Core::Logger::Log(kTag, "started over for an income multiplier of x" + UI::DisplayNumbers::Amount(multiplier));
+    return true;
+}
+
+void PrestigeStartOver::SettleAfterLevelCleared() {
+    if (!s_Settling) {
+        return;
+    }
+    s_Settling = false;
+    InstallFreshRecord();
+}
+
+void PrestigeStartOver::InstallFreshRecord() {
+    Data::PlayerData& player = *Data::PlayerData::Instance();
     player.m_Data = FreshRecord(player.m_Data);
     player.SaveData();
     if (Economy::IncrementalManager* economy = Economy::IncrementalManager::Instance()) {
         economy->Init();
     }
-    GameManager::Instance()->m_State = GameManager::State::StartingOver;
-    Core::Logger::Log(kTag, "started over for an income multiplier of x" + UI::DisplayNumbers::Amount(multiplier));
-    return true;
 }
 
 }  // namespace Korvel::Flow

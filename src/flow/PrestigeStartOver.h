@@ -18,6 +18,14 @@ public:
     // A new game's record that keeps what is the player's own beyond the progress: their settings,
     // the level they reached in the level loop and where the interstitials stand.
     static Data::Local::GameData FreshRecord(const Data::Local::GameData& _played);
+    // Once the level of the game that ended is gone: its tracks close after the fresh record is
+    // in, and what they write into it as they go (a rate, a gate's pay) is no part of the new game,
+    // so the fresh record is installed again. Nothing without a start over on its way.
+    static void SettleAfterLevelCleared();
+
+private:
+    static void InstallFreshRecord();
+    static inline bool s_Settling = false;
 };
 
 }  // namespace Korvel::Flow

@@ -1,10 +1,7 @@
 #include "ui/PropertyBtn_new.h"
 
-#include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "ads/AnalyticsReporter.h"
 #include "core/MoneyAmount.h"
@@ -23,25 +20,6 @@ namespace {
 
 constexpr const char* kUpgradeEventPrefix = "upgrade_";
 
-// The multiplier of the active map's prices: the remote factor times the map index, cut to a
-// whole number first; map 0 (a factor of 0) keeps the table's prices, and so does a factor
-// below zero, which no price follows.
-std::int64_t MapFactor(float _mapMultiply, std::int32_t _mapIndex) {
-    const std::int64_t factor = Core::MoneyAmount::TruncateToInt64(
-        Core::MoneyAmount::UsableAmount(_mapMultiply * static_cast<float>(_mapIndex)));
-    return factor == 0 ? 1 : factor;
-}
-
-// A remote table can make the product leave the 64-bit range; the price then stops at its end.
-// A cost below zero shows as free, never as a price that pays.
-std::int64_t Price(std::int64_t _cost, std::int64_t _factor) {
-    std::int64_t price = 0;
-    if (__builtin_mul_overflow(std::max<std::int64_t>(_cost, 0), _factor, &price)) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    return price;
-}
-
 }  // namespace
 
 void PropertyBtn_new::UpdateState() {
@@ -55,9 +33,13 @@ void PropertyBtn_new::UpdateState() {
     if (property == nullptr) {
         return;
     }
-    if (const std::optional<Economy::IncrementalValue> next = property->GetNextValue()) {
-        const std::int64_t factor = MapFactor(remote->m_Parameters.m_MapMultiply, player->m_Data.m_ActiveMapIndex);
-        ShowNextLevel(*next, Price(next->m_Cost, factor), player->m_Data.m_Currencies.m_Coin.m_Value);
+    // The price shown and checked is the one the sale charges (the map's factor and the start
+    // over's share included): a balance between a lower shown price and the charged one would
+    // otherwise let the click through and raise the level for nothing.
+    const std::optional<Economy::IncrementalValue> next = property->GetNextValue();
+    const std::optional<std::int64_t> price = manager->PriceOfNext(m_PropertyId);
+    if (next && price) {
+        ShowNextLevel(*next, *price, player->m_Data.m_Currencies.m_Coin.m_Value);
     } else {
         ShowLastLevel();
     }

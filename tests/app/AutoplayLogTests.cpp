@@ -89,8 +89,20 @@ TEST(AutoplayLogTests, TheTimeSeriesHasARowEveryStepAndAColumnPerMap) {
               "time,game_time,money,earned,spent,base_rate,shown_rate,map1_rate,map2_rate,active_map,boosts_running,"
               "offers_shown,offers_taken,ads_watched,purchases");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);  // the header, 0, 10 and 20 s
-    EXPECT_NE(csv.find("\n10,0,0,0,0,0,0,1,0,"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\n20,0,0,0,0,0,0,1,2,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n10.0,0.0,0,0,0,0,0,1,0,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n20.0,0.0,0,0,0,0,0,1,2,"), std::string::npos) << csv;
+}
+
+// Days into a run the times keep their tenth of a second, so a gap under a second is not read as none.
+TEST(AutoplayLogTests, ThePurchasesOfALongRunKeepTheirTenthsOfASecond) {
+    AutoplayLog log(60.0);
+    log.Add(AutoplayLog::Purchase{372041.3, 159641.3, 3, "AddCoin", 1252, 100, 10.0});
+    log.Add(AutoplayLog::Purchase{372041.6, 159641.6, 3, "Merge", 600, 100, 10.0});
+
+    const std::string csv = log.PurchasesCsv();
+
+    EXPECT_NE(csv.find("\n372041.3,159641.3,3,AddCoin,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n372041.6,159641.6,3,Merge,"), std::string::npos) << csv;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 
 // The autoplay's lab outputs: time series, purchases, profiles and tunes, on short runs.
@@ -211,6 +212,20 @@ TEST_F(BalanceLabTests, AProfileWithSessionsIsPaidForItsTimeAway) {
     EXPECT_GE(Number(rows.back(), "time"), 7200.0);
     // The return's X2 was taken: an advertisement was watched.
     EXPECT_GT(Whole(rows.back(), "ads_watched"), 0);
+}
+
+// The length asked for is the player's time: an absence that would pass it ends with the run.
+// A minute of play, then the hour away is cut to the 29 minutes left.
+TEST_F(BalanceLabTests, ASessionRunEndsAtItsLimitEvenWhileThePlayerIsAway) {
+    const std::filesystem::path profile = File("short.json");
+    std::ofstream(profile) << R"({"playMinutes":1,"awayHours":1})";
+    const GameRun run = Autoplay("1800", {"--profile", profile.string(), "--timeline", File("t.csv").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("player time 1800 s"));
+    EXPECT_THAT(run.err, ContainsRegex("\\[TimeAway\\] away 2[89] min")) << "the rest of the half hour";
+    const std::vector<Row> rows = ReadCsv(File("t.csv"));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(Number(rows.back(), "time"), 1800.0);
 }
 
 TEST_F(BalanceLabTests, AnUnknownProfileIsRefusedWithCodeTwo) {

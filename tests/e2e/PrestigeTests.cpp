@@ -14,11 +14,12 @@ using ::testing::HasSubstr;
 // 5e9 is worth 1 + sqrt(5) = 3.236.
 class PrestigeTests : public ScriptedGameTest {
 protected:
-    GameRun PlayTuned(const std::string& script) {
+    GameRun PlayTuned(const std::string& script, std::vector<std::string> extra = {}) {
         const std::filesystem::path remote = DataDir().parent_path() / "prestige-remote.json";
         std::ofstream(remote, std::ios::trunc)
             << R"({"Prestige":{"m_UnlockEarnings":1e9,"m_BonusAtUnlock":1.0,"m_Growth":0.5,"m_LeastGain":1.25}})";
-        return Play(script, {"--remote-config", remote.string()});
+        extra.insert(extra.begin(), {"--remote-config", remote.string()});
+        return Play(script, extra);
     }
 
     void PrepareLongGame(double lifetime) {
@@ -65,6 +66,30 @@ TEST_F(PrestigeTests, AStartOverClearsTheGameKeepsTheSettingsAndPaysTheMultiplie
     const double plain = ReadJson(fresh)["maps"][0]["rate"].get<double>();
     ASSERT_GT(plain, 0.0);
     EXPECT_NEAR(multiplied / plain, 3.0, 0.25) << "a coin of 5 pays 16 (3.236 cut to whole coins)";
+}
+
+// The level of the game that ended closes after the fresh record is in: what its coins, still
+// riding on the second map, pay at the gates meanwhile is no money of the new game. At the bot's
+// ten frames a second the closing frames are long enough for them to pass a gate.
+TEST_F(PrestigeTests, TheOldGamesCoinsPayNothingIntoTheNewOne) {
+    PrepareSave([](nlohmann::json& save) {
+        save["m_LastMapIndex"] = 1;
+        save["m_ActiveMapIndex"] = 1;
+        save["m_MapsData"][1]["m_CoinListWithCount"] = {0, 0, 0, 0, 6, 6, 6, 0, 0, 0};
+        save["m_IncrementalData"]["m_Maps"][1]["m_Data"][2]["m_LevelIndex"] = 11;  // every gate open
+    });
+    std::ofstream(DataDir() / "prestige.json", std::ios::trunc)
+        << R"({"m_LifetimeEarnings":5e9,"m_Prestiges":0,"m_Multiplier":1.0})";
+    const std::string before = (DataDir() / "before.json").string();
+    const std::string after = (DataDir() / "after.json").string();
+
+    const GameRun run = PlayTuned("wait 20\ndump " + before + "\nclick PrestigeOffer\nclick PrestigeAccept\n"
+                                  "wait 10\ndump " + after + "\nquit\n",
+                                  {"--fps", "10"});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    ASSERT_GT(ReadJson(before)["maps"][1]["rate"].get<double>(), 10.0) << "the second map earned before";
+    EXPECT_LT(ReadJson(after)["money"].get<double>(), 200.0) << "ten seconds of a new game's first coin, times 3.236";
 }
 
 // Started over from the second map with its spiral full of coins: the old game's tracks run on

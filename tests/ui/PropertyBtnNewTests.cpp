@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <ostream>
 #include <string>
 
 #include "data/GameSettings.h"
+#include "data/PrestigeProgress.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/feedback/RecordingStep.h"
 #include "platform/log/LogType.h"
@@ -132,8 +134,8 @@ const MapPrice kMapPrices[] = {
     {"MapOneShowsFiveTimes", 1, 5.0f, 600},
     {"MapTwoShowsTenTimes", 2, 5.0f, 1200},
     {"AZeroFactorCountsAsOne", 2, 0.0f, 120},
-    // The shown price cuts the factor to a whole number before multiplying.
-    {"AFractionalFactorIsTruncatedFirst", 1, 1.337f, 120},
+    // The shown price is the one the sale charges: 1.337 x 120, cut to a whole coin.
+    {"AFractionalFactorShowsThePriceCharged", 1, 1.337f, 160},
     {"ANegativeFactorShowsTheBasePrice", 2, -5.0f, 120},
 };
 
@@ -266,6 +268,51 @@ TEST_F(PropertyBtnNewTest, ARewardedClickRaisesTheLevelWithoutChargingAndSendsNo
     EXPECT_EQ(IndexOf(2), 1);
     EXPECT_EQ(Money(), 50);
     EXPECT_EQ(UpgradeEvents(), 0);
+}
+
+// After a start over the sale charges 16^0.5 = 4 times the table's 120. A button that showed and
+// checked the table's price let a balance between the two through, and the level came for nothing.
+class PropertyBtnNewStartOverTest : public PropertyBtnNewTest {
+protected:
+    PropertyBtnNewStartOverTest() {
+        auto& progress = Add<Korvel::Data::PrestigeProgress>();
+        std::ofstream(folder / "prestige.json") << R"({"m_LifetimeEarnings":1e12,"m_Prestiges":1,"m_Multiplier":16.0})";
+        progress.LoadProgress();
+        remote->m_PrestigeData.m_PriceShare = 0.5f;
+    }
+};
+
+TEST_F(PropertyBtnNewStartOverTest, TheButtonShowsThePriceTheSaleCharges) {
+    object.SetActive(true);
+    for (const std::int64_t money : {479, 480}) {
+        SCOPED_TRACE(money);
+        Money() = money;
+
+        button->UpdateState();
+
+        EXPECT_EQ(Cost(), "$480");
+        EXPECT_EQ(PayFace(), money >= 480);
+        EXPECT_EQ(button->IsRewardedFaceShown(), money < 480);
+    }
+}
+
+TEST_F(PropertyBtnNewStartOverTest, AClickOnAPayFaceTheBalanceNoLongerCoversBuysNothing) {
+    Money() = 480;
+    object.SetActive(true);
+    button->UpdateState();
+    ASSERT_TRUE(PayFace());
+    Money() = 479;  // spent elsewhere before the face was drawn again
+
+    button->OnClick();
+
+    EXPECT_EQ(IndexOf(2), 0);
+    EXPECT_EQ(Money(), 479);
+    EXPECT_EQ(UpgradeEvents(), 0);
+
+    Money() = 480;
+    button->OnClick();
+    EXPECT_EQ(IndexOf(2), 1);
+    EXPECT_EQ(Money(), 0);
 }
 
 // The advertisement may end after the money has crossed the price: the level is still free.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "flow/GameManager.h"
+#include "flow/PrestigeStartOver.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/routine/AsyncOperation.h"
@@ -30,6 +31,7 @@ Platform::Routine ActionLevelClear::Action() {
             co_await UnloadScene(sceneName);
         }
     }
+    PrestigeStartOver::SettleAfterLevelCleared();
     co_await Platform::NextFrame();
 }
 
