@@ -145,11 +145,12 @@ std::shared_ptr<const Platform::AudioClip> FanfareSound() {
 }
 
 std::shared_ptr<const Platform::AudioClip> StartOverSound() {
-    // A long sweep up two octaves that lands on a held C major chord: everything begins again, higher.
-    static const auto clip = Render("StartOver", {{0.00, 0.60, 261.6, 1046.5, 0.7, 0.05, 2.0, 0.4, 0.2},
-                                                  {0.55, 1.00, 523.3, 523.3, 0.7, 0.02, 1.8, 0.5, 0.3},
-                                                  {0.55, 1.00, 659.3, 659.3, 0.6, 0.02, 1.8, 0.5, 0.3},
-                                                  {0.55, 1.00, 784.0, 784.0, 0.6, 0.02, 1.8, 0.5, 0.3}});
+    // A long sweep up two octaves that lands on a held C major chord: everything begins again,
+    // higher. The chord rings an octave over the music's notes (C4 to C5), so it is heard over them.
+    static const auto clip = Render("StartOver", {{0.00, 0.60, 261.6, 1046.5, 0.8, 0.05, 2.0, 0.4, 0.2},
+                                                  {0.55, 1.00, 1046.5, 1046.5, 0.8, 0.02, 1.8, 0.5, 0.3},
+                                                  {0.55, 1.00, 1318.5, 1318.5, 0.6, 0.02, 1.8, 0.5, 0.3},
+                                                  {0.55, 1.00, 1568.0, 1568.0, 0.6, 0.02, 1.8, 0.5, 0.3}});
     return clip;
 }
 

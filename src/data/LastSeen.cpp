@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/Logger.h"
+#include "data/PlayerData.h"
+#include "platform/storage/DurableFile.h"
 
 namespace Korvel::Data {
 
@@ -14,7 +16,7 @@ constexpr std::string_view kTag = "LastSeen";
 
 LastSeen::LastSeen() : m_File(m_FileName, kTag) {}
 
-std::optional<double> LastSeen::LoadLastSeen() {
+std::optional<double> LastSeen::LoadLastSeen(double _now) {
     m_Loaded = true;
     std::string problem;
     double written = 0.0;
@@ -26,8 +28,12 @@ std::optional<double> LastSeen::LoadLastSeen() {
         return m_Last;
     }
     // The game writes the file when it sees the time it holds; a file written later than that
-    // (an older time put in by hand) was seen when it was written.
+    // (an older time put in by hand) was seen when it was written. So was the save.
     m_Last = std::max(record->m_Seconds, written);
+    if (const std::optional<double> saved = Platform::DurableFile::LastWritten(PlayerData::FilePath());
+        saved && *saved <= _now) {
+        m_Last = std::max(*m_Last, *saved);
+    }
     return m_Last;
 }
 

@@ -14,24 +14,29 @@ namespace Korvel::Data {
 // lost); a missing or unreadable file, or one without its member, knows no time, and the game
 // pays nothing for it.
 //
-// The file is replaced durably, as the save is, but not at every autosave: such a write costs as
-// much as the save's own. Every kAutosavesPerWrite-th time remembered goes to disk; a crash in
-// between pays at most that many autosaves' seconds (20) of play as time away. Flush() writes
-// the latest time at once for the moments that must hold exactly (going to the background, a
-// pay, the end of the game).
+// The file is replaced durably, as the save is, but seldom: such a write costs as much as the
+// save's own. The save says most of it already: data.json is written durably at every autosave,
+// and only while the game runs, so its time of writing counts as a time seen when the file is read
+// at start-up, and a crash pays at most the seconds since the last autosave (2) as time away. The
+// file adds the base rate, and the time for a run whose saves do not reach the disk: every
+// kAutosavesPerWrite-th time remembered goes to disk (a minute of play), and Flush() writes the
+// latest time at once for the moments that must hold exactly (going to the background, a pay,
+// the end of the game).
 //
 // The time is a high-water mark, the latest the wall clock has ever read here: a clock set back
 // pays nothing and does not lower it, so setting the clock back and forth pays no more than the
 // real time. The file's own time of writing counts as a time seen, so an older time written into
-// it by hand pays nothing either.
+// it by hand pays nothing either; so does the save's, unless it is later than the clock reads now
+// (a clock set back, which pays nothing from the file's time either).
 class LastSeen : public Core::SingletonScriptableObject<LastSeen> {
 public:
     static constexpr std::string_view m_FileName = "last_seen.json";
 
     LastSeen();
 
-    // Reads the file; the time it holds, or none (with one warning).
-    std::optional<double> LoadLastSeen();
+    // Reads the file; the time it holds (or the save's time of writing, when that is later and
+    // not after `_now`), or none (with one warning).
+    std::optional<double> LoadLastSeen(double _now);
     bool IsLoaded() const { return m_Loaded; }
     // The latest time remembered or read; none before.
     std::optional<double> Last() const { return m_Last; }
@@ -45,7 +50,7 @@ public:
     void Flush();
 
     // Times remembered (one an autosave, 2 seconds apart) for one write of the file.
-    static constexpr int kAutosavesPerWrite = 10;
+    static constexpr int kAutosavesPerWrite = 30;
 
 private:
     struct Record {

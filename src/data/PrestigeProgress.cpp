@@ -55,6 +55,9 @@ PrestigeProgress::PrestigeProgress() : m_File(m_FileName, kTag) {}
 
 void PrestigeProgress::LoadProgress() {
     m_Loaded = true;
+    m_WrittenThisRun = false;
+    m_Unwritten = false;
+    m_SavesSinceWrite = 0;
     m_Record = Record{};
     const std::filesystem::path path = m_File.Path();
     std::error_code error;
@@ -96,12 +99,24 @@ void PrestigeProgress::Earn(std::int64_t _amount) {
     }
     m_Record.m_LifetimeEarnings =
         std::min(m_Record.m_LifetimeEarnings + static_cast<double>(_amount), std::numeric_limits<double>::max());
+    m_Unwritten = true;
 }
 
 void PrestigeProgress::Save() {
-    if (m_Loaded) {
-        m_File.Write(m_Record);
+    if (!m_Loaded) {
+        return;
     }
+    ++m_SavesSinceWrite;
+    if (!m_WrittenThisRun || (m_Unwritten && m_SavesSinceWrite >= kSavesPerWrite)) {
+        Write();
+    }
+}
+
+void PrestigeProgress::Write() {
+    m_File.Write(m_Record);
+    m_WrittenThisRun = true;
+    m_Unwritten = false;
+    m_SavesSinceWrite = 0;
 }
 
 void PrestigeProgress::StartOver(double _multiplier) {
@@ -111,9 +126,16 @@ void PrestigeProgress::StartOver(double _multiplier) {
     if (std::isfinite(_multiplier)) {
         m_Record.m_Multiplier = std::max(m_Record.m_Multiplier, _multiplier);
     }
-    Save();
+    if (m_Loaded) {
+        Write();
+    }
 }
 
-void PrestigeProgress::Flush() { m_File.Flush(); }
+void PrestigeProgress::Flush() {
+    if (m_Loaded && m_Unwritten) {
+        Write();
+    }
+    m_File.Flush();
+}
 
 }  // namespace Korvel::Data

@@ -19,10 +19,19 @@ namespace Korvel::Data {
 // would put a new player's nothing over weeks of progress. A missing file is a first game; a file
 // that is not a whole record, or holds values no game could have written, is moved aside as
 // "prestige.json.corrupt.N" (never lost) with one warning, and the long game starts from nothing.
+//
+// The file is replaced durably, as the save is, but not at every save: such a write costs as much
+// as the save's own. The run's first save writes it (a first game makes it there), then every
+// kSavesPerWrite-th save that has new earnings to write; a start over is written at once, and
+// Flush writes what is still unwritten (going to the background, the end of the game). A crash
+// in between costs the lifetime earnings of at most that many saves (a minute of play), never
+// a start over or its multiplier; the money itself is in the save.
 class PrestigeProgress : public Core::SingletonScriptableObject<PrestigeProgress> {
 public:
     static constexpr std::string_view m_FileName = "prestige.json";
     static constexpr std::size_t kKeptCopies = 3;
+    // Saves (one an autosave, 2 seconds apart) for one write of the file.
+    static constexpr int kSavesPerWrite = 30;
 
     struct Record {
         double m_LifetimeEarnings = 0.0;
@@ -53,19 +62,23 @@ public:
 
     // Counts money earned in play into the lifetime, in memory; Save takes it to the file.
     void Earn(std::int64_t _amount);
-    // Writes the progress, once the file was read.
+    // Writes the progress now and then (see above), once the file was read.
     void Save();
     // The player started over for `_multiplier`: counted, kept (a lower one never replaces a
     // higher), and written at once.
     void StartOver(double _multiplier);
-    // Waits until the last write handed to the disk is done.
+    // Writes what is still unwritten, and waits until the last write handed to the disk is done.
     void Flush();
 
 private:
     void KeepAside(const std::string& problem);
+    void Write();
 
     SideFile m_File;
     bool m_Loaded = false;
+    bool m_WrittenThisRun = false;
+    bool m_Unwritten = false;  // the record holds earnings the file does not
+    int m_SavesSinceWrite = 0;
     Record m_Record;
 };
 

@@ -26,7 +26,7 @@ std::optional<Data::TimeAwayEarnings::Pay> TimeAway::OnStart() {
     if (seen == nullptr) {
         return std::nullopt;
     }
-    return PayFrom(seen->LoadLastSeen());
+    return PayFrom(seen->LoadLastSeen(Platform::WallTime::Now()));
 }
 
 void TimeAway::OnPause() { RememberNow(); }

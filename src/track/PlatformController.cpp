@@ -115,6 +115,7 @@ void PlatformController::Setup() {
         record = &player->MapRecord(static_cast<std::size_t>(m_MapIndex));
         player->SaveData();
     }
+    m_SavedRate = record->m_SecCoinValue;
     const std::vector<std::int32_t> counts = StockQueue::BuildableCounts(record->m_CoinListWithCount, m_MapIndex);
     for (std::size_t entry = 0; entry < counts.size(); ++entry) {
         for (std::int32_t n = 0; n < counts[entry]; ++n) {
@@ -384,16 +385,42 @@ IncomeRate::Inputs PlatformController::RateInputs(std::int32_t _multiplier) cons
 }
 
 void PlatformController::CoinPerSec(std::int32_t _multiplier) {
+    // A track not built yet holds none of its map's coins: what the save says the map makes stands.
+    if (!m_IsSetUp) {
+        return;
+    }
     const IncomeRate::Inputs inputs = RateInputs(_multiplier);
-    m_BaseCoinPerSec = IncomeRate::BaseOf(inputs);
+    const float floor = FillingFloor();
+    m_BaseCoinPerSec = std::max(IncomeRate::BaseOf(inputs), floor);
     // The rate is saved and paid out every second, so it stays an amount the save can hold.
-    const float rate = IncomeRate::Of(inputs);
+    const float rate = std::max(IncomeRate::Of(inputs), floor);
     if (TrackListener* hud = Hud()) {
         hud->RateChanged(m_MapIndex, rate);
     }
-    if (Data::Local::MapData* record = MapRecord()) {
+    // Only the shown map's track keeps its map's rate. Right after a start over the old game's
+    // track still runs for a few frames over the new game's record, where its rate would pay for
+    // a map not unlocked.
+    const auto* player = Data::PlayerData::Instance();
+    Data::Local::MapData* record = MapRecord();
+    if (record != nullptr && player->m_Data.m_ActiveMapIndex == m_MapIndex) {
         record->m_SecCoinValue = rate;
     }
+}
+
+// A track built from the save puts its coins on the spiral one by one, so for its first seconds
+// its riding coins make only part of what the map earns. Until every coin that can get on has
+// done so, the rate stays at least the one the save holds: a glance at a map must not leave it
+// earning a fraction of that in the background and while the player is away.
+float PlatformController::FillingFloor() {
+    if (!m_SavedRate) {
+        return 0.0f;
+    }
+    Prune(m_DeActiveCoins);
+    if (m_DeActiveCoins.empty() || !m_Queue.SpiralHasRoom(m_MinDistance)) {
+        m_SavedRate.reset();
+        return 0.0f;
+    }
+    return *m_SavedRate;
 }
 
 void PlatformController::RefreshCoinValues() {

@@ -157,6 +157,8 @@ private:
     // What the income rate is worked out from, with the tap multiplier asked for.
     IncomeRate::Inputs RateInputs(std::int32_t _multiplier) const;
     void PlaceHead();
+    // The least rate the track shows and keeps while its saved coins are still getting on.
+    float FillingFloor();
 
     Platform::Routine PlacementRoutine();
     void BeginBoost(BoostKind _kind);
@@ -164,6 +166,7 @@ private:
 
     bool m_IsSetUp = false;
     std::optional<float> m_BaseCoinPerSec;
+    std::optional<float> m_SavedRate;  // the save's rate, until the coins built from it all ride
     StockQueue m_Queue{{m_DeActiveCoins, m_ActiveCoins, m_StockSpline, m_SpiralSpline, m_CoinPlaceHolder, m_RefCoin, m_StockPos,
                         m_StockSplineLastPos, m_AddCoinAbolutePos}};
     TrackStage m_Stage{{m_IncomeGatesPlaceholder, m_PlatformPlaceholder, m_Platforms, m_Platform, m_Skyboxes}};

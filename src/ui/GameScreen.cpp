@@ -16,6 +16,7 @@
 #include "track/PlatformController.h"
 #include "ui/CompletedScreen.h"
 #include "ui/PopUpScript.h"
+#include "ui/PrestigePopUp.h"
 #include "ui/TutorialManager.h"
 #include "ui/UnlockCarScript.h"
 #include "ui/WelcomeBackPopUp.h"
@@ -110,8 +111,9 @@ bool GameScreen::IsOfferHeld() const {
     const UI::CompletedScreen* completed = UI::CompletedScreen::Instance();
     // A pop-up waiting for its answer stops the game's timers: the interstitial reward pop-up
     // is one, and has no card here.
+    const UI::PrestigePopUp* prestige = UI::PrestigePopUp::Instance();
     return IsCardOpen() || m_TimeMultiplier <= 0.0f || (ads != nullptr && ads->IsAdOpen()) ||
-           (welcome != nullptr && welcome->IsShown()) ||
+           (welcome != nullptr && welcome->IsShown()) || (prestige != nullptr && prestige->IsShown()) ||
            (completed != nullptr && completed->m_State == ScreenState::Shown);
 }
 

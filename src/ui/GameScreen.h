@@ -32,8 +32,9 @@ class UnlockCarScript;
 //
 // One thing at a time before the player: an offer that falls due waits while anything else asks
 // for the player's eyes (a card, a pop-up waiting for its answer, an advertisement, the welcome
-// back, the level-complete screen) and comes kOfferPauseSeconds after the last of them closed,
-// so it never lands on the player's next tap. The timer that makes it due is not held.
+// back, the level-complete screen, the start over's card) and comes kOfferPauseSeconds after the
+// last of them closed, so it never lands on the player's next tap. The timer that makes it due is
+// not held.
 class GameScreen : public EventScreen<GameScreen> {
 public:
     static constexpr std::string_view kShowEvent = "PlayStart";
@@ -75,7 +76,12 @@ public:
     // A mark on a map button: a map that way has something worth buying.
     Platform::Ref<Platform::GameObject> m_PrevMapBadge;
     Platform::Ref<Platform::GameObject> m_NextMapBadge;
-    Platform::Ref<Platform::Text> m_MasteryTxt;  // what the old maps add to all income
+    // The lasting bonuses on all income, on pills under the rates: the start overs' multiplier and
+    // what the upgrades of every unlocked map add.
+    Platform::Ref<Platform::GameObject> m_LifetimePill;
+    Platform::Ref<Platform::Text> m_LifetimeTxt;
+    Platform::Ref<Platform::GameObject> m_MasteryPill;
+    Platform::Ref<Platform::Text> m_MasteryTxt;
     Platform::Ref<UI::CoreButton> m_SpeedBoostBtn;
     Platform::Ref<UI::CoreButton> m_IncomeBoostBtn;
     Platform::Ref<UI::CoreButton> m_AddSpecialCoinBtn;

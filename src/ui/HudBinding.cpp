@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "data/PrestigeProgress.h"
 #include "flow/LevelManager.h"
+#include "platform/ui/RectTransform.h"
 #include "track/MapManager.h"
 #include "track/PlatformController.h"
 #include "track/PlayerController.h"
@@ -13,6 +15,7 @@
 #include "ui/GameScreen.h"
 #include "ui/TutorialManager.h"
 #include "ui/NextMapBtn.h"
+#include "ui/PrestigePopUp.h"
 #include "ui/UnlockCarScript.h"
 
 namespace Korvel::UI {
@@ -28,6 +31,14 @@ void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
 template <class B>
 Platform::GameObject* ObjectOf(const Platform::Ref<B>& button) {
     return button ? &button->GetGameObject() : nullptr;
+}
+
+// A pill of the HUD shows while it has something to say.
+void ShowPill(const Platform::Ref<Platform::GameObject>& pill, const Platform::Ref<Platform::Text>& text, const std::string& words) {
+    if (Platform::Text* label = text.Get()) {
+        label->m_Text = words;
+    }
+    SetActive(pill, !words.empty());
 }
 
 void Play(const Platform::Ref<Platform::FeedbackPlayer>& feedbacks) {
@@ -215,6 +226,13 @@ void HudBinding::MapsShown(Track::MapManager& _maps, bool _shown) {
     UI::NextMapBtn* next = m_Screen.m_NextMapBtn.Get();
     UI::CoreButton* previous = m_Screen.m_PrevMapBtn.Get();
     if (!_shown) {
+        // The maps shown next say again which of them are unlocked: after a start over, none
+        // but the first.
+        for (const auto& label : m_Screen.m_CoinSecList) {
+            if (label) {
+                label->GetGameObject().SetActive(false);
+            }
+        }
         if (next != nullptr && next->m_Btn) {
             next->m_Btn->m_OnClick.RemoveListener(m_NextListener);
         }
@@ -265,8 +283,51 @@ void HudBinding::OldMapsChecked(double _bonus, bool _worthGoingBack, bool _worth
     if (Platform::GameObject* badge = m_Screen.m_NextMapBadge.Get()) {
         badge->SetActive(_worthGoingOn);
     }
-    if (Platform::Text* text = m_Screen.m_MasteryTxt.Get()) {
-        text->m_Text = MasteryText(_bonus);
+    const Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance();
+    ShowPill(m_Screen.m_LifetimePill, m_Screen.m_LifetimeTxt, LifetimeText(progress != nullptr ? progress->Multiplier() : 1.0));
+    ShowPill(m_Screen.m_MasteryPill, m_Screen.m_MasteryTxt, MasteryText(_bonus));
+    StackUnderRates();
+}
+
+std::string HudBinding::LifetimeText(double _multiplier) {
+    // NaN compares false and shows nothing, as a multiplier of 1 does.
+    if (!(_multiplier > 1.0)) {
+        return "";
+    }
+    return "LIFETIME " + PrestigePopUp::Times(_multiplier);
+}
+
+// The bonus pills and the start over's button read as more lines of the rates: each takes the
+// place of the next rate label down, so with one map or three nothing hangs over the spiral.
+void HudBinding::StackUnderRates() const {
+    const auto& labels = m_Screen.m_CoinSecList;
+    if (labels.size() < 2 || !labels[0] || !labels[1]) {
+        return;
+    }
+    const auto* first = labels[0]->GetGameObject().GetComponent<Platform::RectTransform>();
+    const auto* second = labels[1]->GetGameObject().GetComponent<Platform::RectTransform>();
+    if (first == nullptr || second == nullptr) {
+        return;
+    }
+    const glm::vec2 top = first->GetAnchoredPosition();
+    const glm::vec2 step = second->GetAnchoredPosition() - top;
+    auto slot = static_cast<float>(std::ranges::count_if(labels, [](const Platform::Ref<CoinSec>& label) {
+        return label && label->GetGameObject().IsActiveSelf();
+    }));
+    const PrestigePopUp* prestige = PrestigePopUp::Instance();
+    for (Platform::GameObject* line : {m_Screen.m_LifetimePill.Get(), m_Screen.m_MasteryPill.Get(),
+                                       prestige != nullptr ? prestige->m_OfferButton.Get() : nullptr}) {
+        auto* rect = line != nullptr ? line->GetComponent<Platform::RectTransform>() : nullptr;
+        if (rect == nullptr) {
+            continue;
+        }
+        const glm::vec2 place = top + step * slot;
+        if (rect->GetAnchoredPosition() != place) {
+            rect->SetAnchoredPosition(place);
+        }
+        if (line->IsActiveSelf()) {
+            slot += 1.0f;
+        }
     }
 }
 
@@ -276,7 +337,7 @@ std::string HudBinding::MasteryText(double _bonus) {
     if (!(percent >= 1.0)) {
         return "";
     }
-    return "OLD MAPS +" + DisplayNumbers::Amount(percent, DisplayNumbers::Notation::Short) + "%";
+    return "MASTERY +" + DisplayNumbers::Amount(percent, DisplayNumbers::Notation::Short) + "%";
 }
 
 void HudBinding::MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) {

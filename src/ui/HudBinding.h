@@ -46,8 +46,10 @@ public:
     void MapChanged() override;
     void MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) override;
     void OldMapsChecked(double _bonus, bool _worthGoingBack, bool _worthGoingOn) override;
-    // The old maps' bonus as the HUD words it: "OLD MAPS +15%"; empty while there is none.
+    // The upgrades' bonus on all income as the HUD words it: "MASTERY +15%"; empty while there is none.
     static std::string MasteryText(double _bonus);
+    // The start overs' multiplier as the HUD words it: "LIFETIME x2.52"; empty before the first.
+    static std::string LifetimeText(double _multiplier);
 
     // The screen's button that buys a boost of `_kind`.
     UI::CoreButton* BoostButton(Track::BoostKind _kind) const;
@@ -70,6 +72,7 @@ private:
     CoinSec* RateLabel(std::int32_t _mapIndex) const;
     void Wire(Track::PlatformController& _track);
     void Unwire(const Track::PlatformController& _track);
+    void StackUnderRates() const;
 
     GameScreen& m_Screen;
     std::vector<Wired> m_Wired;

@@ -3,29 +3,47 @@
 #include <cstdio>
 
 #include "data/PrestigeProgress.h"
+#include "economy/MapMastery.h"
 #include "flow/PrestigeStartOver.h"
 #include "ui/DisplayNumbers.h"
+#include "ui/GameScreen.h"
+#include "ui/HudBinding.h"
 
 namespace Korvel::UI {
 
 namespace {
 
-// Two decimals while they matter ("x3.24"), then the game's own amounts ("x1.5K").
-std::string Times(double multiplier) {
-    constexpr double kWhole = 100.0;
-    if (multiplier >= kWhole) {
-        return "x" + DisplayNumbers::Amount(multiplier);
+void SetText(const Platform::Ref<Platform::Text>& text, const std::string& words) {
+    if (Platform::Text* target = text.Get()) {
+        target->m_Text = words;
     }
-    char text[16];
-    std::snprintf(text, sizeof text, "x%.2f", multiplier);
-    return text;
+}
+
+void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
+    if (Platform::GameObject* target = object.Get()) {
+        target->SetActive(active);
+    }
 }
 
 }  // namespace
 
+std::string PrestigePopUp::Times(double _multiplier) {
+    constexpr double kWhole = 100.0;
+    if (_multiplier >= kWhole) {
+        return "x" + DisplayNumbers::Amount(_multiplier);
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "x%.2f", _multiplier);
+    return text;
+}
+
 void PrestigePopUp::Update() {
     if (Platform::GameObject* button = m_OfferButton.Get()) {
-        const bool offered = !IsShown() && Flow::PrestigeStartOver::Stands();
+        // The button stands over the game screen: while one of its cards (an offer, the new coin)
+        // is open, it waits, rather than cover the card and be pressed through its shade.
+        const GameScreen* screen = GameScreen::Instance();
+        const bool cardOpen = screen != nullptr && screen->IsCardOpen();
+        const bool offered = !IsShown() && !cardOpen && Flow::PrestigeStartOver::Stands();
         if (button->IsActiveSelf() != offered) {
             button->SetActive(offered);
         }
@@ -37,14 +55,12 @@ void PrestigePopUp::Show() {
         return;
     }
     const Data::PrestigeProgress* progress = Data::PrestigeProgress::Instance();
-    SetTexts(kOfferTitle, Times(progress != nullptr ? progress->Multiplier() : 1.0) + " now",
-             Flow::PrestigeStartOver::Offered());
-    if (Platform::GameObject* accept = m_AcceptButton.Get()) {
-        accept->SetActive(true);
-    }
-    if (Platform::GameObject* body = m_Container.Get()) {
-        body->SetActive(true);
-    }
+    SetText(m_CurrentText, Times(progress != nullptr ? progress->Multiplier() : 1.0));
+    // The mastery is part of the income the player gives up: it is said beside the multiplier.
+    SetText(m_CurrentNote, HudBinding::MasteryText(Economy::MapMastery::Current()));
+    SetCard({kOfferTitle, kOfferWhat, "NOW", "AFTER", Flow::PrestigeStartOver::Offered()});
+    SetActive(m_AcceptButton, true);
+    SetActive(m_Container, true);
     if (Platform::FeedbackPlayer* feedback = m_ShowFeedbacks.Get()) {
         feedback->PlayFeedbacks();
     }
@@ -55,16 +71,12 @@ bool PrestigePopUp::IsShown() const {
     return body != nullptr && body->IsActiveSelf();
 }
 
-void PrestigePopUp::SetTexts(const char* title, const std::string& current, double multiplier) {
-    if (Platform::Text* text = m_TitleText.Get()) {
-        text->m_Text = title;
-    }
-    if (Platform::Text* text = m_CurrentText.Get()) {
-        text->m_Text = current;
-    }
-    if (Platform::Text* text = m_OfferedText.Get()) {
-        text->m_Text = Times(multiplier) + " FOREVER";
-    }
+void PrestigePopUp::SetCard(const Card& _card) {
+    SetText(m_TitleText, _card.title);
+    SetText(m_WhatText, _card.what);
+    SetText(m_CurrentCaption, _card.currentCaption);
+    SetText(m_OfferedCaption, _card.offeredCaption);
+    SetText(m_OfferedText, Times(_card.offered));
 }
 
 void PrestigePopUp::OnClickAccept() {
@@ -73,10 +85,10 @@ void PrestigePopUp::OnClickAccept() {
         Hide();  // the offer went while the card was open
         return;
     }
-    SetTexts(kDoneTitle, "from now on", offered);
-    if (Platform::GameObject* accept = m_AcceptButton.Get()) {
-        accept->SetActive(false);
-    }
+    // What the player had stays on the left, as it was, under "BEFORE".
+    SetCard({kDoneTitle, "Every coin now pays " + Times(offered) + ", for good.\nBuild the maps up again, faster.", "BEFORE", "NOW",
+             offered});
+    SetActive(m_AcceptButton, false);
     if (Platform::FeedbackPlayer* feedback = m_AcceptFeedbacks.Get()) {
         feedback->PlayFeedbacks();
     }
@@ -84,10 +96,6 @@ void PrestigePopUp::OnClickAccept() {
 
 void PrestigePopUp::OnClickClose() { Hide(); }
 
-void PrestigePopUp::Hide() {
-    if (Platform::GameObject* body = m_Container.Get()) {
-        body->SetActive(false);
-    }
-}
+void PrestigePopUp::Hide() { SetActive(m_Container, false); }
 
 }  // namespace Korvel::UI

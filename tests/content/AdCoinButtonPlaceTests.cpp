@@ -9,11 +9,10 @@
 #include <glm/glm.hpp>
 
 #include "../../bench/PlaySetUp.h"
+#include "content/SpiralOnScreen.h"
 #include "platform/input/PointerRaycaster.h"
-#include "platform/render/Camera.h"
 #include "platform/services/AdService.h"
 #include "platform/services/SimulatedAdNetwork.h"
-#include "platform/spline/SplinePath.h"
 #include "platform/ui/UiFrame.h"
 #include "track/PlatformController.h"
 #include "ui/GameScreen.h"
@@ -21,35 +20,9 @@
 
 namespace {
 
-struct ScreenCase {
-    const char* name;
-    glm::ivec2 size;
-    float dpi;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
-// Where the spiral shows on the screen (pixels, origin top-left): the field the player taps to
-// speed the coins up.
-Platform::Rect SpiralOnScreen(const Platform::SplinePath& spiral, glm::ivec2 screen) {
-    constexpr int kSamples = 400;
-    glm::vec2 least{static_cast<float>(screen.x), static_cast<float>(screen.y)};
-    glm::vec2 most{0.0f};
-    const Platform::Camera* camera = Platform::Camera::Main();
-    for (int sample = 0; sample <= kSamples && camera != nullptr; ++sample) {
-        const glm::vec3 point = spiral.EvaluatePosition(spiral.GetLength() * static_cast<float>(sample) / kSamples);
-        if (const std::optional<glm::vec2> view = camera->WorldToViewportPoint(point)) {
-            const glm::vec2 pixel{view->x * static_cast<float>(screen.x), (1.0f - view->y) * static_cast<float>(screen.y)};
-            least = glm::min(least, pixel);
-            most = glm::max(most, pixel);
-        }
-    }
-    return {least, glm::max(most - least, glm::vec2{0.0f})};
-}
-
-bool Overlap(const Platform::Rect& a, const Platform::Rect& b) {
-    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
-}
+using ContentTests::Overlap;
+using ContentTests::ScreenCase;
+using ContentTests::SpiralOnScreen;
 
 class AdCoinButtonPlaceTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
@@ -111,10 +84,7 @@ TEST_P(AdCoinButtonPlaceTest, TheButtonStandsClearOfTheSpiralAndTapsOnTheSpiralS
     engine.Shutdown();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, AdCoinButtonPlaceTest,
-                         ::testing::Values(ScreenCase{"Phone540x960", {540, 960}, 240.0f},
-                                           ScreenCase{"Phone1080x2400", {1080, 2400}, 400.0f},
-                                           ScreenCase{"Tablet1536x2048", {1536, 2048}, 264.0f}),
+INSTANTIATE_TEST_SUITE_P(Screens, AdCoinButtonPlaceTest, ::testing::ValuesIn(ContentTests::kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "data/PlayerDataFixture.h"
 #include "data/PrestigeProgress.h"
 
@@ -54,6 +56,35 @@ TEST_F(PrestigeProgressTest, EarningsAndAStartOverAreReadBackAtTheNextStartAndTh
     EXPECT_EQ(progress->Progress().m_Prestiges, 3);
     EXPECT_EQ(progress->Multiplier(), 4.25);
     EXPECT_EQ(Read(SavePath()), save) << "the save's record is not touched";
+}
+
+// Each write is a flush to disk as dear as the save's own: the progress goes to the file at the
+// run's first save, then every few saves, and at once where it must hold.
+TEST_F(PrestigeProgressTest, TheFileIsWrittenEveryFewSavesAndAtOnceWhereItMustHold) {
+    const auto inFile = [&](const char* member) { return nlohmann::json::parse(Read(ProgressPath())).value(member, -1.0); };
+    progress->LoadProgress();
+    progress->Earn(100);
+    progress->Save();
+    EXPECT_EQ(inFile("m_LifetimeEarnings"), 100.0) << "the run's first save makes the file";
+
+    constexpr int kPerWrite = PrestigeProgress::kSavesPerWrite;
+    for (int save = 1; save < kPerWrite; ++save) {
+        progress->Earn(1);
+        progress->Save();
+    }
+    EXPECT_EQ(inFile("m_LifetimeEarnings"), 100.0) << "not yet written";
+    progress->Earn(1);
+    progress->Save();
+    EXPECT_EQ(inFile("m_LifetimeEarnings"), 100.0 + kPerWrite) << "a crash costs at most this many saves' earnings";
+
+    progress->Earn(5);
+    progress->Flush();
+    EXPECT_EQ(inFile("m_LifetimeEarnings"), 105.0 + kPerWrite) << "going to the background and quitting write the rest";
+    progress->Earn(5);
+    progress->Save();
+    progress->StartOver(2.5);
+    EXPECT_EQ(inFile("m_Multiplier"), 2.5) << "a start over is written at once";
+    EXPECT_EQ(inFile("m_LifetimeEarnings"), 110.0 + kPerWrite);
 }
 
 TEST_F(PrestigeProgressTest, ALowerMultiplierNeverReplacesAHigherOne) {

@@ -67,6 +67,38 @@ TEST_F(PrestigeTests, AStartOverClearsTheGameKeepsTheSettingsAndPaysTheMultiplie
     EXPECT_NEAR(multiplied / plain, 3.0, 0.25) << "a coin of 5 pays 16 (3.236 cut to whole coins)";
 }
 
+// Started over from the second map with its spiral full of coins: the old game's tracks run on
+// for a few frames over the new record, and none of their rates may stay in it, where a map not
+// unlocked would pay for good.
+TEST_F(PrestigeTests, AfterAStartOverFromAnotherMapOnlyTheFirstMapEarns) {
+    PrepareSave([](nlohmann::json& save) {
+        save["m_LastMapIndex"] = 1;
+        save["m_ActiveMapIndex"] = 1;
+        save["m_MapsData"][1]["m_CoinListWithCount"] = {30, 20, 10, 5, 0, 0, 0, 0, 0, 0};
+        save["m_IncrementalData"]["m_Maps"][1]["m_Data"][2]["m_LevelIndex"] = 11;
+    });
+    std::ofstream(DataDir() / "prestige.json", std::ios::trunc) << R"({"m_LifetimeEarnings":5e9,"m_Prestiges":0,"m_Multiplier":1.0})";
+
+    const GameRun run = PlayTuned("wait 20\nclick PrestigeOffer\nclick PrestigeAccept\nwait 3\nexpect state Playing\nsave\nquit\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    const nlohmann::json maps = ReadJson(DataDir() / "data.json")["m_MapsData"];
+    EXPECT_EQ(maps[1]["m_SecCoinValue"].get<double>(), 0.0);
+    EXPECT_EQ(maps[2]["m_SecCoinValue"].get<double>(), 0.0);
+}
+
+// The button stands over the game screen: while an offer's card is open (the first comes 40 s
+// into play) it waits, so it never covers the card nor takes a press through its shade.
+TEST_F(PrestigeTests, TheStartOverWaitsWhileAnOffersCardIsOpen) {
+    PrepareLongGame(5e9);
+
+    const GameRun run = PlayTuned("wait 2\nexpect button PrestigeOffer shown\nwait 42\nexpect button OfferNo shown\n"
+                                  "expect button PrestigeOffer hidden\nclick OfferNo\nwait 0.5\n"
+                                  "expect button PrestigeOffer shown\nquit\n");
+
+    EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+}
+
 TEST_F(PrestigeTests, BelowTheUnlockThereIsNoOfferAndNothingChanges) {
     PrepareLongGame(1e8);
 

@@ -19,7 +19,8 @@ using Platform::LogType;
 
 namespace {
 
-constexpr double kThen = 1'800'000'000.0;
+// Far from the real clock, whose times the files that the game writes in a test carry.
+constexpr double kThen = 2'500'000'000.0;
 
 // A loaded save with map rates of 100/s and 40/s (the first shown, at half weight: 90/s in
 // all), the default tuning (half of that for at most four hours) and a wall clock at kThen.
@@ -46,8 +47,11 @@ protected:
     // `text` as last_seen.json, written at the wall time `written`.
     void WriteSeen(const std::string& text, double written) {
         Write(SeenPath(), text);
+        WrittenAt(SeenPath(), written);
+    }
+    static void WrittenAt(const std::filesystem::path& path, double written) {
         const timespec times[2] = {{static_cast<time_t>(written), 0}, {static_cast<time_t>(written), 0}};
-        utimensat(AT_FDCWD, SeenPath().c_str(), times, 0);
+        utimensat(AT_FDCWD, path.c_str(), times, 0);
     }
 
     LastSeen* seen;
@@ -217,6 +221,32 @@ TEST_F(TimeAwayTest, AutosavesWriteTheTimeEveryFewAndTheMomentsThatMatterAtOnce)
         clock.Advance(1.0);
         moment();
         EXPECT_EQ(SeenInFile(), Platform::WallTime::Now()) << "going to the background and quitting write the latest time";
+    }
+}
+
+// The save is written at every autosave, the time last seen only now and then: after a crash the
+// save's time of writing tells when the game was last seen, unless it reads later than the clock
+// does now (set back since). A save alone, with no time last seen, pays nothing.
+TEST_F(TimeAwayTest, AfterACrashTheSavesTimeOfWritingCountsAsTheLastTimeSeen) {
+    struct Case {
+        const char* name;
+        bool seenFile;  // last_seen.json from an hour ago
+        double saved;   // when data.json was written
+        std::int64_t paid;
+    };
+    for (const Case& c : {Case{"SavedSinceTheTimeSeen", true, kThen - 10.0, 10 * 90 / 2},
+                          Case{"SavedBeforeTheTimeSeen", true, kThen - 7200.0, 3600 * 90 / 2},
+                          Case{"SavedLaterThanNow", true, kThen + 600.0, 3600 * 90 / 2},
+                          Case{"NoTimeSeen", false, kThen - 10.0, 0}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(SeenPath());
+        if (c.seenFile) {
+            SeenAt(kThen - 3600.0);
+        }
+        player->SaveData();
+        WrittenAt(SavePath(), c.saved);
+
+        EXPECT_EQ(TimeAway::OnStart()->amount, c.paid);
     }
 }
 

@@ -37,6 +37,11 @@ public:
         m_KillAt = m_Calls + call;
     }
     int Calls() const { return m_Calls; }
+    // The calls of one kind made so far: what a save costs, call by call.
+    int Calls(Call call) const {
+        const auto made = m_ByKind.find(call);
+        return made == m_ByKind.end() ? 0 : made->second;
+    }
 
     int Open(const std::filesystem::path& path, int flags, mode_t mode, int& fd) override {
         if (const int code = Enter(Call::Open)) {
@@ -99,6 +104,7 @@ private:
         if (m_Calls++ == m_KillAt) {
             throw Killed{};
         }
+        ++m_ByKind[call];
         const auto fault = m_Faults.find(call);
         if (fault == m_Faults.end()) {
             return 0;
@@ -113,6 +119,7 @@ private:
     std::map<Call, Fault> m_Faults;
     std::size_t m_MostPerWrite = static_cast<std::size_t>(-1);
     int m_Calls = 0;
+    std::map<Call, int> m_ByKind;
     int m_KillAt = -1;
     std::set<int> m_Open;
 };

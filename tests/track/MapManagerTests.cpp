@@ -289,6 +289,36 @@ TEST_F(MapManagerTest, AMapChangeHidesTheDeclinedCoinOfferAndTheMapLeftKeepsItsU
     EXPECT_FLOAT_EQ(Record(0).m_SecCoinValue, 2 * kCoinValues[0] / kTourTime);
 }
 
+// Map 1's save holds six coins and the rate they made, 900/s. Shown for the first time this run,
+// its coins get on the spiral one by one: a glance at it before they all ride must leave it
+// earning what it did, in the background and for time away; once they all ride, its rate is
+// what they make.
+TEST_F(MapManagerTest, AGlanceAtAMapLeavesItsStoredRateUntilItsCoinsAllRide) {
+    constexpr float kStored = 900.0f;
+    player->m_Data.m_LastMapIndex = 1;
+    Record(1).m_SecCoinValue = kStored;
+    Counts(1) = {6, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Begin();
+
+    PressNext();
+    Step(2);
+    ASSERT_LT(Track(1).m_ActiveCoins.size(), 6U) << "the coins are still getting on";
+    EXPECT_FLOAT_EQ(Record(1).m_SecCoinValue, kStored);
+    PressPrevious();
+    EXPECT_FLOAT_EQ(Record(1).m_SecCoinValue, kStored) << "the map left earns as it did";
+    EXPECT_GE(mapManager->BaseRateOfAllMaps(), kStored) << "and so does time away";
+
+    PressNext();
+    RunUntilAllRide(1);
+    PressPrevious();
+    float riding = 0.0f;
+    for (const auto& coin : Track(1).m_ActiveCoins) {
+        riding += static_cast<float>(coin->m_CoinAmount);
+    }
+    ASSERT_EQ(Track(1).m_ActiveCoins.size(), 6U);
+    EXPECT_FLOAT_EQ(Record(1).m_SecCoinValue, riding / kTourTime) << "the coins' own rate, once they all ride";
+}
+
 // Stored rates 4.0 (the shown map), 2.5 and 0.7: the maps not shown pay the whole part of
 // their sum each second; the total counts the shown map at half.
 TEST_F(MapManagerTest, TheMapsNotShownPayTheirStoredRatesOnceASecond) {

@@ -11,6 +11,7 @@
 #include "platform/services/SimulatedAdOverlay.h"
 #include "support/TrackScreenFixture.h"
 #include "ui/CompletedScreen.h"
+#include "ui/PrestigePopUp.h"
 #include "ui/WelcomeBackPopUp.h"
 
 namespace UiTests {
@@ -240,8 +241,8 @@ TEST_F(GameScreenTest, TheOffersComeOnATimerThatStandsStillWhileOneIsOpen) {
 }
 
 // What holds a due offer back, over the game screen of TrackScreenTest: the welcome back, the
-// level-complete screen and the interstitial reward pop-up beside it, advertisements drawn as in
-// the window.
+// level-complete screen, the start over's card and the interstitial reward pop-up beside it,
+// advertisements drawn as in the window.
 class OfferHoldTest : public GameScreenTest {
 public:
     using Pause = Korvel::UI::GameScreen;
@@ -258,6 +259,11 @@ public:
 
         rankPopUp = &Platform::GameObject::Create("AdsPopUp").AddComponent<Korvel::Ads::AdsPopUp>();
         rankPopUp->m_Ranks = {{"Bronze", glm::vec4{1.0f}, "", ""}};
+
+        Platform::GameObject& prestigeObject = Platform::GameObject::Create("Prestige");
+        prestige = &prestigeObject.AddComponent<Korvel::UI::PrestigePopUp>();
+        prestige->m_Container = Platform::GameObject::Create("PrestigeShade", &prestigeObject.GetTransform());
+        prestige->m_Container->SetActive(false);
     }
 
     bool OfferOpen(std::size_t offer = 0) const { return screen->m_PopUpScripts[offer]->m_Container->IsActiveSelf(); }
@@ -267,7 +273,7 @@ public:
     }
     // Whether anything besides the offers is open.
     bool OthersOpen() const {
-        return unlock->m_Container->IsActiveSelf() || welcome->IsShown() || rankPopUp->m_isActive ||
+        return unlock->m_Container->IsActiveSelf() || welcome->IsShown() || prestige->IsShown() || rankPopUp->m_isActive ||
                network->GetOpenOverlay() != nullptr || ads->IsAdOpen() ||
                Korvel::UI::CompletedScreen::Instance()->m_State == Korvel::UI::ScreenState::Shown;
     }
@@ -300,6 +306,9 @@ public:
     void CloseAdvertisement() { Press(Platform::SimulatedAdOverlay::kCloseName); }
     void OpenWelcomeBack() { welcome->Show(3900.0, 100); }
     void CloseWelcomeBack() { welcome->OnClickCollect(); }
+    // The card as the player reads it before choosing; closing it chooses nothing.
+    void OpenStartOverCard() { prestige->m_Container->SetActive(true); }
+    void CloseStartOverCard() { prestige->OnClickClose(); }
     void OpenLevelComplete() { Korvel::Core::EventManager::TriggerEvent("LevelCompleteStart", {}); }
     void CloseLevelComplete() { Korvel::Core::EventManager::TriggerEvent("LevelCompleteEnd", {}); }
     void OpenRankPopUp() { rankPopUp->Show(); }
@@ -322,6 +331,7 @@ public:
 
     Korvel::UI::WelcomeBackPopUp* welcome = nullptr;
     Korvel::Ads::AdsPopUp* rankPopUp = nullptr;
+    Korvel::UI::PrestigePopUp* prestige = nullptr;
 };
 
 struct HoldCase {
@@ -362,6 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
         HoldCase{"RewardedAdvertisement", &OfferHoldTest::OpenRewarded, &OfferHoldTest::CloseAdvertisement},
         HoldCase{"Interstitial", &OfferHoldTest::OpenInterstitial, &OfferHoldTest::CloseAdvertisement},
         HoldCase{"WelcomeBack", &OfferHoldTest::OpenWelcomeBack, &OfferHoldTest::CloseWelcomeBack},
+        HoldCase{"StartOverCard", &OfferHoldTest::OpenStartOverCard, &OfferHoldTest::CloseStartOverCard},
         HoldCase{"LevelComplete", &OfferHoldTest::OpenLevelComplete, &OfferHoldTest::CloseLevelComplete}),
     [](const auto& info) { return std::string(info.param.name); });
 

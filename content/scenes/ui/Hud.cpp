@@ -35,8 +35,11 @@ void BuildMoney(Platform::Transform& hud) {
 void BuildLevelAndState(Platform::Transform& hud) {
     Platform::GameObject& levelObject = UiBuilder::MakeRect("LevelBar", hud, kTopCentre);
     auto& level = levelObject.AddComponent<Korvel::UI::LevelBar>();
+    // White over a deep-green shadow, as the gates' amounts: readable on the light skies and on
+    // the third map's night blue alike.
     level.m_LevelText = UiBuilder::MakeText("LevelText", levelObject.GetTransform(), UiBuilder::Stretch(), "Level 1", 64.0f,
-                                            kDeepGreen);
+                                            kWhite);
+    level.m_LevelText->m_ShadowColor = kDeepGreen;
     auto& state = hud.GetGameObject().AddComponent<Korvel::UI::LoopStateLabel>();
     state.m_Label = UiBuilder::MakeText("LoopState", hud, kUnderTopCentre, "", 32.0f, kDeepGreen);
 }

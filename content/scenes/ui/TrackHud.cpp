@@ -50,7 +50,9 @@ constexpr glm::vec4 kShortOfMoneyVeil{0.05f, 0.12f, 0.10f, 0.3f};
 constexpr float kBadgeSize = 64.0f;
 constexpr float kBadgeInset = 12.0f;
 constexpr glm::vec4 kBadgeGold{1.0f, 0.78f, 0.16f, 1.0f};
-constexpr float kMasteryLabelSize = 34.0f;
+constexpr float kBonusLabelSize = 32.0f;
+// A bonus pill is not a map: mint where the rates are white.
+constexpr glm::vec4 kBonusMint{0.78f, 0.95f, 0.88f, 1.0f};
 
 Platform::GameObject& MakeBadge(const std::string& name, Platform::Transform& button, float corner) {
     const Placement place{{corner, 1.0f}, {corner, 1.0f}, {corner == 0.0f ? kBadgeInset : -kBadgeInset, -kBadgeInset},
@@ -71,8 +73,6 @@ void BuildMapButtons(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
     const Placement previous{{0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f + kMapButtonSize.x / 2, kMapButtonsCentre}, kMapButtonSize};
     screen.m_PrevMapBtn = UiBuilder::MakeButton<CoreButton>("PrevMap", row, previous, "< MAP", kButtonGreen, {});
     screen.m_PrevMapBadge = MakeBadge("PrevMapBadge", screen.m_PrevMapBtn->GetTransform(), 0.0f);
-    const Placement mastery{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, kMapRowBottom + kMapRowHeight + 30.0f}, {-80.0f, 44.0f}};
-    screen.m_MasteryTxt = UiBuilder::MakeText("OldMapsBonus", row, mastery, "", kMasteryLabelSize, kDeepGreen);
 
     const Placement next{{1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f - kMapButtonSize.x / 2, kMapButtonsCentre}, kMapButtonSize};
     auto& button = UiBuilder::MakeButton<CoreButton>("NextMap", row, next, "", kButtonGreen, {});
@@ -166,6 +166,17 @@ void BuildBoostStartAndEnd(Korvel::UI::GameScreen& screen, Platform::Transform& 
     screen.m_BoostEndFeedbacks = end;
 }
 
+void BuildBonusPill(const std::string& name, Platform::Transform& frame, int line, Platform::Ref<Platform::GameObject>& pill,
+                    Platform::Ref<Platform::Text>& text) {
+    const Placement place{{0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, kRateTop - kRateGap * static_cast<float>(MapBuilder::kMapCount + line)},
+                          kRateLabelSize, {0.0f, 1.0f}};
+    Platform::Image& background = UiBuilder::MakePanel(name, frame, place, kBonusMint, 35.0f);
+    background.m_RaycastTarget = false;
+    text = UiBuilder::MakeText(name + "Text", background.GetTransform(), UiBuilder::Stretch(), "", kBonusLabelSize, kDeepGreen);
+    background.GetGameObject().SetActive(false);
+    pill = background.GetGameObject();
+}
+
 void BuildRateLabels(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     for (int map = 0; map < MapBuilder::kMapCount; ++map) {
         const std::string name = "CoinSec" + std::to_string(map + 1);
@@ -185,6 +196,10 @@ void BuildRateLabels(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
         background.GetGameObject().SetActive(false);  // shown once its map is unlocked
         screen.m_CoinSecList.emplace_back(label);
     }
+    // Under the rates (the HUD moves them under the last one shown), the lasting bonuses on all
+    // income: the start overs' multiplier, and what the upgrades of every unlocked map add.
+    BuildBonusPill("LifetimeBonus", frame, 0, screen.m_LifetimePill, screen.m_LifetimeTxt);
+    BuildBonusPill("MasteryBonus", frame, 1, screen.m_MasteryPill, screen.m_MasteryTxt);
 }
 
 // A small bounce of a coin icon beside the money, at every gate pass.

@@ -57,6 +57,10 @@ std::optional<struct stat> Entry(const fs::path& path) {
     return info;
 }
 
+double WrittenSeconds(const struct stat& info) {
+    return static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
+}
+
 bool IsFolder(const fs::path& path) {
     const std::optional<struct stat> entry = Entry(path);
     return entry && S_ISDIR(entry->st_mode);
@@ -118,13 +122,19 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// Writes `bytes` as a new file at `path`, on disk before it returns. The name must be clear:
-// the file is created exclusively, so the data never goes through a stale link into another file.
-std::string WriteNewFile(const fs::path& path, std::string_view bytes, bool flush) {
-    int fd = -1;
-    if (const int code = Files().Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644, fd); code != 0) {
-        return ReadOnly(code) ? ReadOnlyFolder(path, code) : Because("cannot create " + Quoted(path), code);
-    }
+// A new file at `path`, created exclusively, so the data never goes through a stale link into
+// another file; 0 or the errno value of why not (EEXIST: something is at the name).
+int CreateNew(const fs::path& path, int& fd) {
+    return Files().Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644, fd);
+}
+
+std::string CannotCreate(const fs::path& path, int code) {
+    return ReadOnly(code) ? ReadOnlyFolder(path, code) : Because("cannot create " + Quoted(path), code);
+}
+
+// Writes `bytes` into the new file `fd` at `path`, on disk before it returns when `flush`, and
+// closes it.
+std::string Fill(int fd, const fs::path& path, std::string_view bytes, bool flush) {
     std::string error;
     if (const int code = WriteAll(fd, bytes); code != 0) {
         error = Because("cannot write " + Quoted(path), code);
@@ -137,16 +147,37 @@ std::string WriteNewFile(const fs::path& path, std::string_view bytes, bool flus
     return error;
 }
 
-// A new file at the first free name of `path`'s family; the name used comes back in `used`.
-std::string WriteAtFreeName(const fs::path& path, std::string_view bytes, bool flush, fs::path& used) {
+// The first free name of `path`'s family, for a call that found something at `path` itself.
+std::optional<fs::path> FreeNameOrWhy(const fs::path& path, std::string& error) {
     int why = 0;
-    const std::optional<fs::path> name = FreeName(path, why);
+    std::optional<fs::path> name = FreeName(path, why);
     if (!name) {
-        return why != 0 ? ReadOnlyFolder(path, why)
-                        : "cannot create " + Quoted(path) + ": it and the names beside it are taken by folders; move them away";
+        error = why != 0 ? ReadOnlyFolder(path, why)
+                         : "cannot create " + Quoted(path) + ": it and the names beside it are taken by folders; move them away";
     }
-    used = *name;
-    std::string error = WriteNewFile(used, bytes, flush);
+    return name;
+}
+
+// A new file at the first free name of `path`'s family; the name used comes back in `used`.
+// Mostly nothing is at `path`: a leftover there is cleared (or stepped around) only once the
+// exclusive create has found it.
+std::string WriteAtFreeName(const fs::path& path, std::string_view bytes, bool flush, fs::path& used) {
+    used = path;
+    int fd = -1;
+    int code = CreateNew(used, fd);
+    if (code == EEXIST) {
+        std::string error;
+        const std::optional<fs::path> name = FreeNameOrWhy(path, error);
+        if (!name) {
+            return error;
+        }
+        used = *name;
+        code = CreateNew(used, fd);
+    }
+    if (code != 0) {
+        return CannotCreate(used, code);
+    }
+    std::string error = Fill(fd, used, bytes, flush);
     if (!error.empty()) {
         Files().Unlink(used);
     }
@@ -173,15 +204,19 @@ bool LinksUnsupported(int code) {
 }
 
 // The current target as a new file at `staging`: a second link to it where the file system has
-// them, else a copy.
+// them, else a copy. As with a new file, a leftover at the name is cleared once the link finds it.
 std::string StageCopy(const fs::path& target, bool flush, fs::path& staging) {
-    int why = 0;
-    const std::optional<fs::path> name = FreeName(staging, why);
-    if (!name) {
-        return why != 0 ? ReadOnlyFolder(staging, why) : "the names beside " + Quoted(staging) + " are taken by folders";
+    const fs::path wanted = staging;
+    int code = Files().Link(target, staging);
+    if (code == EEXIST) {
+        std::string error;
+        const std::optional<fs::path> name = FreeNameOrWhy(wanted, error);
+        if (!name) {
+            return error;
+        }
+        staging = *name;
+        code = Files().Link(target, staging);
     }
-    staging = *name;
-    const int code = Files().Link(target, staging);
     if (code == 0) {
         return {};
     }
@@ -192,11 +227,7 @@ std::string StageCopy(const fs::path& target, bool flush, fs::path& staging) {
     if (current.status != DurableReadStatus::Ok) {
         return current.error;
     }
-    std::string error = WriteNewFile(staging, current.bytes, flush);
-    if (!error.empty()) {
-        Files().Unlink(staging);
-    }
-    return error;
+    return WriteAtFreeName(wanted, current.bytes, flush, staging);
 }
 
 struct BackupOutcome {
@@ -204,11 +235,16 @@ struct BackupOutcome {
     std::string warning;  // the save goes on without a backup
 };
 
-// Puts the current target at its backup name in one rename, so the backup too is always a
-// whole file: the old backup until the rename, the previous target after it.
-BackupOutcome KeepBackup(const fs::path& target, bool flush) {
+bool SameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Puts the current target (whose entry is `current`) at its backup name in one rename, so the
+// backup too is always a whole file: the old backup until the rename, the previous target after it.
+BackupOutcome KeepBackup(const fs::path& target, const struct stat& current, bool flush) {
     const fs::path backup = DurableFile::BackupPath(target);
-    if (IsFolder(backup) && Files().RemoveFolder(backup) != 0) {
+    const std::optional<struct stat> old = Entry(backup);
+    if (old && S_ISDIR(old->st_mode) && Files().RemoveFolder(backup) != 0) {
         return {.error = {}, .warning = "no backup is kept: " + Quoted(backup) + " is a folder with files in it; move it away"};
     }
     const std::string failure = "cannot keep " + Quoted(target) + " as " + Quoted(backup);
@@ -218,8 +254,10 @@ BackupOutcome KeepBackup(const fs::path& target, bool flush) {
     }
     const int code = Files().Rename(staging, backup);
     // A rename between two links of one file does nothing (after a kill between the two renames,
-    // the backup may be the target's second link): the staging name is removed either way.
-    Files().Unlink(staging);
+    // the backup may be the target's second link): the staging name is then left to remove.
+    if (code != 0 || (old && SameFile(*old, current))) {
+        Files().Unlink(staging);
+    }
     if (code != 0) {
         return {.error = Because(failure, code), .warning = {}};
     }
@@ -231,6 +269,7 @@ struct ResolvedTarget {
     fs::path path;
     bool exists = false;
     std::string error;
+    struct stat entry {};  // when it exists
 };
 
 std::string NotAFile(const fs::path& path, const struct stat& entry) {
@@ -264,7 +303,7 @@ ResolvedTarget ResolveTarget(const fs::path& target, bool followLinks) {
     if (!S_ISREG(entry->st_mode)) {
         return {.path = path, .exists = true, .error = NotAFile(target, *entry)};
     }
-    return {.path = path, .exists = true, .error = {}};
+    return {.path = path, .exists = true, .error = {}, .entry = *entry};
 }
 
 }  // namespace
@@ -286,6 +325,14 @@ bool DurableFile::IsLink(const fs::path& path) {
     return entry && S_ISLNK(entry->st_mode);
 }
 
+std::optional<double> DurableFile::LastWritten(const fs::path& path) {
+    const std::optional<struct stat> entry = Entry(Resolve(path));
+    if (!entry || !S_ISREG(entry->st_mode)) {
+        return std::nullopt;
+    }
+    return WrittenSeconds(*entry);
+}
+
 bool DurableFile::Clear(const fs::path& path) { return ClearOrWhy(path) == 0; }
 
 DurableFileResult DurableFile::Replace(const fs::path& target, std::string_view bytes,
@@ -300,7 +347,7 @@ DurableFileResult DurableFile::Replace(const fs::path& target, std::string_view 
     }
     std::string warning;
     if (options.keepBackup && resolved.exists) {
-        BackupOutcome backup = KeepBackup(resolved.path, options.flush);
+        BackupOutcome backup = KeepBackup(resolved.path, resolved.entry, options.flush);
         if (backup.error.empty() && !backup.warning.empty() && options.requireBackup) {
             backup.error = std::move(backup.warning);
         }
@@ -365,7 +412,7 @@ DurableReadResult DurableFile::ReadAll(const fs::path& path, std::size_t maxByte
                        std::to_string(maxBytes) + " allowed";
     } else {
         result.status = DurableReadStatus::Ok;
-        result.modifiedSeconds = static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
+        result.modifiedSeconds = WrittenSeconds(info);
         result.bytes.reserve(static_cast<std::size_t>(info.st_size));
         char chunk[64 * 1024];
         for (;;) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ public:
     static std::filesystem::path Resolve(const std::filesystem::path& path);
     // Whether `path` itself is a symbolic link (whatever it names, if anything).
     static bool IsLink(const std::filesystem::path& path);
+    // When the regular file at `path` (or the one its link names) was last written, seconds since
+    // 1970 UTC; none when there is no such file.
+    static std::optional<double> LastWritten(const std::filesystem::path& path);
 
     // Replaces the target with `bytes`, creating it if absent. Only a regular file (or a link to
     // one) is replaced: a folder, a pipe or a device at the target is refused and left alone.

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "StorageTestFolder.h"
 #include "platform/storage/DurableFile.h"
 #include "support/BrowserSkip.h"
+#include "support/FaultyFileSystem.h"
 
 namespace Platform {
 namespace {
@@ -75,6 +77,60 @@ TEST_F(DurableFileTest, ReplaceIgnoresLeftoversOfAnInterruptedSave) {
     EXPECT_EQ(Contents(At("victim")), "not ours");
     EXPECT_THAT(Names(), ElementsAre("data.json", "data.json.bak", "victim"));
 }
+
+// What a replacement costs the disk, call by call: a flush of the new file and one of its folder,
+// as any durable write needs, and for the backup a link and a rename; leftovers are looked for
+// only where the create or the link finds one.
+struct Saving {
+    const char* name;
+    bool targetThere;
+    bool backupIsTheTarget;  // a kill between the two renames left the backup as the target's second link
+    DurableReplaceOptions options;
+    int syncs, links, renames, unlinks;
+};
+void PrintTo(const Saving& saving, std::ostream* out) { *out << saving.name; }
+
+const Saving kSavings[] = {
+    {"FirstSave", false, false, kKeepBackup, 2, 0, 1, 0},
+    {"WithBackup", true, false, kKeepBackup, 2, 1, 2, 0},
+    {"WithoutBackup", true, false, {}, 2, 0, 1, 0},
+    {"NotFlushed", true, false, {.keepBackup = true, .flush = false}, 0, 1, 2, 0},
+    {"AfterAKillBetweenTheRenames", true, true, kKeepBackup, 2, 1, 2, 1},
+};
+
+class DurableFileCallsTest : public DurableFileTest, public testing::WithParamInterface<Saving> {};
+
+TEST_P(DurableFileCallsTest, AReplacementMakesTheCallsItNeedsAndNoMore) {
+    const Saving& saving = GetParam();
+    if (saving.links > 0) {
+        SKIP_IN_THE_BROWSER("no hard links there: the backup is a copy, flushed on its own");
+    }
+    if (saving.targetThere) {
+        Put(Target(), "old");
+        Put(At("data.json.bak"), "older");
+    }
+    if (saving.backupIsTheTarget) {
+        std::filesystem::remove(At("data.json.bak"));
+        ASSERT_EQ(::link(Target().c_str(), At("data.json.bak").c_str()), 0);
+    }
+    using Call = TestSupport::FaultyFileSystem::Call;
+    TestSupport::FaultyFileSystem files;
+
+    ASSERT_TRUE(DurableFile::Replace(Target(), "new", saving.options).ok);
+
+    EXPECT_EQ(files.Calls(Call::Sync), saving.syncs);
+    EXPECT_EQ(files.Calls(Call::Link), saving.links);
+    EXPECT_EQ(files.Calls(Call::Rename), saving.renames);
+    EXPECT_EQ(files.Calls(Call::Unlink), saving.unlinks);
+    EXPECT_EQ(Contents(Target()), "new");
+    if (saving.targetThere) {
+        EXPECT_EQ(Contents(At("data.json.bak")), saving.options.keepBackup ? "old" : "older");
+    }
+    EXPECT_THAT(Names(), testing::Each(testing::Not(HasSubstr(".tmp")))) << "nothing is left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Savings, DurableFileCallsTest, testing::ValuesIn(kSavings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DurableFileTest, ReplaceIntoAMissingFolderFailsAndCreatesNothing) {
     const auto target = At("missing") / "data.json";
