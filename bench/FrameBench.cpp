@@ -34,5 +34,14 @@ void BM_HeadlessFrame(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_HeadlessFrame)->Arg(1)->Arg(80)->Arg(240)->Unit(benchmark::kMicrosecond);
+// The same frames every run, whatever the machine's speed: scripts/frame-instructions counts
+// these, so two builds are compared over the very same stretch of play.
+BENCHMARK(BM_HeadlessFrame)
+    ->Name("BM_HeadlessFrameCounted")
+    ->Arg(1)
+    ->Arg(80)
+    ->Arg(240)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "track/InComeGateController.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "core/MoneyAmount.h"
 #include "data/PlayerData.h"
@@ -112,8 +114,26 @@ void InComeGateController::ShowAmount(float amount) {
     }
     m_PendingHides.push_back({Platform::Ref<Platform::GameObject>(text), Platform::Time::TimeSinceStart() + kTextShowTime});
     if (auto* controller = text->GetComponent<IncomeTxtController>()) {
-        controller->Show(UI::DisplayNumbers::GateAmount(amount) + "$");
+        controller->Show(AmountText(amount));
     }
+}
+
+const std::string& InComeGateController::AmountText(float amount) {
+    // By the bits: -0 and 0, or two NaNs, may be written out differently.
+    const auto bits = std::bit_cast<std::uint32_t>(amount);
+    for (const AmountShown& shown : m_AmountTexts) {
+        if (std::bit_cast<std::uint32_t>(shown.amount) == bits) {
+            return shown.text;
+        }
+    }
+    AmountShown written{amount, UI::DisplayNumbers::GateAmount(amount) + "$"};
+    if (m_AmountTexts.size() < kAmountTextsKept) {
+        return m_AmountTexts.emplace_back(std::move(written)).text;
+    }
+    AmountShown& oldest = m_AmountTexts[m_OldestAmountText];
+    m_OldestAmountText = (m_OldestAmountText + 1) % kAmountTextsKept;
+    oldest = std::move(written);
+    return oldest.text;
 }
 
 }  // namespace Korvel::Track

@@ -52,9 +52,20 @@ private:
     };
 
     void ShowAmount(float amount);
+    // What `amount` shows as: the few amounts a gate sees again and again (the levels riding,
+    // with and without a boost) are written out once, which is dearer than the rest of a pass.
+    const std::string& AmountText(float amount);
     void PlayLevelFeedback(std::int32_t level) const;
 
     std::vector<PendingHide> m_PendingHides;
+
+    struct AmountShown {
+        float amount;
+        std::string text;
+    };
+    static constexpr std::size_t kAmountTextsKept = 8;
+    std::vector<AmountShown> m_AmountTexts;  // once full, the oldest goes first
+    std::size_t m_OldestAmountText = 0;
 };
 
 }  // namespace Korvel::Track

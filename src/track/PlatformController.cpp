@@ -397,12 +397,7 @@ void PlatformController::CoinPerSec(std::int32_t _multiplier) {
     if (TrackListener* hud = Hud()) {
         hud->RateChanged(m_MapIndex, rate);
     }
-    // Only the shown map's track keeps its map's rate. Right after a start over the old game's
-    // track still runs for a few frames over the new game's record, where its rate would pay for
-    // a map not unlocked.
-    const auto* player = Data::PlayerData::Instance();
-    Data::Local::MapData* record = MapRecord();
-    if (record != nullptr && player->m_Data.m_ActiveMapIndex == m_MapIndex) {
+    if (Data::Local::MapData* record = MapRecord()) {
         record->m_SecCoinValue = rate;
     }
 }

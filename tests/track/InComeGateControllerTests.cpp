@@ -137,6 +137,36 @@ TEST_F(GateTest, EachPassShowsItsOwnAmount) {
     EXPECT_EQ(seen, (std::vector<std::string>{"7$", "10.5$", "7$", "10.5$"}));
 }
 
+// A gate keeps the texts of the few amounts it shows again and again; more amounts than it
+// keeps, passing in turn and then again, must each still show their own.
+TEST_F(GateTest, ManyDifferentAmountsInTurnEachShowTheirOwn) {
+    Counts() = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Begin();
+    std::vector<std::string> seen;
+    std::vector<std::string> before;
+    const std::vector<std::int64_t> values = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 12, 2, 11};
+    std::size_t next = 0;
+    Run(kFrame);
+    ASSERT_EQ(Track().m_ActiveCoins.size(), 1u);
+    Track().m_ActiveCoins[0]->m_CoinAmount = values[next];
+    for (int frame = 0; frame < 60 * 600 && seen.size() < values.size(); ++frame) {
+        Run(kFrame);
+        const std::vector<std::string> now = ShownTexts(0);
+        if (now.size() > before.size()) {
+            seen.push_back(now.back());
+            if (++next < values.size()) {
+                Track().m_ActiveCoins[0]->m_CoinAmount = values[next];  // for the next pass
+            }
+        }
+        before = now;
+    }
+    std::vector<std::string> expected;
+    for (const std::int64_t value : values) {
+        expected.push_back(std::to_string(value) + "$");
+    }
+    EXPECT_EQ(seen, expected);
+}
+
 // A pass also plays the gate's feedback for the coin's level: higher coins sound higher, and a
 // coin above the last authored level plays the last.
 struct LevelCase {

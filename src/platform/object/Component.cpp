@@ -10,10 +10,6 @@ namespace Platform {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const {
-    return m_GameObject->GetTransform();
-}
-
 const std::vector<std::unique_ptr<Component>>& Component::GetSiblings() const {
     return m_GameObject->GetAllComponents();
 }

@@ -40,7 +40,7 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *m_GameObject; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *m_Transform; }
     const std::string& GetTag() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -99,6 +99,8 @@ private:
     friend class RoutineScheduler;
 
     GameObject* m_GameObject = nullptr;
+    // Its object's, kept beside it: asked for everywhere, every frame.
+    Transform* m_Transform = nullptr;
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;

@@ -51,6 +51,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_GameObject = this;
+    component->m_Transform = &m_Transform;
     Component& attached = *component;
     m_Components.push_back(std::move(component));
     m_Lookups.clear();

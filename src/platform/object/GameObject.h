@@ -25,6 +25,8 @@ public:
 
     // Counts the components added and removed anywhere, for those who keep what they looked up.
     static std::uint64_t ComponentGeneration() { return s_ComponentChanges; }
+    // Counts the tags given anywhere, for those who keep what they found by tag.
+    static std::uint64_t TagGeneration() { return s_TagChanges; }
 
     ~GameObject() override;
 
@@ -32,7 +34,10 @@ public:
     const Transform& GetTransform() const { return m_Transform; }
 
     const std::string& GetTag() const { return m_Tag; }
-    void SetTag(std::string tag) { m_Tag = std::move(tag); }
+    void SetTag(std::string tag) {
+        m_Tag = std::move(tag);
+        ++s_TagChanges;
+    }
     bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
 
     // The layer (0 to 31) that casts filter by with their layer masks.
@@ -103,6 +108,7 @@ protected:
 private:
     // Counts every component added or removed anywhere: caches of lookups compare it, often.
     inline static std::uint64_t s_ComponentChanges = 0;
+    inline static std::uint64_t s_TagChanges = 0;
 
     friend class Transform;
     friend class Scene;

@@ -126,16 +126,6 @@ void Transform::RefreshMatrix() const {
     m_InverseStale = true;
 }
 
-const glm::mat4& Transform::GetLocalToWorldMatrix() const {
-    if (m_WorldStale) {
-        RefreshWorld();
-    }
-    if (m_MatrixStale) {
-        RefreshMatrix();
-    }
-    return m_LocalToWorld;
-}
-
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     // The origin, where a collider or an anchor usually sits, is the position: no matrix needed.
     if (local == glm::vec3(0.0f)) {
@@ -153,22 +143,8 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(m_WorldToLocal * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::GetPosition() const {
-    if (m_WorldStale) {
-        RefreshWorld();
-    }
-    return m_WorldPosition;
-}
-
 void Transform::SetPosition(const glm::vec3& position) {
     SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
-}
-
-glm::quat Transform::GetRotation() const {
-    if (m_WorldStale) {
-        RefreshWorld();
-    }
-    return m_WorldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
@@ -182,13 +158,6 @@ glm::vec3 Transform::GetEulerAngles() const {
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
     SetRotation(EulerToQuaternion(degrees));
-}
-
-glm::vec3 Transform::GetLossyScale() const {
-    if (m_WorldStale) {
-        RefreshWorld();
-    }
-    return m_WorldScale;
 }
 
 Transform& Transform::GetChild(int index) const {

@@ -47,15 +47,32 @@ public:
         MarkMoved();
     }
 
-    glm::vec3 GetPosition() const;
+    // The world pose is read many times between two moves (colliders, labels, children): the
+    // kept one is answered here, without a call.
+    glm::vec3 GetPosition() const {
+        RefreshWorldIfStale();
+        return m_WorldPosition;
+    }
     void SetPosition(const glm::vec3& position);
-    glm::quat GetRotation() const;
+    glm::quat GetRotation() const {
+        RefreshWorldIfStale();
+        return m_WorldRotation;
+    }
     void SetRotation(const glm::quat& rotation);
     glm::vec3 GetEulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
-    glm::vec3 GetLossyScale() const;
+    glm::vec3 GetLossyScale() const {
+        RefreshWorldIfStale();
+        return m_WorldScale;
+    }
 
-    const glm::mat4& GetLocalToWorldMatrix() const;
+    const glm::mat4& GetLocalToWorldMatrix() const {
+        RefreshWorldIfStale();
+        if (m_MatrixStale) {
+            RefreshMatrix();
+        }
+        return m_LocalToWorld;
+    }
     // Stays the same for as long as the world pose does, once the world matrix is worked out
     // (GetRotation, GetLocalToWorldMatrix and the point transforms do it); 0 until then, which
     // matches no value kept from before. What is worked out from the world pose can be kept with
@@ -101,6 +118,11 @@ private:
     void MarkSubtreeMoved();
     void LinkParent(Transform* parent);
     void RefreshWorld() const;
+    void RefreshWorldIfStale() const {
+        if (m_WorldStale) {
+            RefreshWorld();
+        }
+    }
     void RefreshMatrix() const;
 
     GameObject* m_GameObject;

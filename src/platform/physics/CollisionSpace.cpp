@@ -65,7 +65,11 @@ std::optional<bool> SimpleOverlap(const ColliderShape& a, const ColliderShape& b
 // The box around `shape` at `pose`; with `anyTurn`, one that holds it however it is turned
 // about its centre, for a shape that turns on its way. A sphere's box holds it in any turn.
 void BoxAt(const btConvexShape& shape, const btTransform& pose, bool anyTurn, btVector3& min, btVector3& max) {
-    if (!anyTurn || shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        SphereBoxAt(static_cast<const btSphereShape&>(shape), pose, min, max);
+        return;
+    }
+    if (!anyTurn) {
         shape.getAabb(pose, min, max);
         return;
     }

@@ -16,6 +16,12 @@ bool ApartAlong(const glm::vec3& axis, const glm::vec3& start, const glm::vec3& 
     return std::min(from, to) - reach > boxReach || std::max(from, to) + reach < -boxReach;
 }
 
+glm::vec3 BoxAxis(int axis) {
+    glm::vec3 unit(0.0f);
+    unit[axis] = 1.0f;
+    return unit;
+}
+
 }  // namespace
 
 bool SweptSphereClearsBox(const glm::vec3& from, const glm::vec3& to, float radius, const ColliderShape& box,
@@ -25,15 +31,16 @@ bool SweptSphereClearsBox(const glm::vec3& from, const glm::vec3& to, float radi
     const glm::vec3 end = toBox * (to - box.center);
     const float reach = radius + clearance;
     const glm::vec3 way = end - start;
-    // Any axis that shows a gap proves one. The box's own axes show a way beside or short of it;
-    // the axes across the way and one of the box's show a way passing a corner aslant.
+    // Any axis that shows a gap proves one. The box's own axes show a way beside or short of it,
+    // and are the cheap ones, so they are asked first; the axes across the way and one of the
+    // box's show a way passing a corner aslant.
     for (int axis = 0; axis < 3; ++axis) {
-        glm::vec3 boxAxis(0.0f);
-        boxAxis[axis] = 1.0f;
-        if (ApartAlong(boxAxis, start, end, box.halfExtents, reach)) {
+        if (ApartAlong(BoxAxis(axis), start, end, box.halfExtents, reach)) {
             return true;
         }
-        const glm::vec3 across = glm::cross(way, boxAxis);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        const glm::vec3 across = glm::cross(way, BoxAxis(axis));
         const float length = glm::length(across);
         if (length > 1e-6f && ApartAlong(across / length, start, end, box.halfExtents, reach)) {
             return true;

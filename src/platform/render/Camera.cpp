@@ -31,6 +31,7 @@ namespace {
 Ref<Camera> s_MainCache;
 std::uint64_t s_CameraChanges = 0;
 std::uint64_t s_CachedAt = ~std::uint64_t{0};
+std::uint64_t s_TagsAt = 0;
 
 }  // namespace
 
@@ -39,9 +40,15 @@ void Camera::OnEnable() { ++s_CameraChanges; }
 void Camera::OnDisable() { ++s_CameraChanges; }
 
 Camera* Camera::Main() {
-    if (Camera* cached = s_MainCache.Get(); cached != nullptr && s_CachedAt == s_CameraChanges && cached->IsActiveAndEnabled() &&
-                                             cached->CompareTag(kMainCameraTag)) {
-        return cached;
+    if (Camera* cached = s_MainCache.Get(); cached != nullptr && s_CachedAt == s_CameraChanges && cached->IsActiveAndEnabled()) {
+        // While no tag was given anywhere, the one found still carries the main one.
+        if (s_TagsAt == GameObject::TagGeneration()) {
+            return cached;
+        }
+        if (cached->CompareTag(kMainCameraTag)) {
+            s_TagsAt = GameObject::TagGeneration();
+            return cached;
+        }
     }
     Camera* found = nullptr;
     Engine::Current().GetSceneManager().Visit([&found](GameObject& object) {
@@ -54,6 +61,7 @@ Camera* Camera::Main() {
     });
     s_MainCache = found;
     s_CachedAt = s_CameraChanges;
+    s_TagsAt = GameObject::TagGeneration();
     return found;
 }
 

@@ -106,12 +106,7 @@ void LayOutChildren(const GameObject& object, const Rect& rect) {
 
 }  // namespace
 
-void Canvas::LookUpTree() const {
-    // Both counts only grow, so their sum changes whenever either does.
-    const std::uint64_t generation = Transform::HierarchyGeneration() + GameObject::ComponentGeneration();
-    if (m_LookedUp && generation == m_LookedUpAt) {
-        return;
-    }
+void Canvas::LookUpTreeAgain(std::uint64_t generation) const {
     m_Scaler = FindScaler(GetGameObject());
     m_IsRoot = RootOf(GetGameObject()) == this;
     m_LookedUpAt = generation;

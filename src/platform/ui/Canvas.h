@@ -6,14 +6,15 @@
 #include <glm/glm.hpp>
 
 #include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+#include "platform/object/Transform.h"
 #include "platform/ui/UiFrame.h"
 
 namespace Platform {
 
 class Camera;
 class CanvasScaler;
-class GameObject;
 class Graphic;
 
 // The root of a UI tree, laid over the whole screen. Canvas space is in canvas units, origin at
@@ -67,8 +68,16 @@ public:
     void OnDisable() override;
 
 private:
-    // Keeps what this canvas looks up in the tree above it current.
-    void LookUpTree() const;
+    // Keeps what this canvas looks up in the tree above it current. Asked by every label and
+    // canvas each frame, and the tree seldom changes: the check stays out of a call.
+    void LookUpTree() const {
+        // Both counts only grow, so their sum changes whenever either does.
+        const std::uint64_t generation = Transform::HierarchyGeneration() + GameObject::ComponentGeneration();
+        if (!m_LookedUp || generation != m_LookedUpAt) {
+            LookUpTreeAgain(generation);
+        }
+    }
+    void LookUpTreeAgain(std::uint64_t generation) const;
     // Labels ask for the size every frame: the screen is read once for it.
     float ScaleFactorFor(const glm::vec2& screenSize) const;
 

@@ -6,10 +6,8 @@ namespace Platform {
 
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-    const glm::vec2 aMax = a.Max();
-    const glm::vec2 bMax = b.Max();
-    return a.min.x < bMax.x && b.min.x < aMax.x && a.min.y < bMax.y && b.min.y < aMax.y;
+bool Overlap(glm::vec2 aMin, glm::vec2 aMax, glm::vec2 bMin, glm::vec2 bMax) {
+    return aMin.x < bMax.x && bMin.x < aMax.x && aMin.y < bMax.y && bMin.y < aMax.y;
 }
 
 // Keeps [start, start + length] inside [0, extent]; a label wider than the canvas is centred.
@@ -29,15 +27,17 @@ std::optional<Rect> LabelSpacing::Place(glm::vec2 centre, glm::vec2 size, glm::v
     rect.min.y = Inside(rect.min.y, size.y, bounds.y);
     // Each step up clears one placed label for good, so the walk ends within their number.
     for (std::size_t step = 0; step <= m_Placed.size(); ++step) {
-        const auto covered = std::ranges::find_if(m_Placed, [&rect](const Rect& placed) { return Overlap(rect, placed); });
+        const glm::vec2 max = rect.Max();
+        const auto covered =
+            std::ranges::find_if(m_Placed, [&](const Box& placed) { return Overlap(rect.min, max, placed.min, placed.max); });
         if (covered == m_Placed.end()) {
-            if (rect.Max().y > bounds.y) {
+            if (max.y > bounds.y) {
                 return std::nullopt;
             }
-            m_Placed.push_back(rect);
+            m_Placed.push_back({rect.min, max});
             return rect;
         }
-        rect.min.y = covered->Max().y;
+        rect.min.y = covered->max.y;
     }
     return std::nullopt;
 }

@@ -22,8 +22,15 @@ public:
     std::optional<Rect> Place(glm::vec2 centre, glm::vec2 size, glm::vec2 bounds, std::int64_t frame);
 
 private:
+    // A placed label by its corners: each new label is checked against every earlier one of
+    // the frame, so their far corners are worked out once.
+    struct Box {
+        glm::vec2 min;
+        glm::vec2 max;
+    };
+
     std::int64_t m_Frame = -1;
-    std::vector<Rect> m_Placed;
+    std::vector<Box> m_Placed;
 };
 
 }  // namespace Platform

@@ -36,7 +36,10 @@ void RectTransform::PlaceAt(const Rect& parentRect, const glm::vec2& anchored) {
     const glm::vec2 anchor = AnchorPointIn(parentRect);
     transform.SetLocalPosition(glm::vec3(anchor + anchored, transform.GetLocalPosition().z));
     m_PlacedAnchorPoint = anchor;
-    m_PlacedParent = ParentObject(transform);
+    // Labels are placed every frame under the same parent: the reference is kept, not made anew.
+    if (GameObject* parent = ParentObject(transform); m_PlacedParent.Get() != parent) {
+        m_PlacedParent = parent;
+    }
     m_Placed = true;
 }
 

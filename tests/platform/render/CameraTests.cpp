@@ -190,4 +190,17 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedSo) {
     EXPECT_EQ(Camera::Main(), &off) << "scene order decides";
 }
 
+// The main camera is remembered between asks; a tag given anywhere since must still be heard.
+TEST_F(CameraTest, TheMainCameraStopsBeingMainWhenItsTagGoes) {
+    Camera& main = MakeCamera({0, 0, 0}, {0, 0, 0});
+    Camera& second = MakeCamera({0, 0, 0}, {0, 0, 0});
+    ASSERT_EQ(Camera::Main(), &main);
+    second.GetGameObject().SetTag("Untagged");
+    EXPECT_EQ(Camera::Main(), &main) << "another camera's tag changes nothing";
+    main.GetGameObject().SetTag("Untagged");
+    EXPECT_EQ(Camera::Main(), nullptr);
+    main.GetGameObject().SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(), &main);
+}
+
 }  // namespace
