@@ -12,6 +12,7 @@
 #include "data/PlayerData.h"
 #include "data/PrestigeProgress.h"
 #include "economy/IncrementalManager.h"
+#include "economy/MapMastery.h"
 #include "flow/TimeAway.h"
 #include "platform/input/EventSystem.h"
 #include "platform/loop/Time.h"
@@ -23,6 +24,7 @@
 #include "track/MapManager.h"
 #include "track/PlatformController.h"
 #include "ui/CoreButton.h"
+#include "ui/HudBinding.h"
 #include "ui/NextMapBtn.h"
 #include "ui/PropertyBtn_new.h"
 
@@ -442,6 +444,7 @@ void Autoplay::Record(double now) {
 
 void Autoplay::NoteNovelties(double now) {
     const auto& record = Korvel::Data::PlayerData::Instance()->m_Data;
+    const std::int64_t steps = Korvel::Economy::MapMastery::CurrentSteps();
     int highest = 0;
     for (const auto& map : record.m_MapsData) {
         const auto& counts = map.m_CoinListWithCount;
@@ -460,9 +463,13 @@ void Autoplay::NoteNovelties(double now) {
         if (highest > m_HighestCoinSeen) {
             m_Log.Add(AutoplayLog::Novelty{now, "coin level " + std::to_string(highest)});
         }
+        if (steps > m_MasteryStepsSeen) {
+            m_Log.Add(AutoplayLog::Novelty{now, "mastery " + Korvel::UI::HudBinding::MasteryPercent(Korvel::Economy::MapMastery::Current())});
+        }
     }
     m_LastMapSeen = record.m_LastMapIndex;
     m_HighestCoinSeen = std::max(m_HighestCoinSeen, highest);
+    m_MasteryStepsSeen = steps;
 }
 
 std::string Autoplay::Novelties(double played) const {

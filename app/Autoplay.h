@@ -97,7 +97,7 @@ private:
     static double IncomePerSecond();
     void Tap();
     void Record(double now);
-    // Maps opened and coins of a level not seen before in this run, as they come.
+    // Maps opened, coins of a level not seen before in this run and mastery steps, as they come.
     void NoteNovelties(double now);
     // Each moment something new came, and the longest wait for one, over `played` seconds of play.
     std::string Novelties(double played) const;
@@ -135,6 +135,7 @@ private:
     // has it; it falls again on a start over) and the highest coin level on any map (one-based).
     std::optional<int> m_LastMapSeen;
     int m_HighestCoinSeen = 0;
+    std::int64_t m_MasteryStepsSeen = 0;  // of the game as it stands: a start over takes them away
     std::vector<double> m_HourlyIncome;  // entry h: all maps' income per second at hour h + 1
     std::vector<double> m_Purchases;     // when each upgrade or map was bought
     int m_Taps = 0;

@@ -19,6 +19,7 @@
 namespace Korvel::UI {
 
 class CoinSec;
+class MasteryToast;
 class NextMapBtn;
 class PopUpScript;
 class UnlockCarScript;
@@ -82,6 +83,8 @@ public:
     Platform::Ref<Platform::Text> m_LifetimeTxt;
     Platform::Ref<Platform::GameObject> m_MasteryPill;
     Platform::Ref<Platform::Text> m_MasteryTxt;
+    // A mastery step bought in play, told for a moment.
+    Platform::Ref<UI::MasteryToast> m_MasteryToast;
     Platform::Ref<UI::CoreButton> m_SpeedBoostBtn;
     Platform::Ref<UI::CoreButton> m_IncomeBoostBtn;
     Platform::Ref<UI::CoreButton> m_AddSpecialCoinBtn;

@@ -13,6 +13,7 @@
 #include "ui/CoinSec.h"
 #include "ui/DisplayNumbers.h"
 #include "ui/GameScreen.h"
+#include "ui/MasteryToast.h"
 #include "ui/TutorialManager.h"
 #include "ui/NextMapBtn.h"
 #include "ui/PrestigePopUp.h"
@@ -287,6 +288,9 @@ void HudBinding::OldMapsChecked(double _bonus, bool _worthGoingBack, bool _worth
     ShowPill(m_Screen.m_LifetimePill, m_Screen.m_LifetimeTxt, LifetimeText(progress != nullptr ? progress->Multiplier() : 1.0));
     ShowPill(m_Screen.m_MasteryPill, m_Screen.m_MasteryTxt, MasteryText(_bonus));
     StackUnderRates();
+    if (MasteryToast* toast = m_Screen.m_MasteryToast.Get()) {
+        toast->Checked(_bonus);
+    }
 }
 
 std::string HudBinding::LifetimeText(double _multiplier) {
@@ -332,12 +336,17 @@ void HudBinding::StackUnderRates() const {
 }
 
 std::string HudBinding::MasteryText(double _bonus) {
+    const std::string percent = MasteryPercent(_bonus);
+    return percent.empty() ? percent : "MASTERY " + percent;
+}
+
+std::string HudBinding::MasteryPercent(double _bonus) {
     const double percent = std::floor((_bonus - 1.0) * 100.0 + 0.5);
     // Below one percent there is nothing to show; NaN compares false and shows nothing too.
     if (!(percent >= 1.0)) {
         return "";
     }
-    return "MASTERY +" + DisplayNumbers::Amount(percent, DisplayNumbers::Notation::Short) + "%";
+    return "+" + DisplayNumbers::Amount(percent, DisplayNumbers::Notation::Short) + "%";
 }
 
 void HudBinding::MapButtonsChecked(bool _backShown, bool _onShown, bool _onLocked) {

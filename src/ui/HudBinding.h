@@ -48,6 +48,8 @@ public:
     void OldMapsChecked(double _bonus, bool _worthGoingBack, bool _worthGoingOn) override;
     // The upgrades' bonus on all income as the HUD words it: "MASTERY +15%"; empty while there is none.
     static std::string MasteryText(double _bonus);
+    // The same bonus as a share: "+15%"; empty while there is none.
+    static std::string MasteryPercent(double _bonus);
     // The start overs' multiplier as the HUD words it: "LIFETIME x2.52"; empty before the first.
     static std::string LifetimeText(double _multiplier);
 

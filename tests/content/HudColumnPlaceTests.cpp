@@ -17,6 +17,7 @@
 #include "track/PlatformController.h"
 #include "ui/CoinSec.h"
 #include "ui/GameScreen.h"
+#include "ui/MasteryToast.h"
 #include "ui/NextMapBtn.h"
 #include "ui/PrestigePopUp.h"
 
@@ -97,17 +98,26 @@ TEST_P(HudColumnPlaceTest, TheBonusPillsAndTheStartOverStandUnderTheRatesClearOf
     const Platform::Rect field = SpiralOnScreen(*track->m_SpiralSpline, c.size);
     ASSERT_GT(field.size.x, 0.0f);
     const Platform::Rect screenRect{{0.0f, 0.0f}, glm::vec2{c.size}};
-    for (const auto& [name, object] : placed) {
-        const Platform::Rect place = Platform::UiFrame::Of(*object).GetScreenBounds();
+    const auto clear = [&](const std::string& name, const Platform::GameObject& object) {
+        const Platform::Rect place = Platform::UiFrame::Of(object).GetScreenBounds();
         EXPECT_TRUE(screenRect.Contains(place.min) && screenRect.Contains(place.Max())) << name << " on the screen";
         EXPECT_FALSE(Overlap(place, field)) << name << " at " << place.min.x << "," << place.min.y << " " << place.size.x << "x"
                                             << place.size.y << ", spiral from y " << field.min.y;
         for (const auto& [other, part] : hud) {
-            if (part != nullptr && part->IsActiveInHierarchy()) {
+            if (part != nullptr && part != &object && part->IsActiveInHierarchy()) {
                 EXPECT_FALSE(Overlap(place, Platform::UiFrame::Of(*part).GetScreenBounds())) << name << " covers the " << other;
             }
         }
+    };
+    for (const auto& [name, object] : placed) {
+        clear(name, *object);
     }
+    // A mastery step's toast, shown for the look, covers neither the spiral nor the column.
+    Platform::GameObject* toast = screen->m_MasteryToast ? screen->m_MasteryToast->m_Panel.Get() : nullptr;
+    ASSERT_NE(toast, nullptr);
+    toast->SetActive(true);
+    hud.insert(hud.end(), std::begin(placed), std::end(placed));
+    clear("mastery toast", *toast);
     for (std::size_t line = 1; line < std::size(placed); ++line) {
         EXPECT_FALSE(Overlap(Platform::UiFrame::Of(*placed[line - 1].second).GetScreenBounds(),
                              Platform::UiFrame::Of(*placed[line].second).GetScreenBounds()))

@@ -37,7 +37,7 @@ TEST_F(AutoplaySummaryTests, AShortSeededRunListsWhatCameNewAndTheLongestWaitFor
         m_Game.Run({"--autoplay", "--profile", "engaged", "--seed", "1", "--seconds", "600", "--data-dir", DataDir().string()});
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::regex moment("something new: (map [0-9]+|coin level ([0-9]+)|start over) at ([0-9]+) s");
+    const std::regex moment("something new: (map [0-9]+|coin level ([0-9]+)|mastery \\+[0-9]+%|start over) at ([0-9]+) s");
     std::vector<int> levels;
     double previous = 0.0;
     for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), moment); it != std::sregex_iterator(); ++it) {
@@ -61,6 +61,41 @@ TEST_F(AutoplaySummaryTests, AShortSeededRunListsWhatCameNewAndTheLongestWaitFor
     // Something came, so the longest wait is shorter than the run.
     EXPECT_GT(longest, 0.0);
     EXPECT_LT(longest, 10.0);
+}
+
+// Each mastery step is something new, one line a step at the bonus it brings, and it shortens the
+// longest wait: with a step every 5 levels the same run waits less than with one every 1000.
+TEST_F(AutoplaySummaryTests, EachMasteryStepIsSomethingNewAndCountsInTheLongestWait) {
+    const auto play = [this](const char* levels) {
+        return m_Game.Run({"--autoplay", "--profile", "engaged", "--seed", "1", "--seconds", "600", "--data-dir",
+                           (DataDir() / levels).string(), "--tune", std::string("Prestige.m_MasteryLevels=") + levels});
+    };
+    const auto percents = [](const std::string& out) {
+        std::vector<int> found;
+        const std::regex step("something new: mastery \\+([0-9]+)% at [0-9]+ s");
+        for (auto it = std::sregex_iterator(out.begin(), out.end(), step); it != std::sregex_iterator(); ++it) {
+            found.push_back(std::stoi((*it)[1].str()));
+        }
+        return found;
+    };
+    const auto longest = [](const std::string& out) {
+        std::smatch wait;
+        return std::regex_search(out, wait, std::regex("longest wait for something new, first 3 h: ([0-9]+\\.[0-9]) min"))
+                   ? std::stod(wait[1].str())
+                   : -1.0;
+    };
+    const GameRun often = play("5");
+    const GameRun rarely = play("1000");
+    ASSERT_EQ(often.exitCode, 0) << often.err;
+    ASSERT_EQ(rarely.exitCode, 0) << rarely.err;
+
+    const std::vector<int> steps = percents(often.out);
+    ASSERT_GE(steps.size(), 3U) << often.out;
+    EXPECT_EQ(std::ranges::adjacent_find(steps, std::greater_equal<>()), steps.end()) << "each line a higher bonus: " << often.out;
+    // One every 1000 levels leaves the steps of the tables' last levels (the gates') alone.
+    EXPECT_LT(percents(rarely.out).size(), steps.size()) << rarely.out;
+    EXPECT_GT(longest(rarely.out), 0.0) << rarely.out;
+    EXPECT_LT(longest(often.out), longest(rarely.out)) << often.out << rarely.out;
 }
 
 }  // namespace

@@ -70,6 +70,54 @@ INSTANTIATE_TEST_SUITE_P(
                       StepsCase{"ALastMapPastTheSaveCountsTheMapsThereAre", {{{25, 0, 0}, {25, 0, 0}, {25, 0, 0}}}, 9, 3}),
     [](const ::testing::TestParamInfo<StepsCase>& info) { return std::string(info.param.name); });
 
+// Two looks at the game, a second apart: the share that gained a step by a purchase, if any.
+struct BoughtCase {
+    const char* name;
+    std::array<std::int32_t, 3> before;  // map 0's levels, map 1's all 0
+    std::int32_t lastBefore;
+    std::int32_t levelsBefore;           // the tuning's levels a step
+    std::array<std::int32_t, 3> after;
+    std::int32_t lastAfter;
+    std::int32_t levelsAfter;
+    int property;                        // of the step bought; -1 none
+};
+
+void PrintTo(const BoughtCase& c, std::ostream* os) { *os << c.name; }
+
+class MapMasteryBoughtTest : public ::testing::TestWithParam<BoughtCase> {
+protected:
+    static std::vector<MapMastery::Share> Look(const std::array<std::int32_t, 3>& levels, std::int32_t lastMap, std::int32_t step) {
+        std::vector<IncrementalData::MapData> maps(2);
+        for (std::size_t property = 0; property < 3; ++property) {
+            maps[0].m_Data[property].m_LevelIndex = levels[property];
+            maps[1].m_Data[property].m_LevelIndex = 30;
+        }
+        return MapMastery::SharesOf(maps, Tables(), lastMap, Tuning(step));
+    }
+};
+
+TEST_P(MapMasteryBoughtTest, OnlyALevelBoughtAcrossAStepCounts) {
+    const BoughtCase& c = GetParam();
+    const auto bought = MapMastery::StepBought(Look(c.before, c.lastBefore, c.levelsBefore), Look(c.after, c.lastAfter, c.levelsAfter));
+    ASSERT_EQ(bought.has_value(), c.property >= 0);
+    if (bought) {
+        EXPECT_EQ(bought->map, 0);
+        EXPECT_EQ(bought->property, static_cast<std::size_t>(c.property));
+        EXPECT_EQ(bought->level, c.after[static_cast<std::size_t>(c.property)]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, MapMasteryBoughtTest,
+    ::testing::Values(BoughtCase{"ALevelAcrossAStep", {24, 3, 0}, 0, 25, {25, 3, 0}, 0, 25, 0},
+                      BoughtCase{"ALevelShortOfAStep", {20, 3, 0}, 0, 25, {24, 3, 0}, 0, 25, -1},
+                      BoughtCase{"TheLastLevel", {20, 3, 10}, 0, 25, {20, 3, 11}, 0, 25, 2},
+                      BoughtCase{"ANewTuningIsNoPurchase", {30, 3, 0}, 0, 25, {30, 3, 0}, 0, 10, -1},
+                      BoughtCase{"AStartOverTakesStepsAway", {60, 30, 0}, 0, 25, {0, 0, 0}, 0, 25, -1},
+                      // A map unlocked brings its saved steps along: nothing on it was bought.
+                      BoughtCase{"AMapUnlockedIsNoPurchase", {3, 3, 0}, 0, 25, {3, 3, 0}, 1, 25, -1}),
+    [](const ::testing::TestParamInfo<BoughtCase>& info) { return std::string(info.param.name); });
+
 TEST(MapMasteryTest, TheBonusIsOnePlusTheStepsTimesTheirBonusAndNeverBelowOne) {
     EXPECT_DOUBLE_EQ(MapMastery::BonusFor(0, Tuning()), 1.0);
     EXPECT_NEAR(MapMastery::BonusFor(4, Tuning()), 1.2, 1e-6);

@@ -10,6 +10,7 @@
 #include "ui/CoinSec.h"
 #include "ui/CoreButton.h"
 #include "ui/GameScreen.h"
+#include "ui/MasteryToast.h"
 #include "ui/IconBuilder.h"
 #include "ui/NextMapBtn.h"
 #include "ui/UiBuilder.h"
@@ -51,6 +52,14 @@ constexpr float kBadgeSize = 64.0f;
 constexpr float kBadgeInset = 12.0f;
 constexpr glm::vec4 kBadgeGold{1.0f, 0.78f, 0.16f, 1.0f};
 constexpr float kBonusLabelSize = 32.0f;
+// A mastery step told for a moment: between the rates' column and the boosts, under the level's
+// name and over the spiral's top. The level's fanfare, quicker and higher, well under the start
+// over's chord.
+const Placement kToastPlace{{0.5f, 1.0f}, {0.5f, 1.0f}, {60.0f, -250.0f}, {420.0f, 150.0f}, {0.5f, 1.0f}};
+constexpr float kToastVolume = 0.45f;
+constexpr float kToastPitch = 1.25f;
+constexpr float kToastPunch = 1.25f;
+constexpr float kToastPunchSeconds = 0.35f;
 // A bonus pill is not a map: mint where the rates are white.
 constexpr glm::vec4 kBonusMint{0.78f, 0.95f, 0.88f, 1.0f};
 
@@ -202,6 +211,31 @@ void BuildRateLabels(Korvel::UI::GameScreen& screen, Platform::Transform& frame)
     BuildBonusPill("MasteryBonus", frame, 1, screen.m_MasteryPill, screen.m_MasteryTxt);
 }
 
+void BuildMasteryToast(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
+    Platform::GameObject& host = Platform::GameObject::Create("MasteryToast", &frame);
+    auto& toast = host.AddComponent<Korvel::UI::MasteryToast>();
+    Platform::Image& panel = UiBuilder::MakePanel("MasteryToastPanel", frame, kToastPlace, kDeepGreen, 36.0f);
+    panel.m_RaycastTarget = false;
+    Platform::Transform& face = panel.GetTransform();
+    toast.m_Title = UiBuilder::MakeText("MasteryToastTitle", face, {{0.0f, 0.5f}, {1.0f, 1.0f}, {0.0f, -8.0f}, {-24.0f, 0.0f}}, "",
+                                        46.0f, kBonusMint);
+    toast.m_Detail = UiBuilder::MakeText("MasteryToastDetail", face, {{0.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 10.0f}, {-24.0f, 0.0f}}, "",
+                                         26.0f, kWhite);
+    toast.m_Title->m_RaycastTarget = false;
+    toast.m_Detail->m_RaycastTarget = false;
+    panel.GetGameObject().SetActive(false);
+    toast.m_Panel = panel.GetGameObject();
+
+    Platform::FeedbackPlayer& feedbacks = FeedbackBuilder::MakePlayer(host, "MasteryToastFeedback");
+    FeedbackBuilder::AddSound(feedbacks, {FanfareSound(), kToastVolume, kToastPitch});
+    FeedbackBuilder::AddHaptic(feedbacks, Platform::HapticTypes::Success);
+    if (Platform::GameObject* pill = screen.m_MasteryPill.Get()) {
+        FeedbackBuilder::AddPunch(feedbacks, *pill, kToastPunch, kToastPunchSeconds);
+    }
+    toast.m_Feedbacks = feedbacks;
+    screen.m_MasteryToast = toast;
+}
+
 // A small bounce of a coin icon beside the money, at every gate pass.
 void BuildIncomeIcon(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     Platform::GameObject& icon = IconBuilder::MakeIcon(IconBuilder::Icon::Money, "IncomeIcon", frame,
@@ -239,6 +273,7 @@ void BuildTrackHud(Korvel::UI::GameScreen& screen, Platform::Transform& frame) {
     }
     BuildBoostStartAndEnd(screen, frame);
     BuildRateLabels(screen, frame);
+    BuildMasteryToast(screen, frame);
     BuildIncomeIcon(screen, frame);
 }
 
