@@ -16,18 +16,13 @@
 #include "ui/MasteryToast.h"
 #include "ui/TutorialManager.h"
 #include "ui/NextMapBtn.h"
+#include "ui/OptionalUi.h"
 #include "ui/PrestigePopUp.h"
 #include "ui/UnlockCarScript.h"
 
 namespace Korvel::UI {
 
 namespace {
-
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* target = object.Get()) {
-        target->SetActive(active);
-    }
-}
 
 template <class B>
 Platform::GameObject* ObjectOf(const Platform::Ref<B>& button) {
@@ -36,9 +31,7 @@ Platform::GameObject* ObjectOf(const Platform::Ref<B>& button) {
 
 // A pill of the HUD shows while it has something to say.
 void ShowPill(const Platform::Ref<Platform::GameObject>& pill, const Platform::Ref<Platform::Text>& text, const std::string& words) {
-    if (Platform::Text* label = text.Get()) {
-        label->m_Text = words;
-    }
+    SetText(text, words);
     SetActive(pill, !words.empty());
 }
 

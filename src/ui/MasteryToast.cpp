@@ -6,6 +6,7 @@
 #include "data/RemoteVariables.h"
 #include "platform/loop/Time.h"
 #include "ui/HudBinding.h"
+#include "ui/OptionalUi.h"
 
 namespace Korvel::UI {
 
@@ -34,15 +35,9 @@ void MasteryToast::Checked(double _bonus) {
 }
 
 void MasteryToast::Show(const std::string& _title, const std::string& _detail) {
-    if (Platform::Text* title = m_Title.Get()) {
-        title->m_Text = _title;
-    }
-    if (Platform::Text* detail = m_Detail.Get()) {
-        detail->m_Text = _detail;
-    }
-    if (Platform::GameObject* panel = m_Panel.Get()) {
-        panel->SetActive(true);
-    }
+    SetText(m_Title, _title);
+    SetText(m_Detail, _detail);
+    SetActive(m_Panel, true);
     if (Platform::FeedbackPlayer* feedbacks = m_Feedbacks.Get()) {
         feedbacks->PlayFeedbacks();
     }
@@ -57,9 +52,7 @@ void MasteryToast::Update() {
     }
     m_Left -= Platform::Time::UnscaledDeltaTime();
     if (m_Left <= 0.0f) {
-        if (Platform::GameObject* panel = m_Panel.Get()) {
-            panel->SetActive(false);
-        }
+        SetActive(m_Panel, false);
     }
 }
 

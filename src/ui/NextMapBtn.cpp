@@ -8,18 +8,9 @@
 #include "data/PlayerData.h"
 #include "track/MapManager.h"
 #include "ui/DisplayNumbers.h"
+#include "ui/OptionalUi.h"
 
 namespace Korvel::UI {
-
-namespace {
-
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* target = object.Get()) {
-        target->SetActive(active);
-    }
-}
-
-}  // namespace
 
 float NextMapBtn::NextCost() {
     const auto* player = Data::PlayerData::Instance();

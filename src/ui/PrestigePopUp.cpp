@@ -8,24 +8,9 @@
 #include "ui/DisplayNumbers.h"
 #include "ui/GameScreen.h"
 #include "ui/HudBinding.h"
+#include "ui/OptionalUi.h"
 
 namespace Korvel::UI {
-
-namespace {
-
-void SetText(const Platform::Ref<Platform::Text>& text, const std::string& words) {
-    if (Platform::Text* target = text.Get()) {
-        target->m_Text = words;
-    }
-}
-
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* target = object.Get()) {
-        target->SetActive(active);
-    }
-}
-
-}  // namespace
 
 std::string PrestigePopUp::Times(double _multiplier) {
     constexpr double kWhole = 100.0;

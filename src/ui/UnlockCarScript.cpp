@@ -8,6 +8,7 @@
 #include "track/MapController.h"
 #include "track/MapManager.h"
 #include "ui/GameScreen.h"
+#include "ui/OptionalUi.h"
 
 namespace Korvel::UI {
 
@@ -26,12 +27,6 @@ Data::Local::MapData* ActiveMapRecord() {
 std::int32_t ActiveMapIndex() {
     const auto* player = Data::PlayerData::Instance();
     return player != nullptr ? player->m_Data.m_ActiveMapIndex : 0;
-}
-
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* target = object.Get()) {
-        target->SetActive(active);
-    }
 }
 
 }  // namespace
