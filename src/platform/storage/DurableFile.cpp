@@ -147,37 +147,40 @@ std::string Fill(int fd, const fs::path& path, std::string_view bytes, bool flus
     return error;
 }
 
-// The first free name of `path`'s family, for a call that found something at `path` itself.
-std::optional<fs::path> FreeNameOrWhy(const fs::path& path, std::string& error) {
-    int why = 0;
-    std::optional<fs::path> name = FreeName(path, why);
-    if (!name) {
-        error = why != 0 ? ReadOnlyFolder(path, why)
-                         : "cannot create " + Quoted(path) + ": it and the names beside it are taken by folders; move them away";
+// Makes an entry at `wanted` with `make` (a file created exclusively, a link): mostly nothing is
+// there, and a leftover is stepped around (at the first free name of the family) only once `make`
+// has found it. The name used comes back in `used`; `make`'s result, or -1 with `error` saying
+// why no name is free.
+template <class Make>
+int AtFreeName(const fs::path& wanted, fs::path& used, std::string& error, Make make) {
+    used = wanted;
+    const int code = make(used);
+    if (code != EEXIST) {
+        return code;
     }
-    return name;
+    int why = 0;
+    const std::optional<fs::path> name = FreeName(wanted, why);
+    if (!name) {
+        error = why != 0 ? ReadOnlyFolder(wanted, why)
+                         : "cannot create " + Quoted(wanted) + ": it and the names beside it are taken by folders; move them away";
+        return -1;
+    }
+    used = *name;
+    return make(used);
 }
 
 // A new file at the first free name of `path`'s family; the name used comes back in `used`.
-// Mostly nothing is at `path`: a leftover there is cleared (or stepped around) only once the
-// exclusive create has found it.
 std::string WriteAtFreeName(const fs::path& path, std::string_view bytes, bool flush, fs::path& used) {
-    used = path;
     int fd = -1;
-    int code = CreateNew(used, fd);
-    if (code == EEXIST) {
-        std::string error;
-        const std::optional<fs::path> name = FreeNameOrWhy(path, error);
-        if (!name) {
-            return error;
-        }
-        used = *name;
-        code = CreateNew(used, fd);
+    std::string error;
+    const int code = AtFreeName(path, used, error, [&fd](const fs::path& name) { return CreateNew(name, fd); });
+    if (!error.empty()) {
+        return error;
     }
     if (code != 0) {
         return CannotCreate(used, code);
     }
-    std::string error = Fill(fd, used, bytes, flush);
+    error = Fill(fd, used, bytes, flush);
     if (!error.empty()) {
         Files().Unlink(used);
     }
@@ -207,15 +210,10 @@ bool LinksUnsupported(int code) {
 // them, else a copy. As with a new file, a leftover at the name is cleared once the link finds it.
 std::string StageCopy(const fs::path& target, bool flush, fs::path& staging) {
     const fs::path wanted = staging;
-    int code = Files().Link(target, staging);
-    if (code == EEXIST) {
-        std::string error;
-        const std::optional<fs::path> name = FreeNameOrWhy(wanted, error);
-        if (!name) {
-            return error;
-        }
-        staging = *name;
-        code = Files().Link(target, staging);
+    std::string error;
+    const int code = AtFreeName(wanted, staging, error, [&target](const fs::path& name) { return Files().Link(target, name); });
+    if (!error.empty()) {
+        return error;
     }
     if (code == 0) {
         return {};
