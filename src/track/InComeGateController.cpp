@@ -119,6 +119,12 @@ void InComeGateController::ShowAmount(float amount) {
 }
 
 const std::string& InComeGateController::AmountText(float amount) {
+    // The texts are written in the notation of the moment: a switch in the settings writes them anew.
+    if (const Data::GameSettings::Notation notation = UI::DisplayNumbers::CurrentNotation(); notation != m_AmountNotation) {
+        m_AmountTexts.clear();
+        m_OldestAmountText = 0;
+        m_AmountNotation = notation;
+    }
     // By the bits: -0 and 0, or two NaNs, may be written out differently.
     const auto bits = std::bit_cast<std::uint32_t>(amount);
     for (const AmountShown& shown : m_AmountTexts) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameSettings.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
@@ -66,6 +67,7 @@ private:
     static constexpr std::size_t kAmountTextsKept = 8;
     std::vector<AmountShown> m_AmountTexts;  // once full, the oldest goes first
     std::size_t m_OldestAmountText = 0;
+    Data::GameSettings::Notation m_AmountNotation = Data::GameSettings::Notation::Short;  // the texts'
 };
 
 }  // namespace Korvel::Track

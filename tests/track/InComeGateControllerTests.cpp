@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameSettings.h"
 #include "data/PrestigeProgress.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/TrackScreenFixture.h"
@@ -165,6 +166,29 @@ TEST_F(GateTest, ManyDifferentAmountsInTurnEachShowTheirOwn) {
         expected.push_back(std::to_string(value) + "$");
     }
     EXPECT_EQ(seen, expected);
+}
+
+// The texts a gate keeps are written in the notation of the moment: a switch in the settings
+// reaches the next pass of an amount already shown.
+TEST_F(GateTest, AKeptAmountFollowsASwitchOfNotation) {
+    auto& settings = AddAsset<Korvel::Data::GameSettings>();
+    Counts() = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Begin();
+    Run(kFrame);
+    ASSERT_EQ(Track().m_ActiveCoins.size(), 1u);
+    Track().m_ActiveCoins[0]->m_CoinAmount = 1500;
+    std::vector<std::string> seen;
+    std::vector<std::string> before;
+    for (int frame = 0; frame < 60 * 600 && seen.size() < 2; ++frame) {
+        Run(kFrame);
+        const std::vector<std::string> now = ShownTexts(0);
+        if (now.size() > before.size()) {
+            seen.push_back(now.back());
+            settings.SetNotation(Korvel::Data::GameSettings::Notation::Scientific);
+        }
+        before = now;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1.5K$", "1.5e3$"}));
 }
 
 // A pass also plays the gate's feedback for the coin's level: higher coins sound higher, and a
