@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -30,6 +31,24 @@ protected:
             }
         }
         return texts;
+    }
+
+    // Plays until `passes` texts have come over the first gate (for at most `seconds`), calling
+    // `afterPass` with each pass's number as its text shows; the texts in their order.
+    template <class AfterPass>
+    std::vector<std::string> PassTexts(std::size_t passes, float seconds, AfterPass afterPass) {
+        std::vector<std::string> seen;
+        std::vector<std::string> before;
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrame)) && seen.size() < passes; ++frame) {
+            Run(kFrame);
+            const std::vector<std::string> now = ShownTexts(0);
+            if (now.size() > before.size()) {
+                seen.push_back(now.back());
+                afterPass(seen.size() - 1);
+            }
+            before = now;
+        }
+        return seen;
     }
 };
 
@@ -124,17 +143,8 @@ TEST_F(GateTest, EachPassShowsItsOwnAmount) {
     Counts() = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     Track().m_IncomeBoostMultiplier = 1.5f;
     Begin();
-    std::vector<std::string> seen;
-    std::vector<std::string> before;
-    for (int frame = 0; frame < 60 * 120 && seen.size() < 4; ++frame) {
-        Run(kFrame);
-        const std::vector<std::string> now = ShownTexts(0);
-        if (now.size() > before.size()) {
-            seen.push_back(now.back());
-            Track().m_IncomeBoost = !Track().m_IncomeBoost;  // for the next pass
-        }
-        before = now;
-    }
+    const std::vector<std::string> seen =
+        PassTexts(4, 120.0f, [this](std::size_t) { Track().m_IncomeBoost = !Track().m_IncomeBoost; });  // for the next pass
     EXPECT_EQ(seen, (std::vector<std::string>{"7$", "10.5$", "7$", "10.5$"}));
 }
 
@@ -143,24 +153,15 @@ TEST_F(GateTest, EachPassShowsItsOwnAmount) {
 TEST_F(GateTest, ManyDifferentAmountsInTurnEachShowTheirOwn) {
     Counts() = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     Begin();
-    std::vector<std::string> seen;
-    std::vector<std::string> before;
     const std::vector<std::int64_t> values = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 12, 2, 11};
-    std::size_t next = 0;
     Run(kFrame);
     ASSERT_EQ(Track().m_ActiveCoins.size(), 1u);
-    Track().m_ActiveCoins[0]->m_CoinAmount = values[next];
-    for (int frame = 0; frame < 60 * 600 && seen.size() < values.size(); ++frame) {
-        Run(kFrame);
-        const std::vector<std::string> now = ShownTexts(0);
-        if (now.size() > before.size()) {
-            seen.push_back(now.back());
-            if (++next < values.size()) {
-                Track().m_ActiveCoins[0]->m_CoinAmount = values[next];  // for the next pass
-            }
+    Track().m_ActiveCoins[0]->m_CoinAmount = values[0];
+    const std::vector<std::string> seen = PassTexts(values.size(), 600.0f, [&](std::size_t pass) {
+        if (pass + 1 < values.size()) {
+            Track().m_ActiveCoins[0]->m_CoinAmount = values[pass + 1];  // for the next pass
         }
-        before = now;
-    }
+    });
     std::vector<std::string> expected;
     for (const std::int64_t value : values) {
         expected.push_back(std::to_string(value) + "$");
@@ -177,17 +178,8 @@ TEST_F(GateTest, AKeptAmountFollowsASwitchOfNotation) {
     Run(kFrame);
     ASSERT_EQ(Track().m_ActiveCoins.size(), 1u);
     Track().m_ActiveCoins[0]->m_CoinAmount = 1500;
-    std::vector<std::string> seen;
-    std::vector<std::string> before;
-    for (int frame = 0; frame < 60 * 600 && seen.size() < 2; ++frame) {
-        Run(kFrame);
-        const std::vector<std::string> now = ShownTexts(0);
-        if (now.size() > before.size()) {
-            seen.push_back(now.back());
-            settings.SetNotation(Korvel::Data::GameSettings::Notation::Scientific);
-        }
-        before = now;
-    }
+    const std::vector<std::string> seen =
+        PassTexts(2, 600.0f, [&settings](std::size_t) { settings.SetNotation(Korvel::Data::GameSettings::Notation::Scientific); });
     EXPECT_EQ(seen, (std::vector<std::string>{"1.5K$", "1.5e3$"}));
 }
 
